@@ -1,0 +1,46 @@
+#include "Geometry.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace brovantik {
+
+void ReadPositions(TScene& scene)
+{
+    scene.LeftX = scene.Controls.ScrollBar1Position - 200;
+    scene.RightX = scene.Controls.ScrollBar2Position;
+    scene.LeftY = -scene.Controls.ScrollBar3Position;
+    scene.RightY = -scene.Controls.ScrollBar4Position;
+}
+
+void CheckGeometry(TScene& scene)
+{
+    ReadPositions(scene);
+    const int32_t dX = scene.RightX - scene.LeftX;
+    const int32_t dY = scene.LeftY - scene.RightY;
+    const bool leftPlate = scene.LeftKind == ekPlate;
+    const bool rightPlate = scene.RightKind == ekPlate;
+
+    bool invalid = false;
+    if (leftPlate && rightPlate)
+        invalid = std::abs(dX) < 10;
+    else if (leftPlate != rightPlate)
+        invalid = std::abs(dY) < 215 && std::abs(dX) < 18;
+    else {
+        const int32_t squares = dX * dX + dY * dY;
+        invalid = sqrtl(static_cast<long double>(squares)) < 25.0L;
+    }
+    scene.GeometryInvalid = invalid;
+}
+
+void ComputeStartFlags(TScene& scene)
+{
+    const bool leftOption = scene.StartOption == soLeftInner || scene.StartOption == soLeftOuter;
+    const bool rightOption = scene.StartOption == soRightInner || scene.StartOption == soRightOuter;
+    scene.StartLeftPlate = scene.LeftKind == ekPlate && leftOption;
+    scene.StartRightPlate = scene.RightKind == ekPlate && rightOption;
+    scene.StartLeftSphere = scene.LeftKind == ekSphere && scene.StartOption == soLeftInner;
+    scene.StartRightSphere = scene.RightKind == ekSphere && scene.StartOption == soRightInner;
+}
+
+}  // namespace brovantik

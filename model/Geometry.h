@@ -1,0 +1,22 @@
+// Rules that derive scene values from the controls: electrode positions,
+// whether the electrodes are too close, and which electrode lines start from.
+#pragma once
+
+#include "Scene.h"
+
+namespace brovantik {
+
+// LeftX = ScrollBar1 - 200, RightX = ScrollBar2, LeftY = -ScrollBar3,
+// RightY = -ScrollBar4 (a vertical slider grows downwards, Y grows upwards).
+void ReadPositions(TScene& scene);
+
+// ReadPositions, then GeometryInvalid := the electrodes overlap or touch:
+// two plates closer than 10, a plate and a sphere closer than 18 across and
+// 215 along the plate, two spheres whose centres are less than 25 apart.
+void CheckGeometry(TScene& scene);
+
+// A plate starts lines from its inner or outer face; a sphere only from its
+// inner start button, the outer one is never offered for a sphere.
+void ComputeStartFlags(TScene& scene);
+
+}  // namespace brovantik

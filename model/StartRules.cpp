@@ -1,0 +1,44 @@
+#include "StartRules.h"
+
+#include "Geometry.h"
+#include "Seeding.h"
+
+namespace brovantik {
+
+bool StartOptionOffered(const TScene& s, TStartOption option)
+{
+    switch (option) {
+    case soLeftInner: return s.LeftPolarity == cpPositive;
+    case soLeftOuter: return s.LeftPolarity == cpPositive && s.LeftKind == ekPlate;
+    case soRightInner: return s.RightPolarity == cpPositive;
+    case soRightOuter: return s.RightPolarity == cpPositive && s.RightKind == ekPlate;
+    }
+    return false;
+}
+
+std::optional<TStartOption> DefaultStartOption(const TScene& s)
+{
+    std::optional<TStartOption> option;
+    if (s.LeftPolarity == cpPositive) option = soLeftInner;
+    if (s.RightPolarity == cpPositive) option = soRightInner;
+    return option;
+}
+
+bool StartAllowed(const TScene& s)
+{
+    return !s.GeometryInvalid && (s.LeftPolarity == cpPositive || s.RightPolarity == cpPositive);
+}
+
+void PrepareRun(TScene& s)
+{
+    UpdateDensity(s);
+    s.StopLine = false;
+    s.AbortRun = false;
+    s.FinishRun = false;
+    ComputeStartFlags(s);
+    s.LeftUnits = s.Controls.ScrollBar5Position;
+    s.RightUnits = s.Controls.ScrollBar6Position;
+    ComputeLineCount(s);
+}
+
+}  // namespace brovantik

@@ -1,0 +1,222 @@
+#include "Tracer.h"
+
+#include <cmath>
+
+#include "Field.h"
+#include "FpuFaults.h"
+#include "Geometry.h"
+#include "Seeding.h"
+
+namespace brovantik {
+
+namespace {
+
+// Step constant c and PathSum budget of each mode.
+struct TModeConstants {
+    long double StepConstant;
+    long double Budget;
+};
+
+template <TTraceMode Mode>
+constexpr TModeConstants Constants()
+{
+    if constexpr (Mode == tmPlates)
+        return {0.4L, 40000.0L};
+    else if constexpr (Mode == tmSpheres)
+        return {0.05L, 260000.0L};
+    else
+        return {0.5L, 15000.0L};
+}
+
+// Faults of the field sum: a probe exactly on a charge is 0/0 (invalid),
+// which must win over what the other charges may add.
+TRunResult FieldFault(uint16_t flags)
+{
+    if (flags & ffInvalid) return rrInvalidOp;
+    if (flags & ffZeroDivide) return rrZeroDivide;
+    return rrOverflow;
+}
+
+// Faults of the move: a zero field divides by zero first and then turns the
+// move into 0 * inf; an overflowing |F/2| comes before the grey level that
+// cannot be rounded.
+TRunResult MoveFault(uint16_t flags)
+{
+    if (flags & ffZeroDivide) return rrZeroDivide;
+    if (flags & ffOverflow) return rrOverflow;
+    return rrInvalidOp;
+}
+
+// Low 32 bits of the 64-bit rounding, as the sheet's pixel numbers.
+inline int32_t Column(long double x)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(llrintl(x)) + 340u);
+}
+inline int32_t Row(long double y)
+{
+    return static_cast<int32_t>(340u - static_cast<uint32_t>(llrintl(y)));
+}
+
+template <TTraceMode Mode>
+TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
+{
+    constexpr TModeConstants k = Constants<Mode>();
+    TRunOutcome outcome;
+
+    SetCharges(s, Mode);
+    if constexpr (Mode == tmMixed) {
+        ComputeStartFlags(s);
+        ReadPositions(s);
+    } else {
+        ReadPositions(s);
+        ComputeStartFlags(s);
+    }
+    // Without a start electrode there is nothing to trace from.
+    if (!AnyStartFlag(s)) {
+        outcome.Result = rrRefused;
+        return outcome;
+    }
+
+    const bool plateStart = s.StartLeftPlate || s.StartRightPlate;
+    const bool sphereStart = s.StartLeftSphere || s.StartRightSphere;
+    const int32_t lineCount = s.LineCount;
+    int32_t prevColumn = 0;
+    int32_t prevRow = 0;
+    double theta = 0.0;
+    if (Mode == tmPlates || plateStart) {
+        if (s.StartLeftPlate) s.PlateTopY = static_cast<long double>(s.LeftY + 200);
+        if (s.StartRightPlate) s.PlateTopY = static_cast<long double>(s.RightY + 200);
+        s.Probe.Y = s.PlateTopY;
+    }
+    s.LineIndex = 0;
+    ClearFaults();
+
+    for (;;) {
+        s.LineIndex = s.LineIndex + 1;
+        if constexpr (Mode == tmPlates) {
+            PlacePlateStart(s);
+        } else if constexpr (Mode == tmSpheres) {
+            const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
+            PlaceSphereStart(s, theta, left ? s.LeftX : s.RightX, s.StartLeftSphere ? s.LeftY : s.RightY);
+        } else {
+            if (plateStart) PlacePlateStart(s);
+            if (s.StartLeftSphere) PlaceSphereStart(s, theta, s.LeftX, s.LeftY);
+            if (s.StartRightSphere) PlaceSphereStart(s, theta, s.RightX, s.RightY);
+        }
+        s.PathSum = 0.0L;
+        // Two plates keep the last pixel of the previous line, so a line whose
+        // first pixel is that one neither paints it nor clears StopLine.
+        if constexpr (Mode != tmPlates) {
+            prevColumn = 0;
+            prevRow = 0;
+        }
+
+        for (;;) {
+            EvaluateField(s, Mode);
+            if (const uint16_t f = PendingFaults()) {
+                ClearFaults();
+                outcome.Result = FieldFault(f);
+                return outcome;
+            }
+            // What the handlers compute is none of the run's business.
+            if (pump.PumpEvents() && PendingFaults()) ClearFaults();
+
+            const long double hx = s.Field.X / 2.0L;
+            const long double hy = s.Field.Y / 2.0L;
+            s.HalfField.X = hx;
+            s.HalfField.Y = hy;
+            const long double m = sqrtl(hy * hy + hx * hx);
+            // Shading and background are read after the pump, so a change
+            // made there colours this very step.
+            int64_t gray = 0;
+            if (s.GrayScale) {
+                gray = llrintl(255.0L - m * 160.0L);
+                if (gray <= 0) gray = 0;
+            }
+            if (s.Background == bgDark) gray = 255 - gray;
+            const long double h = k.StepConstant / sqrtl(m);
+            const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
+            const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
+            uint16_t moveFlags;
+            asm volatile("fnstsw %0" : "=a"(moveFlags) : "m"(gray), "m"(x), "m"(y) : "memory");
+            if (moveFlags & FaultMask) {
+                ClearFaults();
+                outcome.Result = MoveFault(moveFlags);
+                return outcome;
+            }
+            s.StepParam = h;
+            s.Probe.X = x;
+            s.Probe.Y = y;
+            ++outcome.Steps;
+
+            const int32_t column = Column(x);
+            const int32_t row = Row(y);
+            if (column != prevColumn || row != prevRow) {
+                if (surface.IsFreePixel(column, row)) {
+                    s.StopLine = false;
+                    surface.PaintPixel(column, row, static_cast<uint32_t>(gray) * 0x010101u);
+                } else {
+                    s.StopLine = true;
+                }
+            }
+            prevColumn = column;
+            prevRow = row;
+            s.PathSum = s.PathSum + h;
+            if (s.StopLine || !(s.PathSum <= k.Budget)) break;
+        }
+
+        if constexpr (Mode == tmPlates) {
+            AdvancePlateStart(s);
+        } else if constexpr (Mode == tmSpheres) {
+            theta = NextSphereAngle(s);
+        } else {
+            if (sphereStart) theta = NextSphereAngle(s);
+            if (plateStart) AdvancePlateStart(s);
+        }
+        // Clear and Info end the run after this line through FinishRun; the
+        // count test is >= so that no run ever goes on past its line count.
+        if (s.AbortRun || s.FinishRun || s.LineIndex >= lineCount) break;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TRunOutcome TracePlates(TScene& scene, ITraceSurface& surface, IEventPump& pump)
+{
+    return Trace<tmPlates>(scene, surface, pump);
+}
+
+TRunOutcome TraceSpheres(TScene& scene, ITraceSurface& surface, IEventPump& pump)
+{
+    return Trace<tmSpheres>(scene, surface, pump);
+}
+
+TRunOutcome TraceMixed(TScene& scene, ITraceSurface& surface, IEventPump& pump)
+{
+    return Trace<tmMixed>(scene, surface, pump);
+}
+
+TTraceMode ModeForKinds(const TScene& scene)
+{
+    if (scene.LeftKind == ekPlate && scene.RightKind == ekPlate) return tmPlates;
+    if (scene.LeftKind == ekSphere && scene.RightKind == ekSphere) return tmSpheres;
+    return tmMixed;
+}
+
+TRunOutcome TraceMode(TTraceMode mode, TScene& scene, ITraceSurface& surface, IEventPump& pump)
+{
+    switch (mode) {
+    case tmPlates: return TracePlates(scene, surface, pump);
+    case tmSpheres: return TraceSpheres(scene, surface, pump);
+    case tmMixed: break;
+    }
+    return TraceMixed(scene, surface, pump);
+}
+
+bool IsFault(TRunResult result)
+{
+    return result == rrInvalidOp || result == rrZeroDivide || result == rrOverflow;
+}
+
+}  // namespace brovantik

@@ -1,0 +1,77 @@
+#include "ScenePictures.h"
+
+#include "Geometry.h"
+
+namespace brovantik {
+
+namespace {
+
+void MoveTo(TSheet& sheet, TPicture picture, const TPixelRect& box)
+{
+    sheet.MovePicture(picture, box.Left, box.Top);
+}
+
+void PlacePictures(const TScene& scene, TSheet& sheet)
+{
+    MoveTo(sheet, Shape1, PlateBox(scene.LeftX, scene.LeftY));
+    MoveTo(sheet, Shape4, SphereBox(scene.LeftX, scene.LeftY, 24));
+    MoveTo(sheet, Shape2, PlateBox(scene.RightX, scene.RightY));
+    MoveTo(sheet, Shape5, SphereBox(scene.RightX, scene.RightY, 25));
+}
+
+}  // namespace
+
+TPixelRect PlateBox(int32_t x, int32_t y)
+{
+    return {x + 336, 139 - y, x + 336 + 9, 139 - y + 402};
+}
+
+TPixelRect SphereBox(int32_t x, int32_t y, int32_t size)
+{
+    return {x + 328, 328 - y, x + 328 + size, 328 - y + size};
+}
+
+void PlaceElectrodes(TScene& scene, TSheet& sheet)
+{
+    CheckGeometry(scene);
+    PlacePictures(scene, sheet);
+}
+
+void ApplyBackground(const TScene& scene, TSheet& sheet)
+{
+    sheet.SetFill(Shape3, BackgroundColour(scene.Background));
+    const TRgb outline = ElectrodeOutline(scene.Background);
+    for (TPicture electrode : {Shape1, Shape2, Shape4, Shape5})
+        sheet.SetOutline(electrode, outline);
+    if (scene.LeftPolarity == cpNeutral) ApplyLeftPolarity(scene, sheet);
+    if (scene.RightPolarity == cpNeutral) ApplyRightPolarity(scene, sheet);
+}
+
+void ApplyLeftPolarity(const TScene& scene, TSheet& sheet)
+{
+    const TRgb fill = ElectrodeFill(scene.LeftPolarity, scene.Background);
+    sheet.SetFill(Shape1, fill);
+    sheet.SetFill(Shape4, fill);
+}
+
+void ApplyRightPolarity(const TScene& scene, TSheet& sheet)
+{
+    const TRgb fill = ElectrodeFill(scene.RightPolarity, scene.Background);
+    sheet.SetFill(Shape2, fill);
+    sheet.SetFill(Shape5, fill);
+}
+
+void DrawScene(const TScene& scene, TSheet& sheet)
+{
+    PlacePictures(scene, sheet);
+    ApplyBackground(scene, sheet);
+    ApplyLeftPolarity(scene, sheet);
+    ApplyRightPolarity(scene, sheet);
+    sheet.SetVisible(Shape1, scene.LeftKind == ekPlate);
+    sheet.SetVisible(Shape4, scene.LeftKind == ekSphere);
+    sheet.SetVisible(Shape2, scene.RightKind == ekPlate);
+    sheet.SetVisible(Shape5, scene.RightKind == ekSphere);
+    sheet.RepaintSheet();
+}
+
+}  // namespace brovantik

@@ -1,0 +1,138 @@
+#include "RenderOptions.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+
+#include "Geometry.h"
+#include "StartRules.h"
+
+namespace brovantik {
+
+namespace {
+
+std::optional<int32_t> ParseInt(const std::string& text)
+{
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::optional<T> Lookup(const std::map<std::string, T>& names, const std::string& text)
+{
+    const auto it = names.find(text);
+    if (it == names.end()) return std::nullopt;
+    return it->second;
+}
+
+const std::map<std::string, TElectrodeKind> Kinds{{"plate", ekPlate}, {"sphere", ekSphere}};
+const std::map<std::string, TPolarity> Polarities{{"pos", cpPositive}, {"neg", cpNegative}, {"neu", cpNeutral}};
+const std::map<std::string, TStartOption> Starts{
+    {"li", soLeftInner}, {"lo", soLeftOuter}, {"ri", soRightInner}, {"ro", soRightOuter}};
+const std::map<std::string, TBackground> Backgrounds{{"1", bgLight}, {"2", bgMedium}, {"3", bgDark}};
+const std::map<std::string, bool> Switches{{"1", true}, {"0", false}};
+
+}  // namespace
+
+bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error)
+{
+    TScene& s = request.Scene;
+    std::map<std::string, std::string> values;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--stats") {
+            request.Stats = true;
+            continue;
+        }
+        static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
+                                             "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
+                                             "--gray", "--bg", "--out"};
+        bool known = false;
+        for (const char* v : valued) known = known || name == v;
+        if (!known) {
+            error = "unknown option: " + name;
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            error = "option " + name + " needs a value";
+            return false;
+        }
+        values[name] = args[++i];
+    }
+
+    auto choice = [&](const char* name, const auto& names, auto& field) {
+        const auto it = values.find(name);
+        if (it == values.end()) return true;
+        const auto value = Lookup(names, it->second);
+        if (!value) {
+            error = std::string("invalid value for ") + name + ": " + it->second;
+            return false;
+        }
+        field = *value;
+        return true;
+    };
+    if (!choice("--left", Kinds, s.LeftKind) || !choice("--right", Kinds, s.RightKind) ||
+        !choice("--lpol", Polarities, s.LeftPolarity) || !choice("--rpol", Polarities, s.RightPolarity) ||
+        !choice("--gray", Switches, s.GrayScale) || !choice("--bg", Backgrounds, s.Background))
+        return false;
+
+    // Numbers in model units, each within what its slider can reach.
+    auto number = [&](const char* name, int32_t low, int32_t high, auto assign) {
+        const auto it = values.find(name);
+        if (it == values.end()) return true;
+        const auto value = ParseInt(it->second);
+        if (!value || *value < low || *value > high) {
+            error = std::string("value for ") + name + " must be a whole number from " + std::to_string(low) +
+                    " to " + std::to_string(high) + ": " + it->second;
+            return false;
+        }
+        assign(*value);
+        return true;
+    };
+    const int32_t leftReach = s.LeftKind == ekPlate ? 137 : 300;
+    const int32_t rightReach = s.RightKind == ekPlate ? 137 : 300;
+    TControlInputs& c = s.Controls;
+    if (!number("--lx", -200, 0, [&](int32_t v) { c.ScrollBar1Position = v + 200; }) ||
+        !number("--rx", 0, 200, [&](int32_t v) { c.ScrollBar2Position = v; }) ||
+        !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.ScrollBar3Position = -v; }) ||
+        !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.ScrollBar4Position = -v; }) ||
+        !number("--lunits", 25, 100, [&](int32_t v) { c.ScrollBar5Position = v; }) ||
+        !number("--runits", 25, 100, [&](int32_t v) { c.ScrollBar6Position = v; }) ||
+        !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }))
+        return false;
+
+    const auto out = values.find("--out");
+    if (out == values.end() || out->second.empty()) {
+        error = "missing --out FILE.png";
+        return false;
+    }
+    request.OutPath = out->second;
+
+    CheckGeometry(s);
+    if (s.GeometryInvalid) {
+        error = "invalid geometry: the electrodes are too close";
+        return false;
+    }
+    const auto start = values.find("--start");
+    if (start == values.end()) {
+        const auto option = DefaultStartOption(s);
+        if (!option) {
+            error = "no positive electrode to start lines from";
+            return false;
+        }
+        s.StartOption = *option;
+    } else {
+        if (!choice("--start", Starts, s.StartOption)) return false;
+        if (!StartOptionOffered(s, s.StartOption)) {
+            error = "start option " + start->second + " is not offered: lines start only on the inner side of a "
+                    "positive electrode or the outer side of a positive plate";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace brovantik
