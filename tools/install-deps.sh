@@ -4,7 +4,7 @@
 set -eu
 
 packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-libjpeg62-turbo-dev fonts-dejavu-core xvfb xdotool xclip xauth"
+libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip xauth"
 
 missing=""
 for p in $packages; do

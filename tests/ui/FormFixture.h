@@ -1,0 +1,53 @@
+// A shown main window, for tests that act as the user.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "Unit1.h"
+#include "UpDown.h"
+
+namespace brovantik {
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Dismisses the intro as the user does.
+    void PressWeiter() { form->Button9->click(); }
+
+    // Runs action from the event handling of a run in progress, as soon as
+    // the run has traced at least afterLines lines.
+    void DuringRun(int afterLines, std::function<void()> action)
+    {
+        auto* timer = new QTimer(form.get());
+        timer->setInterval(0);
+        QObject::connect(timer, &QTimer::timeout, form.get(), [this, timer, afterLines, action] {
+            if (!form->Running() || form->Scene().LineIndex <= afterLines) return;
+            timer->stop();
+            timer->deleteLater();
+            action();
+        });
+        timer->start();
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+}  // namespace brovantik

@@ -1,0 +1,191 @@
+// Runs started from the window, and the controls that act on a run in
+// progress from within its event handling.
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+
+#include "FormFixture.h"
+#include "ScenePictures.h"
+#include "SheetImage.h"
+#include "StartRules.h"
+
+namespace brovantik {
+namespace {
+
+// The picture a headless run of the scene traces on a freshly drawn sheet.
+QImage HeadlessPicture(TScene scene)
+{
+    TSheet sheet;
+    DrawScene(scene, sheet);
+    PrepareRun(scene);
+    TNoEvents none;
+    TraceMode(ModeForKinds(scene), scene, sheet, none);
+    return SheetImage(sheet);
+}
+
+bool HasTracedPixels(const TSheet& sheet)
+{
+    TSheet clean;
+    return std::memcmp(sheet.Bits(), clean.Bits(), SheetSize * SheetSize * 4) != 0;
+}
+
+// Density 0.25 instead of 1: 10 lines instead of 40, for quicker runs.
+void LowDensity(TForm1& form)
+{
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+}
+
+TEST_F(FormTest, RunOfInitialSceneMatchesHeadlessPicture)
+{
+    PressWeiter();
+    form->Button1->click();
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(form->Scene().LineIndex, 40);
+    EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(TScene{}));
+}
+
+TEST_F(FormTest, ClearDuringRunEndsItAfterCurrentLine)
+{
+    PressWeiter();
+    LowDensity(*form);
+    DuringRun(2, [this] { form->Button4->click(); });
+    form->Button1->click();
+    EXPECT_EQ(form->Scene().LineCount, 10);
+    EXPECT_EQ(form->Scene().LineIndex, 3);
+    EXPECT_FALSE(form->Running());
+}
+
+TEST_F(FormTest, AbortDuringRunStartsNoFurtherLineAndNextStartRunsFully)
+{
+    PressWeiter();
+    LowDensity(*form);
+    DuringRun(1, [this] { form->Button3->click(); });
+    form->Button1->click();
+    EXPECT_EQ(form->Scene().LineIndex, 2);
+    form->Button1->click();
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+}
+
+TEST_F(FormTest, InfoDuringRunThenWeiterRestoresPictureOfThatMoment)
+{
+    PressWeiter();
+    LowDensity(*form);
+    QImage atInfo;
+    DuringRun(3, [this, &atInfo] {
+        form->Button5->click();
+        atInfo = SheetImage(form->Sheet());
+    });
+    form->Button1->click();
+    EXPECT_TRUE(form->Panel11->isVisible());
+    EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount);
+    form->Button9->click();
+    EXPECT_FALSE(form->Panel11->isVisible());
+    EXPECT_TRUE(SheetImage(form->Sheet()) == atInfo);
+    EXPECT_TRUE(form->Button1->isEnabled());
+}
+
+TEST_F(FormTest, StartDuringRunIsIgnored)
+{
+    PressWeiter();
+    LowDensity(*form);
+    int lineWhenPressed = -1;
+    int lineAfterPress = -1;
+    DuringRun(1, [&] {
+        lineWhenPressed = form->Scene().LineIndex;
+        form->Button1->click();
+        lineAfterPress = form->Scene().LineIndex;
+    });
+    form->Button1->click();
+    EXPECT_EQ(lineAfterPress, lineWhenPressed);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+}
+
+TEST_F(FormTest, ClosingDuringRunEndsRunThenClosesWindow)
+{
+    PressWeiter();
+    DuringRun(1, [this] {
+        form->close();
+        EXPECT_TRUE(form->isVisible());  // the run still uses the window
+    });
+    form->Button1->click();
+    EXPECT_EQ(form->Scene().LineIndex, 2);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FormTest, EndDuringRunEndsRunThenClosesWindow)
+{
+    PressWeiter();
+    DuringRun(1, [this] { form->Button2->click(); });
+    form->Button1->click();
+    EXPECT_EQ(form->Scene().LineIndex, 2);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(FormTest, ClipboardHoldsTheWholeSheet)
+{
+    PressWeiter();
+    LowDensity(*form);
+    form->Button1->click();
+    form->Button6->click();
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), QSize(SheetSize, SheetSize));
+    EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) == SheetImage(form->Sheet()));
+    EXPECT_TRUE(HasTracedPixels(form->Sheet()));
+}
+
+TEST_F(FormTest, BackgroundSwitchDuringRunRecoloursFromThatStep)
+{
+    PressWeiter();
+    LowDensity(*form);
+    form->RadioButton16->click();  // shading off: black lines on light backgrounds
+    DuringRun(1, [this] { form->RadioButton19->click(); });
+    form->Button1->click();
+    // The switch cleared the sheet; what was traced since is white on dark.
+    const TSheet& sheet = form->Sheet();
+    int white = 0, black = 0;
+    for (int r = 2; r < 678; ++r)
+        for (int c = 246; c < 434; ++c) {
+            white += sheet.Pixel(c, r) == White;
+            black += sheet.Pixel(c, r) == Black;
+        }
+    EXPECT_GT(white, 100);
+    EXPECT_EQ(black, 0);
+}
+
+TEST_F(FormTest, FaultEndsRunWithMessageAndNextStartWorks)
+{
+    PressWeiter();
+    // After line 1, the right plate moves onto x = 0 and the left to x = -4:
+    // the next line starts exactly on a charge of the right plate.
+    DuringRun(1, [this] {
+        form->ScrollBar2->setValue(0);
+        form->ScrollBar1->setValue(196);
+    });
+    QString message;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    closer.start();
+    form->Button1->click();
+    closer.stop();
+    EXPECT_EQ(form->LastRunResult(), rrInvalidOp);
+    EXPECT_EQ(message, QString::fromUtf8("Ungültige Gleitkommaoperation"));
+    EXPECT_FALSE(form->Running());
+
+    form->ScrollBar1->setValue(100);
+    form->ScrollBar2->setValue(100);
+    LowDensity(*form);
+    form->Button1->click();
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+}
+
+}  // namespace
+}  // namespace brovantik

@@ -1,0 +1,222 @@
+// The window's fixed layout: every control at its place, with its caption,
+// font and initial state. Nothing moves or scales when the window is resized.
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "IntroImage.h"
+#include "SheetView.h"
+#include "Unit1.h"
+#include "UpDown.h"
+
+namespace brovantik {
+
+namespace {
+
+const QColor WindowBack(75, 75, 75);
+const QColor PanelBack(60, 0, 60);
+const char* const FontFamily = "Liberation Sans";
+
+QFont PixelFont(int pixels, bool bold)
+{
+    QFont font(FontFamily);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void SetColours(QWidget* w, const QColor& back, const QColor& text)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, text);
+    w->setPalette(p);
+}
+
+QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, bool bevel = true)
+{
+    auto* panel = new QFrame(parent);
+    panel->setGeometry(x, y, w, h);
+    panel->setAutoFillBackground(true);
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Window, PanelBack);
+    p.setColor(QPalette::WindowText, Qt::white);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Dark, QColor(128, 128, 128));
+    panel->setPalette(p);
+    if (bevel) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+    }
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h, int pixels = 13,
+                  bool bold = true)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(x, y, w, h);
+    // The layout's boxes were made for a narrower face: tighten the letters
+    // of a caption that would otherwise be cut off.
+    QFont font = PixelFont(pixels, bold);
+    for (int spacing = 100; spacing > 85 && QFontMetrics(font).horizontalAdvance(text) > w; spacing -= 2)
+        font.setLetterSpacing(QFont::PercentageSpacing, spacing - 2);
+    label->setFont(font);
+    SetColours(label, PanelBack, Qt::white);
+    return label;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, int x, int y, int w, int h, bool bold = false)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setGeometry(x, y, w, h);
+    radio->setFont(PixelFont(13, bold));
+    SetColours(radio, PanelBack, Qt::white);
+    return radio;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int w, int h, int pixels = 13)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(x, y, w, h);
+    button->setFont(PixelFont(pixels, true));
+    QPalette p = button->palette();
+    p.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(p);
+    return button;
+}
+
+// Scroll bars take the keyboard focus on click and Tab, and their arrow
+// keys move the handle the way the arrow points.
+QScrollBar* MakeScrollBar(QWidget* parent, Qt::Orientation orientation, int x, int y, int w, int h, int minimum,
+                          int maximum, int position, int small, int large)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setGeometry(x, y, w, h);
+    bar->setRange(minimum, maximum);
+    bar->setValue(position);
+    bar->setSingleStep(small);
+    bar->setPageStep(large);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    if (orientation == Qt::Horizontal) bar->setInvertedControls(false);
+    return bar;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, int x, int y, int w, int h)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(x, y, w, h);
+    edit->setFont(PixelFont(11, true));
+    return edit;
+}
+
+}  // namespace
+
+void TForm1::BuildControls()
+{
+    setWindowTitle(QStringLiteral("elektrische Brovantik "));
+    setAutoFillBackground(true);
+    SetColours(this, WindowBack, Qt::white);
+    setFont(PixelFont(11, false));
+
+    PaintBox1 = new TSheetView(sheet_, this);
+    PaintBox1->move(30, 0);
+
+    Panel10 = MakePanel(this, 1, 0, 29, 722);
+    ScrollBar3 = MakeScrollBar(Panel10, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
+    Button8 = MakeButton(Panel10, QStringLiteral("0"), 5, 680, 20, 25);
+
+    Panel13 = MakePanel(this, 710, 0, 29, 722);
+    ScrollBar4 = MakeScrollBar(Panel13, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
+    Button7 = MakeButton(Panel13, QStringLiteral("0"), 5, 680, 20, 25);
+
+    Panel7 = MakePanel(this, 29, 680, 682, 42);
+    ScrollBar1 = MakeScrollBar(Panel7, Qt::Horizontal, 112, 15, 225, 12, 0, 200, 100, 1, 5);
+    ScrollBar2 = MakeScrollBar(Panel7, Qt::Horizontal, 344, 15, 225, 12, 0, 200, 100, 1, 5);
+    Button6 = MakeButton(this, QStringLiteral("Clipboard"), 617, 691, 75, 21, 11);
+
+    Panel8 = MakePanel(this, 738, 0, 282, 337);
+    Panel5 = MakePanel(Panel8, 24, 16, 105, 100);
+    Label5 = MakeLabel(Panel5, QStringLiteral("Links"), 24, 8, 37, 16);
+    RadioButton11 = MakeRadio(Panel5, QStringLiteral("Platte"), 16, 40, 65, 17);
+    RadioButton12 = MakeRadio(Panel5, QStringLiteral("Kugel"), 16, 64, 65, 17);
+    Panel6 = MakePanel(Panel8, 153, 16, 105, 100);
+    Label6 = MakeLabel(Panel6, QStringLiteral("Rechts"), 24, 8, 49, 16);
+    RadioButton13 = MakeRadio(Panel6, QStringLiteral("Platte"), 16, 40, 65, 17);
+    RadioButton14 = MakeRadio(Panel6, QStringLiteral("Kugel"), 16, 64, 57, 17);
+    Panel1 = MakePanel(Panel8, 24, 115, 105, 100);
+    RadioButton1 = MakeRadio(Panel1, QStringLiteral("positiv"), 16, 16, 65, 17);
+    RadioButton2 = MakeRadio(Panel1, QStringLiteral("negativ"), 16, 40, 65, 17);
+    RadioButton3 = MakeRadio(Panel1, QStringLiteral("neutral"), 16, 64, 65, 17);
+    Panel2 = MakePanel(Panel8, 153, 115, 105, 100);
+    RadioButton4 = MakeRadio(Panel2, QStringLiteral("positiv"), 16, 16, 65, 17);
+    RadioButton5 = MakeRadio(Panel2, QStringLiteral("negativ"), 16, 40, 65, 17);
+    RadioButton6 = MakeRadio(Panel2, QStringLiteral("neutral"), 16, 64, 65, 17);
+    Panel12 = MakePanel(Panel8, 24, 214, 105, 104);
+    Label9 = MakeLabel(Panel12, QStringLiteral("Ladung"), 24, 8, 52, 16);
+    ScrollBar5 = MakeScrollBar(Panel12, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
+    Edit1 = MakeEdit(Panel12, 35, 60, 35, 19);
+    Label11 = MakeLabel(Panel12, QStringLiteral("Ladungseinheiten"), 10, 84, 84, 13, 11, false);
+    Panel14 = MakePanel(Panel8, 153, 214, 105, 104);
+    Label10 = MakeLabel(Panel14, QStringLiteral("Ladung"), 24, 8, 52, 16);
+    ScrollBar6 = MakeScrollBar(Panel14, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
+    Edit2 = MakeEdit(Panel14, 35, 60, 35, 19);
+    Label12 = MakeLabel(Panel14, QStringLiteral("Ladungseinheiten"), 10, 84, 84, 13, 11, false);
+
+    Panel4 = MakePanel(this, 738, 336, 282, 386);
+    Panel3 = MakePanel(Panel4, 24, 18, 234, 119);
+    Label1 = MakeLabel(Panel3, QStringLiteral("Start der Brovantik"), 48, 8, 132, 16);
+    Label3 = MakeLabel(Panel3, QStringLiteral("Links"), 32, 40, 37, 16);
+    Label4 = MakeLabel(Panel3, QStringLiteral("Rechts"), 152, 40, 49, 16);
+    RadioButton7 = MakeRadio(Panel3, QStringLiteral("innen"), 32, 64, 57, 17);
+    RadioButton8 = MakeRadio(Panel3, QStringLiteral("außen"), 32, 88, 65, 17);
+    RadioButton9 = MakeRadio(Panel3, QStringLiteral("innen"), 152, 64, 65, 17);
+    RadioButton10 = MakeRadio(Panel3, QStringLiteral("außen"), 152, 88, 65, 17);
+    Panel9 = MakePanel(Panel4, 24, 134, 234, 115);
+    Label7 = MakeLabel(Panel9, QStringLiteral("Dichte"), 16, 16, 45, 16);
+    UpDown1 = new THorizontalUpDown(1, 6, 3, Panel9);
+    UpDown1->setGeometry(112, 19, 65, 14);
+    Edit3 = MakeEdit(Panel9, 184, 16, 33, 19);
+    Label2 = MakeLabel(Panel9, QStringLiteral("Graustufen"), 16, 50, 75, 16);
+    RadioButton15 = MakeRadio(Panel9, QStringLiteral("ja"), 120, 50, 41, 17);
+    RadioButton16 = MakeRadio(Panel9, QStringLiteral("nein"), 176, 50, 49, 17);
+    Panel15 = MakePanel(Panel9, 8, 80, 217, 28, false);
+    Label13 = MakeLabel(Panel15, QStringLiteral("Hintergrund"), 8, 4, 81, 16);
+    RadioButton17 = MakeRadio(Panel15, QStringLiteral("1"), 112, 4, 28, 17, true);
+    RadioButton18 = MakeRadio(Panel15, QStringLiteral("2"), 148, 4, 28, 17, true);
+    RadioButton19 = MakeRadio(Panel15, QStringLiteral("3"), 184, 4, 28, 17, true);
+    Button1 = MakeButton(Panel4, QStringLiteral("Start"), 24, 264, 234, 25);
+    Button3 = MakeButton(Panel4, QStringLiteral("Abbrechen"), 24, 304, 113, 25);
+    Button4 = MakeButton(Panel4, QStringLiteral("Löschen"), 145, 304, 113, 25);
+    Button5 = MakeButton(Panel4, QStringLiteral("Info"), 24, 344, 113, 25);
+    Button2 = MakeButton(Panel4, QStringLiteral("Ende"), 145, 344, 113, 25);
+
+    Panel11 = MakePanel(this, 0, 0, 1020, 722);
+    Image2 = new QLabel(Panel11);
+    Image2->setGeometry(11, 72, 997, 542);
+    const QImage intro = DecodeIntroImage();
+    if (!intro.isNull()) Image2->setPixmap(QPixmap::fromImage(intro));
+    Label8 = MakeLabel(Panel11, QStringLiteral("brovantik-Team, 2026"), 860, 693, 145, 16, 11, false);
+    Button9 = MakeButton(Panel11, QStringLiteral("Weiter"), 448, 648, 137, 28);
+
+    // Initial states; the handlers are connected afterwards, so none runs here.
+    RadioButton11->setChecked(true);
+    RadioButton13->setChecked(true);
+    RadioButton1->setChecked(true);
+    RadioButton5->setChecked(true);
+    RadioButton7->setChecked(true);
+    RadioButton9->hide();
+    RadioButton10->hide();
+    RadioButton15->setChecked(true);
+    RadioButton17->setChecked(true);
+    Button1->setEnabled(false);
+    Panel11->raise();
+}
+
+}  // namespace brovantik

@@ -1,0 +1,22 @@
+#include "IntroImage.h"
+
+#include <string>
+
+#include "IntroPicture.h"
+
+namespace brovantik {
+
+QImage DecodeIntroImage()
+{
+    const auto jpeg = IntroJpeg();
+    TDecodedImage decoded;
+    std::string error;
+    if (!DecodeJpeg(jpeg.data(), jpeg.size(), decoded, error)) return {};
+    QImage image(decoded.Width, decoded.Height, QImage::Format_RGB888);
+    for (int row = 0; row < decoded.Height; ++row)
+        std::copy_n(decoded.Rgb.data() + static_cast<size_t>(row) * decoded.Width * 3, decoded.Width * 3,
+                    image.scanLine(row));
+    return image;
+}
+
+}  // namespace brovantik

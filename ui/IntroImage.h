@@ -1,0 +1,12 @@
+// The intro picture, decoded from the JPEG compiled into the program. A
+// picture that cannot be decoded gives a null image: the intro panel then
+// shows without it.
+#pragma once
+
+#include <QImage>
+
+namespace brovantik {
+
+QImage DecodeIntroImage();
+
+}  // namespace brovantik

@@ -1,0 +1,462 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+#include "Clipboard.h"
+#include "Geometry.h"
+#include "RunMessages.h"
+#include "ScenePictures.h"
+#include "Seeding.h"
+#include "SheetView.h"
+#include "StartRules.h"
+#include "UpDown.h"
+#include "WindowPump.h"
+
+namespace brovantik {
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    BuildControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ShowMaximizedOnScreen()
+{
+    // Without a window manager showMaximized() keeps the old size.
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
+}
+
+void TForm1::ConnectHandlers()
+{
+    // A radio handler runs when its button becomes checked, by a click or by
+    // the program; the scene's choice changes first.
+    auto onChecked = [this](QRadioButton* button, auto handler) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (!checked) return;
+            handler();
+            ShowSheetChanges();
+        });
+    };
+    onChecked(RadioButton1, [this] { scene_.LeftPolarity = cpPositive; RadioButton1Click(); });
+    onChecked(RadioButton2, [this] { scene_.LeftPolarity = cpNegative; RadioButton2Click(); });
+    onChecked(RadioButton3, [this] { scene_.LeftPolarity = cpNeutral; RadioButton3Click(); });
+    onChecked(RadioButton4, [this] { scene_.RightPolarity = cpPositive; RadioButton4Click(); });
+    onChecked(RadioButton5, [this] { scene_.RightPolarity = cpNegative; RadioButton5Click(); });
+    onChecked(RadioButton6, [this] { scene_.RightPolarity = cpNeutral; RadioButton6Click(); });
+    onChecked(RadioButton7, [this] { scene_.StartOption = soLeftInner; });
+    onChecked(RadioButton8, [this] { scene_.StartOption = soLeftOuter; });
+    onChecked(RadioButton9, [this] { scene_.StartOption = soRightInner; });
+    onChecked(RadioButton10, [this] { scene_.StartOption = soRightOuter; });
+    onChecked(RadioButton11, [this] { scene_.LeftKind = ekPlate; RadioButton11Click(); });
+    onChecked(RadioButton12, [this] { scene_.LeftKind = ekSphere; RadioButton12Click(); });
+    onChecked(RadioButton13, [this] { scene_.RightKind = ekPlate; RadioButton13Click(); });
+    onChecked(RadioButton14, [this] { scene_.RightKind = ekSphere; RadioButton14Click(); });
+    onChecked(RadioButton15, [this] { RadioButton15Click(); });
+    onChecked(RadioButton16, [this] { RadioButton16Click(); });
+    onChecked(RadioButton17, [this] { RadioButton17Click(); });
+    onChecked(RadioButton18, [this] { RadioButton18Click(); });
+    onChecked(RadioButton19, [this] { RadioButton19Click(); });
+
+    // A slider's handler runs only when its position really changes, also by
+    // a clamp or a "0" button; the model reads the position from the scene.
+    auto onChange = [this](QScrollBar* bar, int32_t& position, void (TForm1::*handler)()) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, &position, handler](int value) {
+            position = value;
+            (this->*handler)();
+            ShowSheetChanges();
+        });
+    };
+    TControlInputs& c = scene_.Controls;
+    onChange(ScrollBar1, c.ScrollBar1Position, &TForm1::ScrollBar1Change);
+    onChange(ScrollBar2, c.ScrollBar2Position, &TForm1::ScrollBar2Change);
+    onChange(ScrollBar3, c.ScrollBar3Position, &TForm1::ScrollBar3Change);
+    onChange(ScrollBar4, c.ScrollBar4Position, &TForm1::ScrollBar4Change);
+    onChange(ScrollBar5, c.ScrollBar5Position, &TForm1::ScrollBar5Change);
+    onChange(ScrollBar6, c.ScrollBar6Position, &TForm1::ScrollBar6Change);
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) bar->installEventFilter(this);
+
+    auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            (this->*handler)();
+            ShowSheetChanges();
+        });
+    };
+    onClick(Button1, &TForm1::Button1Click);
+    onClick(Button2, &TForm1::Button2Click);
+    onClick(Button3, &TForm1::Button3Click);
+    onClick(Button4, &TForm1::Button4Click);
+    onClick(Button5, &TForm1::Button5Click);
+    onClick(Button6, &TForm1::Button6Click);
+    onClick(Button7, &TForm1::Button7Click);
+    onClick(Button8, &TForm1::Button8Click);
+    onClick(Button9, &TForm1::Button9Click);
+    UpDown1->OnClick = [this] {
+        scene_.Controls.UpDown1Position = UpDown1->Position();
+        UpDown1Click();
+    };
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter: the slider receives the keyboard focus from within the window,
+    // not when the whole window becomes active again.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == ScrollBar1) ScrollBar1Enter();
+            else if (watched == ScrollBar2) ScrollBar2Enter();
+            else if (watched == ScrollBar3) ScrollBar3Enter();
+            else if (watched == ScrollBar4) ScrollBar4Enter();
+            ShowSheetChanges();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::ShowSheetChanges()
+{
+    PaintBox1->ShowChanges(sheet_);
+}
+
+// ---- Window -------------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    ReadPositions(scene_);
+    scene_.GeometryInvalid = false;
+    scene_.GrayScale = true;
+}
+
+void TForm1::FormActivate()
+{
+    if (Panel11->isVisible()) Button9->setFocus();
+    UpdateDensity();
+    scene_.LeftUnits = ScrollBar5->value();
+    Edit1->setText(QString::number(scene_.LeftUnits));
+    scene_.RightUnits = ScrollBar6->value();
+    Edit2->setText(QString::number(scene_.RightUnits));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // The run still uses the window: it ends after its current line, and the
+    // window closes when the run has returned.
+    if (running_) {
+        scene_.AbortRun = true;
+        closeRequested_ = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+// ---- Rules --------------------------------------------------------------
+
+void TForm1::UpdateStartOptions()
+{
+    auto side = [this](bool plate, TStartOption inner, TStartOption outer, QRadioButton* innerButton,
+                       QRadioButton* outerButton, QFrame* chargePanel, TPolarity polarity) {
+        innerButton->setText(plate ? QStringLiteral("innen") : QString());
+        innerButton->setVisible(StartOptionOffered(scene_, inner));
+        outerButton->setVisible(StartOptionOffered(scene_, outer));
+        chargePanel->setVisible(polarity != cpNeutral);
+    };
+    side(scene_.LeftKind == ekPlate, soLeftInner, soLeftOuter, RadioButton7, RadioButton8, Panel12,
+         scene_.LeftPolarity);
+    side(scene_.RightKind == ekPlate, soRightInner, soRightOuter, RadioButton9, RadioButton10, Panel14,
+         scene_.RightPolarity);
+}
+
+void TForm1::SelectDefaultStart()
+{
+    if (scene_.LeftPolarity == cpPositive) RadioButton7->setChecked(true);
+    if (scene_.RightPolarity == cpPositive) RadioButton9->setChecked(true);
+}
+
+void TForm1::UpdateStartEnabled()
+{
+    Button1->setEnabled(StartAllowed(scene_));
+}
+
+void TForm1::PlaceElectrodes()
+{
+    brovantik::PlaceElectrodes(scene_, sheet_);
+}
+
+void TForm1::UpdateDensity()
+{
+    brovantik::UpdateDensity(scene_);
+    Edit3->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+}
+
+void TForm1::CopyToClipboard()
+{
+    sheet_.SaveSnapshot();
+    PutSnapshotOnClipboard(sheet_);
+}
+
+// ---- Polarity -----------------------------------------------------------
+
+// Every polarity change brings the start options, the geometry and Start
+// into line before the electrode's pictures take their new fill.
+void TForm1::PolarityChanged(void (*applyFill)(const TScene&, TSheet&))
+{
+    UpdateStartOptions();
+    SelectDefaultStart();
+    CheckGeometry(scene_);
+    UpdateStartEnabled();
+    applyFill(scene_, sheet_);
+}
+
+void TForm1::RadioButton1Click() { PolarityChanged(ApplyLeftPolarity); }
+void TForm1::RadioButton2Click() { PolarityChanged(ApplyLeftPolarity); }
+void TForm1::RadioButton3Click() { PolarityChanged(ApplyLeftPolarity); }
+void TForm1::RadioButton4Click() { PolarityChanged(ApplyRightPolarity); }
+
+void TForm1::RadioButton5Click()
+{
+    PolarityChanged(ApplyRightPolarity);
+    // Even when the left electrode is not positive; Start is then disabled.
+    RadioButton7->setChecked(true);
+}
+
+void TForm1::RadioButton6Click() { PolarityChanged(ApplyRightPolarity); }
+
+// ---- Kind ---------------------------------------------------------------
+
+void TForm1::RadioButton11Click()
+{
+    sheet_.RepaintSheet();
+    SelectDefaultStart();
+    CheckGeometry(scene_);
+    UpdateStartEnabled();
+    UpdateStartOptions();
+    PlaceElectrodes();
+    // Narrowing the range clamps the position, which runs ScrollBar3Change.
+    ScrollBar3->setMinimum(-137);
+    ScrollBar3->setMaximum(137);
+    sheet_.SetVisible(Shape1, true);
+    sheet_.SetVisible(Shape4, false);
+}
+
+void TForm1::RadioButton12Click()
+{
+    sheet_.RepaintSheet();
+    UpdateStartOptions();
+    SelectDefaultStart();
+    CheckGeometry(scene_);
+    UpdateStartEnabled();
+    PlaceElectrodes();
+    ScrollBar3->setMinimum(-300);
+    ScrollBar3->setMaximum(300);
+    sheet_.SetVisible(Shape1, false);
+    sheet_.SetVisible(Shape4, true);
+    RadioButton8->hide();
+    // The right sphere's picture stays at its true height: the collision
+    // map must always show the charges where they are.
+}
+
+void TForm1::RadioButton13Click()
+{
+    sheet_.RepaintSheet();
+    UpdateStartOptions();
+    SelectDefaultStart();
+    CheckGeometry(scene_);
+    UpdateStartEnabled();
+    PlaceElectrodes();
+    ScrollBar4->setMinimum(-137);
+    ScrollBar4->setMaximum(137);
+    sheet_.SetVisible(Shape2, true);
+    sheet_.SetVisible(Shape5, false);
+}
+
+void TForm1::RadioButton14Click()
+{
+    sheet_.RepaintSheet();
+    UpdateStartOptions();
+    SelectDefaultStart();
+    CheckGeometry(scene_);
+    UpdateStartEnabled();
+    PlaceElectrodes();
+    ScrollBar4->setMinimum(-300);
+    ScrollBar4->setMaximum(300);
+    sheet_.SetVisible(Shape5, true);
+    sheet_.SetVisible(Shape2, false);
+    RadioButton10->hide();
+}
+
+// ---- Positions and charges ----------------------------------------------
+
+// The scene's positions follow every slider movement, also during a run.
+void TForm1::PositionChanged()
+{
+    PlaceElectrodes();
+    UpdateStartEnabled();
+}
+
+void TForm1::ScrollBar1Change() { PositionChanged(); }
+void TForm1::ScrollBar2Change() { PositionChanged(); }
+void TForm1::ScrollBar3Change() { PositionChanged(); }
+void TForm1::ScrollBar4Change() { PositionChanged(); }
+
+// Taking hold of a position slider clears the traced picture.
+void TForm1::ScrollBar1Enter() { sheet_.RepaintSheet(); }
+void TForm1::ScrollBar2Enter() { sheet_.RepaintSheet(); }
+void TForm1::ScrollBar3Enter() { sheet_.RepaintSheet(); }
+void TForm1::ScrollBar4Enter() { sheet_.RepaintSheet(); }
+
+void TForm1::ScrollBar5Change()
+{
+    scene_.LeftUnits = ScrollBar5->value();
+    Edit1->setText(QString::number(scene_.LeftUnits));
+}
+
+void TForm1::ScrollBar6Change()
+{
+    scene_.RightUnits = ScrollBar6->value();
+    Edit2->setText(QString::number(scene_.RightUnits));
+}
+
+void TForm1::Button7Click()
+{
+    ScrollBar4->setValue(0);
+}
+
+void TForm1::Button8Click()
+{
+    ScrollBar3->setValue(0);
+}
+
+// ---- Run and display ----------------------------------------------------
+
+void TForm1::Button1Click()
+{
+    // One run at a time: Start pressed during a run is ignored.
+    if (running_) return;
+    PrepareRun(scene_);
+    Edit3->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+    Edit1->setText(QString::number(scene_.LeftUnits));
+    Edit2->setText(QString::number(scene_.RightUnits));
+
+    // One Start, one run, of the mode of the kinds at this moment.
+    running_ = true;
+    TWindowPump pump([this] { ShowSheetChanges(); });
+    const TRunOutcome outcome = TraceMode(ModeForKinds(scene_), scene_, sheet_, pump);
+    running_ = false;
+    lastRunResult_ = outcome.Result;
+    ShowSheetChanges();
+
+    if (IsFault(outcome.Result)) ShowRunFault(outcome.Result);
+    if (closeRequested_) close();
+}
+
+void TForm1::ShowRunFault(TRunResult result)
+{
+    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(FaultMessage(result)));
+}
+
+void TForm1::Button2Click()
+{
+    scene_.StopLine = true;
+    scene_.AbortRun = true;
+    close();
+}
+
+void TForm1::Button3Click()
+{
+    scene_.StopLine = true;
+    scene_.AbortRun = true;
+}
+
+void TForm1::Button4Click()
+{
+    // A run in progress finishes the line it is tracing on the cleared sheet
+    // and then ends, whatever its line count.
+    if (running_) scene_.FinishRun = true;
+    sheet_.RepaintSheet();
+}
+
+void TForm1::Button5Click()
+{
+    scene_.StopLine = true;
+    if (running_) scene_.FinishRun = true;
+    sheet_.SaveSnapshot();
+    Panel11->show();
+    Panel11->raise();
+}
+
+void TForm1::Button6Click()
+{
+    CopyToClipboard();
+}
+
+void TForm1::Button9Click()
+{
+    Panel11->hide();
+    // The sheet lives in its own raster, so nothing was lost behind the
+    // panel; the picture of the moment Info was pressed comes back.
+    if (Button1->isEnabled()) sheet_.RestoreSnapshot();
+    UpdateStartEnabled();
+    Button1->setFocus();
+}
+
+void TForm1::UpDown1Click()
+{
+    UpdateDensity();
+}
+
+void TForm1::RadioButton15Click()
+{
+    scene_.GrayScale = true;
+}
+
+void TForm1::RadioButton16Click()
+{
+    scene_.GrayScale = false;
+}
+
+void TForm1::BackgroundClick(TBackground background)
+{
+    scene_.Background = background;
+    ApplyBackground(scene_, sheet_);
+}
+
+void TForm1::RadioButton17Click()
+{
+    BackgroundClick(bgLight);
+}
+
+void TForm1::RadioButton18Click()
+{
+    BackgroundClick(bgMedium);
+}
+
+void TForm1::RadioButton19Click()
+{
+    BackgroundClick(bgDark);
+}
+
+}  // namespace brovantik

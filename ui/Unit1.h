@@ -1,0 +1,138 @@
+// Form1, the program's one window.
+//
+// The window owns the scene, the sheet and its snapshot. Every control
+// writes the scene through its handler; the tracer reads the scene and
+// paints the sheet; the sheet view shows the sheet. A run is one long Start
+// handler that handles the window's events between its steps, so every
+// other handler can also run while lines grow.
+#pragma once
+
+#include <QWidget>
+
+#include "Scene.h"
+#include "Sheet.h"
+#include "Tracer.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace brovantik {
+
+class TSheetView;
+class THorizontalUpDown;
+
+class TForm1 final : public QWidget {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Opens the window maximised over the screen's available area.
+    void ShowMaximizedOnScreen();
+
+    const TScene& Scene() const { return scene_; }
+    const TSheet& Sheet() const { return sheet_; }
+    bool Running() const { return running_; }
+    TRunResult LastRunResult() const { return lastRunResult_; }
+
+    // The controls, under the names the handlers use.
+    TSheetView* PaintBox1 = nullptr;
+    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
+           *Panel6 = nullptr, *Panel7 = nullptr, *Panel8 = nullptr, *Panel9 = nullptr, *Panel10 = nullptr,
+           *Panel11 = nullptr, *Panel12 = nullptr, *Panel13 = nullptr, *Panel14 = nullptr, *Panel15 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
+    QLabel* Image2 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                 *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
+                 *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
+                 *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
+                 *RadioButton13 = nullptr, *RadioButton14 = nullptr, *RadioButton15 = nullptr,
+                 *RadioButton16 = nullptr, *RadioButton17 = nullptr, *RadioButton18 = nullptr,
+                 *RadioButton19 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr, *ScrollBar4 = nullptr,
+               *ScrollBar5 = nullptr, *ScrollBar6 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
+                *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
+                *Button9 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
+    THorizontalUpDown* UpDown1 = nullptr;
+
+    // Window.
+    void FormCreate();
+    void FormActivate();
+    // Polarity.
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    // Kind.
+    void RadioButton11Click();
+    void RadioButton12Click();
+    void RadioButton13Click();
+    void RadioButton14Click();
+    // Positions and charges.
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void ScrollBar1Enter();
+    void ScrollBar2Enter();
+    void ScrollBar3Enter();
+    void ScrollBar4Enter();
+    void ScrollBar5Change();
+    void ScrollBar6Change();
+    void Button7Click();
+    void Button8Click();
+    // Run and display.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button9Click();
+    void UpDown1Click();
+    void RadioButton15Click();
+    void RadioButton16Click();
+    void RadioButton17Click();
+    void RadioButton18Click();
+    void RadioButton19Click();
+
+    // Rules that bring the window into line with the scene.
+    void UpdateStartOptions();
+    void SelectDefaultStart();
+    void UpdateStartEnabled();
+    void PlaceElectrodes();
+    void UpdateDensity();
+    void CopyToClipboard();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void ShowSheetChanges();
+    void PolarityChanged(void (*applyFill)(const TScene&, TSheet&));
+    void PositionChanged();
+    void BackgroundClick(TBackground background);
+    void ShowRunFault(TRunResult result);
+
+    TScene scene_;
+    TSheet sheet_;
+    bool running_ = false;
+    bool closeRequested_ = false;
+    bool activated_ = false;
+    TRunResult lastRunResult_ = rrCompleted;
+};
+
+}  // namespace brovantik

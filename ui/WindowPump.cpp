@@ -1,0 +1,33 @@
+#include "WindowPump.h"
+
+#include <QCoreApplication>
+
+namespace brovantik {
+
+namespace {
+constexpr auto PumpInterval = std::chrono::milliseconds(1);
+constexpr auto RepaintInterval = std::chrono::milliseconds(16);
+}  // namespace
+
+TWindowPump::TWindowPump(std::function<void()> showChanges)
+    : showChanges_(std::move(showChanges)), nextPump_(Clock::now()), nextRepaint_(nextPump_)
+{
+}
+
+bool TWindowPump::PumpEvents()
+{
+    if ((++steps_ & 15u) != 0) return false;
+    const Clock::time_point now = Clock::now();
+    if (now < nextPump_) return false;
+    if (now >= nextRepaint_) {
+        showChanges_();
+        ++repaints_;
+        nextRepaint_ = now + RepaintInterval;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ++pumps_;
+    nextPump_ = Clock::now() + PumpInterval;
+    return true;
+}
+
+}  // namespace brovantik

@@ -1,0 +1,37 @@
+// The event pump of a run in the window.
+//
+// A run calls PumpEvents once per step, up to ten million times a run, and
+// handling events costs far more than a two-sphere step. So the pump looks
+// at a steady clock only every 16 steps, handles pending events once a
+// millisecond has passed, and shows what the run painted about 60 times a
+// second. Input thus waits at most a millisecond or so, and the run goes
+// almost as fast as without a window.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+#include "TracerPorts.h"
+
+namespace brovantik {
+
+class TWindowPump final : public IEventPump {
+public:
+    using Clock = std::chrono::steady_clock;
+    // showChanges schedules the repaint of the sheet's dirty area.
+    explicit TWindowPump(std::function<void()> showChanges);
+    bool PumpEvents() override;
+
+    uint64_t Pumps() const { return pumps_; }
+    uint64_t Repaints() const { return repaints_; }
+
+private:
+    std::function<void()> showChanges_;
+    uint32_t steps_ = 0;
+    Clock::time_point nextPump_;
+    Clock::time_point nextRepaint_;
+    uint64_t pumps_ = 0;
+    uint64_t repaints_ = 0;
+};
+
+}  // namespace brovantik
