@@ -364,8 +364,12 @@ void TForm1::Button1Click()
     // One Start, one run, of the mode of the kinds at this moment.
     running_ = true;
     TWindowPump pump([this] { ShowSheetChanges(); });
+    const auto started = TWindowPump::Clock::now();
     const TRunOutcome outcome = TraceMode(ModeForKinds(scene_), scene_, sheet_, pump);
+    const std::chrono::duration<double> seconds = TWindowPump::Clock::now() - started;
     running_ = false;
+    lastPumpStats_ = {seconds.count(), pump.Pumps(), pump.Repaints(),
+                      std::chrono::duration<double, std::milli>(pump.LongestWait()).count()};
     lastRunResult_ = outcome.Result;
     ShowSheetChanges();
 

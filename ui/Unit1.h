@@ -12,6 +12,7 @@
 #include "Scene.h"
 #include "Sheet.h"
 #include "Tracer.h"
+#include "WindowPump.h"
 
 class QFrame;
 class QLabel;
@@ -37,6 +38,7 @@ public:
     const TSheet& Sheet() const { return sheet_; }
     bool Running() const { return running_; }
     TRunResult LastRunResult() const { return lastRunResult_; }
+    const TPumpStats& LastRunPumpStats() const { return lastPumpStats_; }
 
     // The controls, under the names the handlers use.
     TSheetView* PaintBox1 = nullptr;
@@ -133,6 +135,7 @@ private:
     bool closeRequested_ = false;
     bool activated_ = false;
     TRunResult lastRunResult_ = rrCompleted;
+    TPumpStats lastPumpStats_;
 };
 
 }  // namespace brovantik

@@ -1,5 +1,7 @@
 #include "WindowPump.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 namespace brovantik {
@@ -10,7 +12,8 @@ constexpr auto RepaintInterval = std::chrono::milliseconds(16);
 }  // namespace
 
 TWindowPump::TWindowPump(std::function<void()> showChanges)
-    : showChanges_(std::move(showChanges)), nextPump_(Clock::now()), nextRepaint_(nextPump_)
+    : showChanges_(std::move(showChanges)), nextPump_(Clock::now()), nextRepaint_(nextPump_),
+      lastPumpEnd_(nextPump_)
 {
 }
 
@@ -24,9 +27,11 @@ bool TWindowPump::PumpEvents()
         ++repaints_;
         nextRepaint_ = now + RepaintInterval;
     }
+    longestWait_ = std::max(longestWait_, now - lastPumpEnd_);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     ++pumps_;
-    nextPump_ = Clock::now() + PumpInterval;
+    lastPumpEnd_ = Clock::now();
+    nextPump_ = lastPumpEnd_ + PumpInterval;
     return true;
 }
 

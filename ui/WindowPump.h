@@ -24,6 +24,8 @@ public:
 
     uint64_t Pumps() const { return pumps_; }
     uint64_t Repaints() const { return repaints_; }
+    // The longest time the window's events had to wait for the next pump.
+    Clock::duration LongestWait() const { return longestWait_; }
 
 private:
     std::function<void()> showChanges_;
@@ -32,6 +34,16 @@ private:
     Clock::time_point nextRepaint_;
     uint64_t pumps_ = 0;
     uint64_t repaints_ = 0;
+    Clock::time_point lastPumpEnd_;
+    Clock::duration longestWait_{};
+};
+
+// What the pump saw of one run, for benchmarks.
+struct TPumpStats {
+    double Seconds = 0.0;
+    uint64_t Pumps = 0;
+    uint64_t Repaints = 0;
+    double LongestWaitMs = 0.0;
 };
 
 }  // namespace brovantik
