@@ -2,17 +2,38 @@
 
 #include <algorithm>
 
+#include <QPainter>
+#include <QPolygon>
 #include <QToolButton>
 
 namespace brovantik {
+
+namespace {
+
+// A solid black triangle; the style's own arrows are too faint at 14 pixels.
+QIcon ArrowIcon(bool left)
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const QPolygon triangle = left ? QPolygon({QPoint(2, 4), QPoint(6, 0), QPoint(6, 8)})
+                                   : QPolygon({QPoint(6, 4), QPoint(2, 0), QPoint(2, 8)});
+    painter.drawPolygon(triangle);
+    return QIcon(pixmap);
+}
+
+}  // namespace
 
 THorizontalUpDown::THorizontalUpDown(int minimum, int maximum, int position, QWidget* parent)
     : QWidget(parent), minimum_(minimum), maximum_(maximum), position_(position), down_(new QToolButton(this)),
       up_(new QToolButton(this))
 {
-    down_->setArrowType(Qt::LeftArrow);
-    up_->setArrowType(Qt::RightArrow);
+    down_->setIcon(ArrowIcon(true));
+    up_->setIcon(ArrowIcon(false));
     for (QToolButton* b : {down_, up_}) {
+        b->setIconSize(QSize(8, 8));
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::TabFocus);
     }
