@@ -22,6 +22,7 @@ void TSheetView::ShowChanges(TSheet& sheet)
 
 void TSheetView::paintEvent(QPaintEvent* event)
 {
+    ++paints_;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), SheetView(sheet_), area);
