@@ -1,0 +1,24 @@
+// The intro picture: a title band with a traced field-line picture, and two
+// columns of German text that explain the model and the controls.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace brovantik {
+
+constexpr int IntroWidth = 997;
+constexpr int IntroHeight = 542;
+
+struct TIntroFonts {
+    QString Sans;   // family of DejaVu Sans (book and bold)
+    QString Serif;  // family of DejaVu Serif (book and bold)
+};
+
+struct TFieldPicture;
+
+// fieldLines: a traced picture, drawn reduced into the title band. False,
+// with the reason in problem, if the text does not fit the picture.
+bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImage& image, QString& problem);
+
+}  // namespace brovantik
