@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench screenshot clean
 
 all: build
 
@@ -16,7 +16,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/tools/brovantik-render --out initial.png && echo "wrote initial.png"
+	./$(BUILD)/ui/brovantik
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -24,6 +24,10 @@ test: build
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace
 	./$(BUILD)/bench/bench_trace
+
+screenshot: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target window-shot
+	./$(BUILD)/tools/window-shot docs/window.png
 
 clean:
 	rm -rf $(BUILD)
