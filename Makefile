@@ -1,8 +1,17 @@
 # Quick start on Debian 12:  make run   |   make test
 BUILD ?= build
+SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 20
+MONKEY_ACTIONS ?= 30000
 
-.PHONY: all deps configure build run test bench screenshot clean
+# Sanitizer reports fail the run; Qt's own one-time allocations are not ours.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+          UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+          LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
+
+.PHONY: all deps configure build run test test-sanitize fuzz-short fuzz monkey bench screenshot clean
 
 all: build
 
@@ -18,16 +27,40 @@ build: configure
 run: build
 	./$(BUILD)/ui/brovantik
 
-test: build
+# Every test: the sanitizer build and a short fuzz run of the picture
+# decoder, then the whole suite in the normal build.
+test: build test-sanitize fuzz-short
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+test-sanitize: deps
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVANTIK_SANITIZE=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+$(FUZZ_BUILD)/resources/fuzz_intro_decoder: deps
+	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVANTIK_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_intro_decoder
+
+fuzz-short fuzz: $(FUZZ_BUILD)/resources/fuzz_intro_decoder
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
+	@cp resources/intro.jpg $(FUZZ_BUILD)/seeds/
+	$(FUZZ_BUILD)/resources/fuzz_intro_decoder -seed=1 -max_len=262144 -print_final_stats=1 \
+	  -max_total_time=$(if $(filter fuzz,$@),600,$(FUZZ_SECONDS)) \
+	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
+
+# The monkey at length, with a fresh seed each time (it prints the seed).
+monkey: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen BROVANTIK_MONKEY_SEED=$$(date +%s) \
+	  BROVANTIK_MONKEY_ACTIONS=$(MONKEY_ACTIONS) ./tests/ui/ui_tests --gtest_filter='*Monkey*'
+
 bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace bench_window
 	./$(BUILD)/bench/bench_trace
+	./$(BUILD)/bench/bench_window
 
 screenshot: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target window-shot
 	./$(BUILD)/tools/window-shot docs/window.png
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

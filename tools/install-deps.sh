@@ -4,7 +4,8 @@
 set -eu
 
 packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip xauth"
+libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip xauth
+clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do
