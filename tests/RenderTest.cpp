@@ -1,1 +1,344 @@
+// brovantik-render: its command line, and the pictures it writes compared
+// with runs made here in the test.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+#include "RenderOptions.h"
+#include "ScenePictures.h"
+#include "SheetImage.h"
+#include "StartRules.h"
+#include "Tracer.h"
+
+namespace brovantik {
+namespace {
+
+struct TRendered {
+    int ExitCode = -1;
+    std::string Errors;  // what it wrote to stderr
+    QString Path;        // where it was told to write
+    bool Written = false;
+};
+
+// Runs the renderer; an argument "OUT" stands for a file in a fresh
+// temporary directory.
+TRendered Render(const QTemporaryDir& dir, const std::vector<std::string>& args)
+{
+    TRendered r;
+    r.Path = dir.filePath("picture.png");
+    QStringList arguments;
+    for (const std::string& a : args) arguments << (a == "OUT" ? r.Path : QString::fromStdString(a));
+    QProcess process;
+    process.start(QStringLiteral(BROVANTIK_RENDER), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return r;
+    r.ExitCode = process.exitCode();
+    r.Errors = process.readAllStandardError().toStdString();
+    r.Written = QFileInfo::exists(r.Path);
+    return r;
+}
+
+QImage Load(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// A scene traced here, the way the window's Start button would trace it.
+struct TLocalRun {
+    TScene Scene;
+    TSheet Sheet;
+    TRunOutcome Outcome;
+
+    explicit TLocalRun(const std::function<void(TScene&)>& setup)
+    {
+        setup(Scene);
+        CheckGeometry(Scene);
+        DrawScene(Scene, Sheet);
+        PrepareRun(Scene);
+        TNoEvents noEvents;
+        Outcome = TraceMode(ModeForKinds(Scene), Scene, Sheet, noEvents);
+    }
+};
+
+// FNV-1a over the red, green and blue bytes of every pixel, row by row.
+uint64_t PictureHash(const TSheet& sheet)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (int32_t row = 0; row < SheetSize; ++row) {
+        for (int32_t column = 0; column < SheetSize; ++column) {
+            const TRgb rgb = sheet.Pixel(column, row);
+            for (const int shift : {16, 8, 0}) {
+                hash ^= (rgb >> shift) & 0xFF;
+                hash *= 1099511628211ull;
+            }
+        }
+    }
+    return hash;
+}
+
+int CountTraced(const QImage& image)
+{
+    int n = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) {
+            const QRgb p = image.pixel(column, row);
+            n += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) != 0 && qRed(p) != 255 && qRed(p) != 75;
+        }
+    return n;
+}
+
+// --- Command-line errors ------------------------------------------------
+
+// Every problem with the command line exits with 2, says what is wrong in
+// one line and writes nothing.
+struct TErrorCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    const char* Mentions;
+};
+
+std::ostream& operator<<(std::ostream& os, const TErrorCase& c)
+{
+    return os << c.Name;
+}
+
+class CommandLineErrorTest : public ::testing::TestWithParam<TErrorCase> {};
+
+TEST_P(CommandLineErrorTest, ExitsWithTwoAndOneLineAndWritesNothing)
+{
+    const TErrorCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TRendered r = Render(dir, c.Args);
+    EXPECT_EQ(r.ExitCode, 2);
+    EXPECT_FALSE(r.Written);
+    EXPECT_EQ(r.Errors.rfind("brovantik-render: ", 0), 0u) << r.Errors;
+    ASSERT_FALSE(r.Errors.empty());
+    EXPECT_EQ(r.Errors.find('\n'), r.Errors.size() - 1) << "one line: " << r.Errors;
+    EXPECT_NE(r.Errors.find(c.Mentions), std::string::npos) << r.Errors;
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineErrorTest,
+    ::testing::Values(
+        TErrorCase{"left_x_right_of_centre", {"--lx", "1", "--out", "OUT"}, "--lx"},
+        TErrorCase{"right_x_too_far", {"--rx", "201", "--out", "OUT"}, "--rx"},
+        TErrorCase{"plate_too_high", {"--ly", "138", "--out", "OUT"}, "--ly"},
+        TErrorCase{"sphere_too_low", {"--right", "sphere", "--ry", "-301", "--out", "OUT"}, "--ry"},
+        TErrorCase{"too_few_units", {"--lunits", "24", "--out", "OUT"}, "--lunits"},
+        TErrorCase{"too_many_units", {"--runits", "101", "--out", "OUT"}, "--runits"},
+        TErrorCase{"density_position_0", {"--updown", "0", "--out", "OUT"}, "--updown"},
+        TErrorCase{"density_position_7", {"--updown", "7", "--out", "OUT"}, "--updown"},
+        TErrorCase{"not_a_number", {"--lx", "-5x", "--out", "OUT"}, "--lx"},
+        TErrorCase{"empty_number", {"--rx", "", "--out", "OUT"}, "--rx"},
+        TErrorCase{"unknown_option", {"--colour", "red", "--out", "OUT"}, "unknown option"},
+        TErrorCase{"bare_file_name", {"OUT"}, "unknown option"},
+        TErrorCase{"option_without_value", {"--out", "OUT", "--lx"}, "needs a value"},
+        TErrorCase{"unknown_kind", {"--left", "cube", "--out", "OUT"}, "--left"},
+        TErrorCase{"unknown_background", {"--bg", "4", "--out", "OUT"}, "--bg"},
+        TErrorCase{"unknown_shading", {"--gray", "yes", "--out", "OUT"}, "--gray"},
+        TErrorCase{"unknown_start", {"--start", "middle", "--out", "OUT"}, "--start"},
+        TErrorCase{"plates_on_top_of_each_other", {"--lx", "0", "--rx", "0", "--out", "OUT"}, "invalid geometry"},
+        TErrorCase{"plates_9_apart", {"--lx", "-5", "--rx", "4", "--out", "OUT"}, "invalid geometry"},
+        TErrorCase{"plate_and_sphere_touching",
+                   {"--right", "sphere", "--lx", "-10", "--rx", "7", "--ry", "-214", "--out", "OUT"},
+                   "invalid geometry"},
+        TErrorCase{"spheres_24_apart",
+                   {"--left", "sphere", "--right", "sphere", "--lx", "-5", "--rx", "10", "--ly", "19", "--out", "OUT"},
+                   "invalid geometry"},
+        TErrorCase{"start_on_negative_plate", {"--start", "ri", "--out", "OUT"}, "not offered"},
+        TErrorCase{"start_outside_negative_plate", {"--start", "ro", "--out", "OUT"}, "not offered"},
+        TErrorCase{"start_on_neutral_plate", {"--lpol", "neu", "--rpol", "pos", "--start", "li", "--out", "OUT"},
+                   "not offered"},
+        TErrorCase{"start_outside_positive_sphere", {"--left", "sphere", "--start", "lo", "--out", "OUT"},
+                   "not offered"},
+        TErrorCase{"start_outside_right_sphere",
+                   {"--right", "sphere", "--lpol", "neg", "--rpol", "pos", "--start", "ro", "--out", "OUT"},
+                   "not offered"},
+        TErrorCase{"no_positive_electrode", {"--lpol", "neg", "--out", "OUT"}, "no positive electrode"},
+        TErrorCase{"no_arguments", {}, "missing --out"},
+        TErrorCase{"no_out", {"--lx", "-50"}, "missing --out"},
+        TErrorCase{"empty_out", {"--out", ""}, "missing --out"}),
+    [](const ::testing::TestParamInfo<TErrorCase>& info) { return std::string(info.param.Name); });
+
+// --- Reading the command line -----------------------------------------
+
+TEST(ParseRenderOptions, NumbersAreModelUnitsSetThroughTheSliders)
+{
+    TRenderRequest request;
+    std::string error;
+    ASSERT_TRUE(ParseRenderOptions({"--lx", "-150", "--ly", "40", "--rx", "30", "--ry", "-20", "--lunits", "25",
+                                    "--runits", "60", "--updown", "1", "--gray", "0", "--bg", "3", "--stats", "--out",
+                                    "x.png"},
+                                   request, error))
+        << error;
+    const TScene& s = request.Scene;
+    EXPECT_EQ(s.Controls.ScrollBar1Position, 50);
+    EXPECT_EQ(s.Controls.ScrollBar2Position, 30);
+    EXPECT_EQ(s.Controls.ScrollBar3Position, -40);
+    EXPECT_EQ(s.Controls.ScrollBar4Position, 20);
+    EXPECT_EQ(s.Controls.ScrollBar5Position, 25);
+    EXPECT_EQ(s.Controls.ScrollBar6Position, 60);
+    EXPECT_EQ(s.Controls.UpDown1Position, 1);
+    EXPECT_EQ(s.LeftX, -150);
+    EXPECT_EQ(s.LeftY, 40);
+    EXPECT_EQ(s.RightX, 30);
+    EXPECT_EQ(s.RightY, -20);
+    EXPECT_FALSE(s.GrayScale);
+    EXPECT_EQ(s.Background, bgDark);
+    EXPECT_TRUE(request.Stats);
+    EXPECT_EQ(request.OutPath, "x.png");
+}
+
+TEST(ParseRenderOptions, StartDefaultsToTheInnerSideOfAPositiveElectrode)
+{
+    const struct {
+        std::vector<std::string> Args;
+        TStartOption Expected;
+    } cases[] = {
+        {{"--out", "x.png"}, soLeftInner},
+        {{"--lpol", "neg", "--rpol", "pos", "--out", "x.png"}, soRightInner},
+        {{"--rpol", "pos", "--out", "x.png"}, soRightInner},
+        {{"--start", "lo", "--out", "x.png"}, soLeftOuter},
+        {{"--left", "sphere", "--right", "sphere", "--ly", "300", "--ry", "-300", "--out", "x.png"}, soLeftInner},
+    };
+    for (const auto& c : cases) {
+        TRenderRequest request;
+        std::string error;
+        ASSERT_TRUE(ParseRenderOptions(c.Args, request, error)) << error;
+        EXPECT_EQ(request.Scene.StartOption, c.Expected);
+    }
+}
+
+// --- Pictures -------------------------------------------------------------
+
+struct TSceneCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::function<void(TScene&)> Setup;
+};
+
+std::ostream& operator<<(std::ostream& os, const TSceneCase& c)
+{
+    return os << c.Name;
+}
+
+class RenderedSceneTest : public ::testing::TestWithParam<TSceneCase> {};
+
+// The file holds exactly the picture of a run of the same scene made here.
+TEST_P(RenderedSceneTest, SamePixelsAsARunHere)
+{
+    const TSceneCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<std::string> args = c.Args;
+    args.insert(args.end(), {"--stats", "--out", "OUT"});
+    const TRendered r = Render(dir, args);
+    ASSERT_EQ(r.ExitCode, 0) << r.Errors;
+    ASSERT_TRUE(r.Written);
+
+    const TLocalRun local(c.Setup);
+    ASSERT_EQ(local.Outcome.Result, rrCompleted);
+    const QImage image = Load(r.Path);
+    ASSERT_EQ(image.size(), QSize(680, 680));
+    EXPECT_TRUE(image == SheetImage(local.Sheet));
+    EXPECT_GT(CountTraced(image), 1000);
+    EXPECT_NE(r.Errors.find("lines " + std::to_string(local.Scene.LineCount) + "\n"), std::string::npos) << r.Errors;
+    EXPECT_NE(r.Errors.find("steps " + std::to_string(local.Outcome.Steps) + "\n"), std::string::npos) << r.Errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RenderedSceneTest,
+    ::testing::Values(
+        TSceneCase{"initial", {}, [](TScene&) {}},
+        TSceneCase{"spheres_ten_lines",
+                   {"--left", "sphere", "--right", "sphere", "--ly", "30", "--updown", "1"},
+                   [](TScene& s) {
+                       s.LeftKind = s.RightKind = ekSphere;
+                       s.Controls.ScrollBar3Position = -30;
+                       s.Controls.UpDown1Position = 1;
+                   }},
+        TSceneCase{"mixed_plate_and_sphere",
+                   {"--right", "sphere", "--rx", "120", "--runits", "50"},
+                   [](TScene& s) {
+                       s.RightKind = ekSphere;
+                       s.Controls.ScrollBar2Position = 120;
+                       s.Controls.ScrollBar6Position = 50;
+                   }},
+        TSceneCase{"mixed_sphere_and_positive_plate_dark",
+                   {"--left", "sphere", "--lpol", "neg", "--rpol", "pos", "--start", "ro", "--bg", "3", "--updown",
+                    "2"},
+                   [](TScene& s) {
+                       s.LeftKind = ekSphere;
+                       s.LeftPolarity = cpNegative;
+                       s.RightPolarity = cpPositive;
+                       s.StartOption = soRightOuter;
+                       s.Background = bgDark;
+                       s.Controls.UpDown1Position = 2;
+                   }}),
+    [](const ::testing::TestParamInfo<TSceneCase>& info) { return std::string(info.param.Name); });
+
+// A guard against unnoticed changes of the initial picture: 40 lines from
+// the red plate's inner face to the blue plate, pinned by a hash of all its
+// pixels. A deliberate change of the tracer or the sheet renews the number.
+TEST(InitialPicture, IsPinned)
+{
+    const TLocalRun local([](TScene&) {});
+    ASSERT_EQ(local.Outcome.Result, rrCompleted);
+    EXPECT_EQ(local.Scene.LineCount, 40);
+    EXPECT_EQ(PictureHash(local.Sheet), 0x4936662df56a4929ull);
+}
+
+// A run that ends on a floating-point fault exits with 3, names the fault
+// and still writes the picture as it stood: here the first line starts
+// exactly where the fields of two like spheres cancel.
+TEST(RenderFaults, ZeroFieldExitsWithThreeAndWritesThePicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TRendered r = Render(dir, {"--left", "sphere", "--right", "sphere", "--rpol", "pos", "--lx", "0", "--rx", "0",
+                                     "--ly", "13", "--ry", "-13", "--start", "li", "--out", "OUT"});
+    EXPECT_EQ(r.ExitCode, 3);
+    EXPECT_EQ(r.Errors, "brovantik-render: Gleitkommadivision durch Null\n");
+    ASSERT_TRUE(r.Written);
+
+    TScene s;
+    s.LeftKind = s.RightKind = ekSphere;
+    s.RightPolarity = cpPositive;
+    s.Controls.ScrollBar1Position = 200;
+    s.Controls.ScrollBar2Position = 0;
+    s.Controls.ScrollBar3Position = -13;
+    s.Controls.ScrollBar4Position = 13;
+    CheckGeometry(s);
+    TSheet sheet;
+    DrawScene(s, sheet);
+    EXPECT_TRUE(Load(r.Path) == SheetImage(sheet)) << "the scene without any line";
+}
+
+TEST(RenderFaults, UnwritableFileExitsWithOne)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("no/such/directory/picture.png");
+    QProcess process;
+    process.start(QStringLiteral(BROVANTIK_RENDER),
+                  {"--updown", "1", "--lunits", "25", "--out", path});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_NE(process.readAllStandardError().indexOf("cannot write"), -1);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+}  // namespace
+}  // namespace brovantik
