@@ -28,7 +28,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     BuildControls();
     ConnectHandlers();
+    SetUpKeyboard();
     FormCreate();
+    NameControls();
 }
 
 TForm1::~TForm1() = default;
@@ -48,7 +50,7 @@ void TForm1::ConnectHandlers()
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
             if (!checked) return;
             handler();
-            ShowSheetChanges();
+            SceneChanged();
         });
     };
     onChecked(RadioButton1, [this] { scene_.LeftPolarity = cpPositive; RadioButton1Click(); });
@@ -77,7 +79,7 @@ void TForm1::ConnectHandlers()
         connect(bar, &QScrollBar::valueChanged, this, [this, &position, handler](int value) {
             position = value;
             (this->*handler)();
-            ShowSheetChanges();
+            SceneChanged();
         });
     };
     TControlInputs& c = scene_.Controls;
@@ -92,7 +94,7 @@ void TForm1::ConnectHandlers()
     auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] {
             (this->*handler)();
-            ShowSheetChanges();
+            SceneChanged();
         });
     };
     onClick(Button1, &TForm1::Button1Click);
@@ -121,10 +123,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             else if (watched == ScrollBar2) ScrollBar2Enter();
             else if (watched == ScrollBar3) ScrollBar3Enter();
             else if (watched == ScrollBar4) ScrollBar4Enter();
-            ShowSheetChanges();
+            SceneChanged();
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::SceneChanged()
+{
+    ShowSheetChanges();
+    UpdateAccessibleTexts();
 }
 
 void TForm1::ShowSheetChanges()

@@ -31,6 +31,9 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The controls in the order Tab visits them.
+    QList<QWidget*> TabOrder() const;
+
     // Opens the window maximised over the screen's available area.
     void ShowMaximizedOnScreen();
 
@@ -117,13 +120,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void ConnectHandlers();
+    void SetUpKeyboard();
+    void NameControls();
+    // After every handler: the screen and the screen reader follow the scene.
+    void SceneChanged();
     void ShowSheetChanges();
+    void UpdateAccessibleTexts();
     void PolarityChanged(void (*applyFill)(const TScene&, TSheet&));
     void PositionChanged();
     void BackgroundClick(TBackground background);

@@ -1,0 +1,101 @@
+// Keyboard operation: a tab order through the window in reading order,
+// a visible focus on every control, and shortcuts that act exactly like a
+// click on their button, also during a run.
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "FocusRing.h"
+#include "Unit1.h"
+#include "UpDown.h"
+
+namespace brovantik {
+
+QList<QWidget*> TForm1::TabOrder() const
+{
+    // The sheet's sliders in reading order, then the electrode panel and the
+    // run panel, each top to bottom and left to right.
+    return {ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, Button8, Button7, Button6,
+            RadioButton11, RadioButton12, RadioButton13, RadioButton14,
+            RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
+            ScrollBar5, Edit1, ScrollBar6, Edit2,
+            RadioButton7, RadioButton8, RadioButton9, RadioButton10,
+            UpDown1->DownButton(), UpDown1->UpButton(), Edit3, RadioButton15, RadioButton16,
+            RadioButton17, RadioButton18, RadioButton19,
+            Button1, Button3, Button4, Button5, Button2, Button9};
+}
+
+namespace {
+
+// A group of radio buttons is one tab stop, at its checked button (or its
+// first shown one while the checked one is hidden); the arrow keys move
+// within the group, as on every desktop.
+bool IsTabStop(QWidget* w, const QWidget* window)
+{
+    if (!w->isVisibleTo(window) || !w->isEnabled()) return false;
+    auto* radio = qobject_cast<QRadioButton*>(w);
+    if (!radio) return true;
+    if (radio->isChecked()) return true;
+    const auto group = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* other : group)
+        if (other->isChecked() && other->isVisibleTo(window)) return false;
+    for (QRadioButton* other : group)
+        if (other->isVisibleTo(window)) return other == radio;
+    return false;
+}
+
+}  // namespace
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> order = TabOrder();
+    const qsizetype count = order.size();
+    qsizetype at = order.indexOf(focusWidget());
+    if (at < 0) at = next ? count - 1 : 0;
+    for (qsizetype step = 1; step <= count; ++step) {
+        QWidget* candidate = order[((at + (next ? step : -step)) % count + count) % count];
+        if (IsTabStop(candidate, this)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::SetUpKeyboard()
+{
+    for (QWidget* w : TabOrder()) {
+        if (w->focusPolicy() == Qt::NoFocus || w->focusPolicy() == Qt::ClickFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    auto* ring = new TFocusRing(this);
+    for (QWidget* w : {static_cast<QWidget*>(ScrollBar1), static_cast<QWidget*>(ScrollBar2),
+                       static_cast<QWidget*>(ScrollBar3), static_cast<QWidget*>(ScrollBar4),
+                       static_cast<QWidget*>(ScrollBar5), static_cast<QWidget*>(ScrollBar6),
+                       static_cast<QWidget*>(UpDown1->DownButton()), static_cast<QWidget*>(UpDown1->UpButton())})
+        ring->Watch(w);
+
+    auto shortcut = [this](const QKeySequence& keys, QPushButton* button) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this, button] {
+            // Only what a click could reach: not a disabled button, nor one
+            // the intro panel covers.
+            const bool covered = Panel11->isVisible() && !Panel11->isAncestorOf(button);
+            if (button->isEnabled() && button->isVisibleTo(this) && !covered) button->click();
+        });
+    };
+    shortcut(QKeySequence(Qt::Key_F5), Button1);
+    shortcut(QKeySequence(Qt::Key_Escape), Button3);
+    shortcut(QKeySequence(Qt::Key_Delete), Button4);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_C), Button6);
+    shortcut(QKeySequence(Qt::Key_F1), Button5);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), Button2);
+}
+
+}  // namespace brovantik
