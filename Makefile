@@ -11,7 +11,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: all deps configure build run test test-sanitize fuzz-short fuzz monkey bench screenshot clean
+.PHONY: all deps configure build run test test-sanitize fuzz-short fuzz monkey bench screenshot install package clean
 
 all: build
 
@@ -61,6 +61,15 @@ bench: configure
 screenshot: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target window-shot
 	./$(BUILD)/tools/window-shot docs/window.png
+
+# Installs program, renderer, desktop entry and icons under /usr/local
+# (through sudo when not run as root).
+install: build
+	@if [ "$$(id -u)" -eq 0 ]; then cmake --install $(BUILD); else sudo cmake --install $(BUILD); fi
+
+# The Debian package: $(BUILD)/brovantik_<version>_<arch>.deb, installing under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
