@@ -29,8 +29,10 @@ inline void AddContribution(long double qx, long double qy, long double q, const
     fy = fy + ((probe.Y - qy) * q) / r3;
 }
 
-// The mixed mode pairs every charge of the plate with the sphere's centre.
-void SumPlateWithSphere(TScene& s, bool leftIsPlate)
+// Field := the sum over pairs i = 1 … pairs of the left member at
+// (lx, leftY(i)) and the right member at (rx, rightY(i)).
+template <class LeftY, class RightY>
+void SumPairs(TScene& s, int32_t pairs, LeftY leftY, RightY rightY)
 {
     const TModelPoint probe = s.Probe;
     const long double lq = s.LeftCharge;
@@ -39,21 +41,22 @@ void SumPlateWithSphere(TScene& s, bool leftIsPlate)
     const long double rx = s.RightX;
     long double fx = 0.0L;
     long double fy = 0.0L;
-    if (leftIsPlate) {
-        const long double ry = s.RightY;
-        for (int32_t i = 1; i <= PlateCharges; ++i) {
-            AddContribution(lx, static_cast<long double>(s.LeftY + i - 200), lq, probe, fx, fy);
-            AddContribution(rx, ry, rq, probe, fx, fy);
-        }
-    } else {
-        const long double ly = s.LeftY;
-        for (int32_t i = 1; i <= PlateCharges; ++i) {
-            AddContribution(lx, ly, lq, probe, fx, fy);
-            AddContribution(rx, static_cast<long double>(s.RightY + i - 200), rq, probe, fx, fy);
-        }
+    for (int32_t i = 1; i <= pairs; ++i) {
+        AddContribution(lx, leftY(i), lq, probe, fx, fy);
+        AddContribution(rx, rightY(i), rq, probe, fx, fy);
     }
     s.Field.X = fx;
     s.Field.Y = fy;
+}
+
+// The i-th charge of a plate centred at height y, and a sphere's centre.
+auto PlateCharge(int32_t y)
+{
+    return [y](int32_t i) { return static_cast<long double>(y + i - 200); };
+}
+auto Centre(int32_t y)
+{
+    return [y](int32_t) { return static_cast<long double>(y); };
 }
 
 }  // namespace
@@ -84,32 +87,13 @@ void SetCharges(TScene& scene, TTraceMode mode)
 void EvaluateField(TScene& s, TTraceMode mode)
 {
     switch (mode) {
-    case tmPlates: {
-        const TModelPoint probe = s.Probe;
-        const long double lq = s.LeftCharge;
-        const long double rq = s.RightCharge;
-        const long double lx = s.LeftX;
-        const long double rx = s.RightX;
-        long double fx = 0.0L;
-        long double fy = 0.0L;
-        for (int32_t i = 1; i <= PlateCharges; ++i) {
-            AddContribution(lx, static_cast<long double>(s.LeftY + i - 200), lq, probe, fx, fy);
-            AddContribution(rx, static_cast<long double>(s.RightY + i - 200), rq, probe, fx, fy);
-        }
-        s.Field.X = fx;
-        s.Field.Y = fy;
+    case tmPlates:
+        SumPairs(s, PlateCharges, PlateCharge(s.LeftY), PlateCharge(s.RightY));
         break;
-    }
-    case tmSpheres: {
-        long double fx = 0.0L;
-        long double fy = 0.0L;
-        AddContribution(s.LeftX, s.LeftY, s.LeftCharge, s.Probe, fx, fy);
-        AddContribution(s.RightX, s.RightY, s.RightCharge, s.Probe, fx, fy);
-        s.Field.X = fx;
-        s.Field.Y = fy;
+    case tmSpheres:
+        SumPairs(s, 1, Centre(s.LeftY), Centre(s.RightY));
         break;
-    }
-    case tmMixed: {
+    case tmMixed:
         // The start flags name the arrangement: a left plate starts lines
         // itself or faces a starting right sphere, and the other way round.
         // Without any flag (no run traces then) the kinds decide.
@@ -120,9 +104,11 @@ void EvaluateField(TScene& s, TTraceMode mode)
             leftIsPlate = true;
         else
             leftIsPlate = s.LeftKind == ekPlate;
-        SumPlateWithSphere(s, leftIsPlate);
+        if (leftIsPlate)
+            SumPairs(s, PlateCharges, PlateCharge(s.LeftY), Centre(s.RightY));
+        else
+            SumPairs(s, PlateCharges, Centre(s.LeftY), PlateCharge(s.RightY));
         break;
-    }
     }
 }
 

@@ -29,10 +29,11 @@ constexpr TModeConstants Constants()
 }
 
 // Faults of the field sum: a probe exactly on a charge is 0/0 (invalid),
-// which must win over what the other charges may add.
+// which must win over what the other charges may add. A field that is not
+// finite without any flag can only be invalid, too.
 TRunResult FieldFault(uint16_t flags)
 {
-    if (flags & ffInvalid) return rrInvalidOp;
+    if ((flags & ffInvalid) || !(flags & (ffZeroDivide | ffOverflow))) return rrInvalidOp;
     if (flags & ffZeroDivide) return rrZeroDivide;
     return rrOverflow;
 }
@@ -113,7 +114,11 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
 
         for (;;) {
             EvaluateField(s, Mode);
-            if (const uint16_t f = PendingFaults()) {
+            // From a finite probe, every fault of the sum (0/0, x/0, an
+            // overflow) leaves a NaN or an infinity in the field, so the
+            // status word needs reading only then.
+            if (!std::isfinite(s.Field.X) || !std::isfinite(s.Field.Y)) {
+                const uint16_t f = PendingFaults();
                 ClearFaults();
                 outcome.Result = FieldFault(f);
                 return outcome;
@@ -138,7 +143,8 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
             const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
             const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
             uint16_t moveFlags;
-            asm volatile("fnstsw %0" : "=a"(moveFlags) : "m"(gray), "m"(x), "m"(y) : "memory");
+            // The operands make the check wait for the move and the grey level.
+            asm volatile("fnstsw %0" : "=a"(moveFlags) : "f"(x), "f"(y), "r"(gray) : "memory");
             if (moveFlags & FaultMask) {
                 ClearFaults();
                 outcome.Result = MoveFault(moveFlags);

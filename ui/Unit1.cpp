@@ -263,25 +263,14 @@ void TForm1::RadioButton11Click()
     UpdateStartEnabled();
     UpdateStartOptions();
     PlaceElectrodes();
-    // Narrowing the range clamps the position, which runs ScrollBar3Change.
-    ScrollBar3->setMinimum(-137);
-    ScrollBar3->setMaximum(137);
-    sheet_.SetVisible(Shape1, true);
-    sheet_.SetVisible(Shape4, false);
+    ShowKind(ScrollBar3, 137, Shape1, Shape4);
 }
 
 void TForm1::RadioButton12Click()
 {
     sheet_.RepaintSheet();
-    UpdateStartOptions();
-    SelectDefaultStart();
-    CheckGeometry(scene_);
-    UpdateStartEnabled();
-    PlaceElectrodes();
-    ScrollBar3->setMinimum(-300);
-    ScrollBar3->setMaximum(300);
-    sheet_.SetVisible(Shape1, false);
-    sheet_.SetVisible(Shape4, true);
+    KindRules();
+    ShowKind(ScrollBar3, 300, Shape4, Shape1);
     RadioButton8->hide();
     // The right sphere's picture stays at its true height: the collision
     // map must always show the charges where they are.
@@ -290,30 +279,35 @@ void TForm1::RadioButton12Click()
 void TForm1::RadioButton13Click()
 {
     sheet_.RepaintSheet();
-    UpdateStartOptions();
-    SelectDefaultStart();
-    CheckGeometry(scene_);
-    UpdateStartEnabled();
-    PlaceElectrodes();
-    ScrollBar4->setMinimum(-137);
-    ScrollBar4->setMaximum(137);
-    sheet_.SetVisible(Shape2, true);
-    sheet_.SetVisible(Shape5, false);
+    KindRules();
+    ShowKind(ScrollBar4, 137, Shape2, Shape5);
 }
 
 void TForm1::RadioButton14Click()
 {
     sheet_.RepaintSheet();
+    KindRules();
+    ShowKind(ScrollBar4, 300, Shape5, Shape2);
+    RadioButton10->hide();
+}
+
+void TForm1::KindRules()
+{
     UpdateStartOptions();
     SelectDefaultStart();
     CheckGeometry(scene_);
     UpdateStartEnabled();
     PlaceElectrodes();
-    ScrollBar4->setMinimum(-300);
-    ScrollBar4->setMaximum(300);
-    sheet_.SetVisible(Shape5, true);
-    sheet_.SetVisible(Shape2, false);
-    RadioButton10->hide();
+}
+
+// A plate reaches 137 up and down, a sphere 300. The range is set minimum
+// first; narrowing it clamps the position, which runs the slider's handler.
+void TForm1::ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPicture hidden)
+{
+    heightSlider->setMinimum(-reach);
+    heightSlider->setMaximum(reach);
+    sheet_.SetVisible(shown, true);
+    sheet_.SetVisible(hidden, false);
 }
 
 // ---- Positions and charges ----------------------------------------------

@@ -135,6 +135,8 @@ private:
     void UpdateAccessibleTexts();
     void PolarityChanged(void (*applyFill)(const TScene&, TSheet&));
     void PositionChanged();
+    void KindRules();
+    void ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPicture hidden);
     void BackgroundClick(TBackground background);
     void ShowRunFault(TRunResult result);
 
