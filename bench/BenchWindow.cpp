@@ -1,0 +1,117 @@
+// A run through the window against the same run headless: what the event
+// pump, the repaints and the window cost, how long input may wait, and how
+// often the sheet is shown while lines grow. Offscreen platform, so the
+// repaints are drawn into the window's backing store but not to a screen.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "ScenePictures.h"
+#include "SheetView.h"
+#include "StartRules.h"
+#include "Unit1.h"
+
+using namespace brovantik;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double HeadlessSeconds(TScene scene)
+{
+    TSheet sheet;
+    DrawScene(scene, sheet);
+    PrepareRun(scene);
+    TNoEvents none;
+    const auto t0 = Clock::now();
+    TraceMode(ModeForKinds(scene), scene, sheet, none);
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+struct TWindowRun {
+    double Seconds = 0;
+    TPumpStats Pump;
+    uint64_t Paints = 0;
+    double LatestTimerMs = 0;  // how late a 5 ms timer fired at worst
+};
+
+TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp)
+{
+    TForm1 form;
+    form.resize(1020, 722);
+    form.show();
+    QApplication::processEvents();
+    form.Button9->click();
+    setUp(form);
+    QApplication::processEvents();
+
+    // Stands for the user's input: a 5 ms timer, and how late it fires.
+    TWindowRun result;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(5);
+    Clock::time_point expected = Clock::now() + std::chrono::milliseconds(5);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        if (form.Running())
+            result.LatestTimerMs =
+                std::max(result.LatestTimerMs, std::chrono::duration<double, std::milli>(now - expected).count());
+        expected = now + std::chrono::milliseconds(5);
+    });
+    probe.start();
+
+    const uint64_t paintsBefore = form.PaintBox1->PaintCount();
+    const auto t0 = Clock::now();
+    form.Button1->click();
+    result.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    result.Pump = form.LastRunPumpStats();
+    result.Paints = form.PaintBox1->PaintCount() - paintsBefore;
+    return result;
+}
+
+void Report(const char* name, const TScene& scene, const std::function<void(TForm1&)>& setUp, int repeats)
+{
+    double headless = 1e30;
+    TWindowRun best;
+    best.Seconds = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        headless = std::min(headless, HeadlessSeconds(scene));
+        const TWindowRun run = WindowRun(setUp);
+        if (run.Seconds < best.Seconds) best = run;
+    }
+    std::printf("%-14s headless %7.3f s  window %7.3f s  ratio %5.3f  pumps/s %6.0f  repaints/s %5.1f  "
+                "longest pump wait %5.2f ms  5-ms timer late by <= %5.2f ms\n",
+                name, headless, best.Seconds, best.Seconds / headless, best.Pump.Pumps / best.Seconds,
+                best.Paints / best.Seconds, best.Pump.LongestWaitMs, best.LatestTimerMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const int repeats = (argc > 1 && std::strcmp(argv[1], "--quick") == 0) ? 1 : 3;
+
+    Report("two plates", TScene{}, [](TForm1&) {}, repeats);
+
+    TScene spheres;
+    spheres.LeftKind = spheres.RightKind = ekSphere;
+    Report("two spheres", spheres, [](TForm1& f) {
+        f.RadioButton12->click();
+        f.RadioButton14->click();
+    }, repeats);
+
+    TScene mixed;
+    mixed.RightKind = ekSphere;
+    Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
+    return 0;
+}
