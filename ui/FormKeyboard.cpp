@@ -52,6 +52,11 @@ bool IsTabStop(QWidget* w, const QWidget* window)
 
 bool TForm1::focusNextPrevChild(bool next)
 {
+    // The intro panel covers everything but "Weiter".
+    if (Panel11->isVisible()) {
+        Button9->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     const QList<QWidget*> order = TabOrder();
     const qsizetype count = order.size();
     qsizetype at = order.indexOf(focusWidget());

@@ -1,6 +1,8 @@
 // The window's fixed layout: every control at its place, with its caption,
 // font and initial state. Nothing moves or scales when the window is resized.
+#include <QButtonGroup>
 #include <QFont>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -92,8 +94,26 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int 
     return button;
 }
 
-// Scroll bars take the keyboard focus on click and Tab, and their arrow
-// keys move the handle the way the arrow points.
+// Qt's horizontal scroll bars move against their arrow keys; these move the
+// handle the way the arrow points, and the wheel keeps its usual direction.
+class TNaturalArrowKeys final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Left && key != Qt::Key_Right) return false;
+        static_cast<QScrollBar*>(watched)->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                                             : QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    }
+};
+
+// Scroll bars take the keyboard focus on click, Tab and the wheel, and open
+// no context menu (its own event loop would hold up a run).
 QScrollBar* MakeScrollBar(QWidget* parent, Qt::Orientation orientation, int x, int y, int w, int h, int minimum,
                           int maximum, int position, int small, int large)
 {
@@ -103,8 +123,9 @@ QScrollBar* MakeScrollBar(QWidget* parent, Qt::Orientation orientation, int x, i
     bar->setValue(position);
     bar->setSingleStep(small);
     bar->setPageStep(large);
-    bar->setFocusPolicy(Qt::StrongFocus);
-    if (orientation == Qt::Horizontal) bar->setInvertedControls(false);
+    bar->setFocusPolicy(Qt::WheelFocus);
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
+    if (orientation == Qt::Horizontal) bar->installEventFilter(new TNaturalArrowKeys(bar));
     return bar;
 }
 
@@ -113,6 +134,8 @@ QLineEdit* MakeEdit(QWidget* parent, int x, int y, int w, int h)
     auto* edit = new QLineEdit(parent);
     edit->setGeometry(x, y, w, h);
     edit->setFont(PixelFont(11, true));
+    // A flat one-pixel border, not a sunken three-dimensional one.
+    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: black; }"));
     return edit;
 }
 
@@ -202,8 +225,21 @@ void TForm1::BuildControls()
     Image2->setGeometry(11, 72, 997, 542);
     const QImage intro = DecodeIntroImage();
     if (!intro.isNull()) Image2->setPixmap(QPixmap::fromImage(intro));
-    Label8 = MakeLabel(Panel11, QStringLiteral("brovantik-Team, 2026"), 860, 693, 145, 16, 11, false);
+    Label8 = MakeLabel(Panel11, QStringLiteral("brovantik-Team, 2026"), 860, 693, 145, 16, 13, false);
     Button9 = MakeButton(Panel11, QStringLiteral("Weiter"), 448, 648, 137, 28);
+
+    // Each radio group is exclusive within its panel, and the arrow keys move
+    // within it (Qt would otherwise also walk into a panel nested inside).
+    for (const auto& group : {QList<QRadioButton*>{RadioButton11, RadioButton12},
+                              QList<QRadioButton*>{RadioButton13, RadioButton14},
+                              QList<QRadioButton*>{RadioButton1, RadioButton2, RadioButton3},
+                              QList<QRadioButton*>{RadioButton4, RadioButton5, RadioButton6},
+                              QList<QRadioButton*>{RadioButton7, RadioButton8, RadioButton9, RadioButton10},
+                              QList<QRadioButton*>{RadioButton15, RadioButton16},
+                              QList<QRadioButton*>{RadioButton17, RadioButton18, RadioButton19}}) {
+        auto* buttons = new QButtonGroup(group.front()->parentWidget());
+        for (QRadioButton* b : group) buttons->addButton(b);
+    }
 
     // Initial states; the handlers are connected afterwards, so none runs here.
     RadioButton11->setChecked(true);

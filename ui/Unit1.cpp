@@ -114,6 +114,11 @@ void TForm1::ConnectHandlers()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel takes hold of a position slider as a click does.
+    if (event->type() == QEvent::Wheel) {
+        auto* bar = static_cast<QWidget*>(watched);
+        if (!bar->hasFocus()) bar->setFocus(Qt::MouseFocusReason);
+    }
     // Enter: the slider receives the keyboard focus from within the window,
     // not when the whole window becomes active again.
     if (event->type() == QEvent::FocusIn) {
@@ -412,6 +417,8 @@ void TForm1::Button5Click()
     sheet_.SaveSnapshot();
     Panel11->show();
     Panel11->raise();
+    // Under the panel only "Weiter" can be reached.
+    Button9->setFocus();
 }
 
 void TForm1::Button6Click()
@@ -421,12 +428,15 @@ void TForm1::Button6Click()
 
 void TForm1::Button9Click()
 {
+    // Hiding the focused button would pass the focus on along the tab order,
+    // into a position slider, whose Enter clears the picture.
+    Button9->clearFocus();
     Panel11->hide();
     // The sheet lives in its own raster, so nothing was lost behind the
     // panel; the picture of the moment Info was pressed comes back.
     if (Button1->isEnabled()) sheet_.RestoreSnapshot();
     UpdateStartEnabled();
-    Button1->setFocus();
+    if (Button1->isEnabled()) Button1->setFocus();
 }
 
 void TForm1::UpDown1Click()

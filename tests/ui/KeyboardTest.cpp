@@ -65,6 +65,45 @@ TEST_F(KeyboardTest, ArrowKeysMoveWithinARadioGroup)
     form->RadioButton17->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Right);
     EXPECT_EQ(form->Scene().Background, bgMedium);
+    // Hidden start buttons are passed over.
+    form->RadioButton11->click();
+    form->RadioButton7->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i) {
+        Press(Qt::Key_Down);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+        EXPECT_TRUE(form->Scene().StartOption == soLeftInner || form->Scene().StartOption == soLeftOuter);
+    }
+}
+
+TEST_F(KeyboardTest, ArrowKeysStayInTheShadingGroup)
+{
+    PressWeiter();
+    form->RadioButton16->click();
+    form->RadioButton16->setFocus(Qt::TabFocusReason);
+    for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
+        Press(key);
+    EXPECT_EQ(form->Scene().Background, bgLight);
+    EXPECT_TRUE(form->RadioButton17->isChecked());
+    EXPECT_TRUE(QApplication::focusWidget() == form->RadioButton15 ||
+                QApplication::focusWidget() == form->RadioButton16);
+}
+
+// While the intro covers the window, only "Weiter" can be reached: at start
+// and after Info.
+TEST_F(KeyboardTest, IntroPanelKeepsTheFocusOnWeiter)
+{
+    form->Button9->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    Press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    Press(Qt::Key_Down);
+    EXPECT_FALSE(form->Button1->isEnabled());
+    PressWeiter();
+    form->Button5->click();
+    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
 }
 
 TEST_F(KeyboardTest, ShortcutsAtRestActLikeTheirButtons)

@@ -86,6 +86,23 @@ TEST_F(FormTest, InfoDuringRunThenWeiterRestoresPictureOfThatMoment)
     EXPECT_TRUE(form->Button1->isEnabled());
 }
 
+// With Start disabled nothing is restored, and the traced picture must
+// survive "Weiter" all the same.
+TEST_F(FormTest, WeiterWithStartDisabledKeepsThePicture)
+{
+    PressWeiter();
+    LowDensity(*form);
+    form->Button1->click();
+    form->RadioButton1->click();
+    form->RadioButton2->click();  // both negative: Start disabled
+    ASSERT_FALSE(form->Button1->isEnabled());
+    form->Button5->click();
+    const QImage before = SheetImage(form->Sheet());
+    ASSERT_TRUE(HasTracedPixels(form->Sheet()));
+    form->Button9->click();
+    EXPECT_TRUE(SheetImage(form->Sheet()) == before);
+}
+
 TEST_F(FormTest, StartDuringRunIsIgnored)
 {
     PressWeiter();

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "FormFixture.h"
 #include "ScenePictures.h"
@@ -202,6 +203,24 @@ TEST_F(FormTest, ArrowKeysMoveSlidersTheWayTheyPoint)
     QTest::keyClick(form->ScrollBar3, Qt::Key_Up);
     EXPECT_EQ(form->ScrollBar3->value(), -1);
     EXPECT_EQ(form->Scene().LeftY, 1);  // up on the screen is up in the model
+}
+
+// The wheel moves a slider the usual way and, like a click, gives it the
+// focus first, so a position slider clears the picture.
+TEST_F(FormTest, WheelFocusesSliderAndMovesItDownOrRight)
+{
+    PressWeiter();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    TSheet& sheet = const_cast<TSheet&>(form->Sheet());
+    sheet.PaintPixel(300, 300, 0x808080);
+    const QPointF at(50, 5);
+    QWheelEvent wheel(at, form->ScrollBar2->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form->ScrollBar2, &wheel);
+    EXPECT_GT(form->ScrollBar2->value(), 100);
+    EXPECT_EQ(form->Scene().RightX, form->ScrollBar2->value());
+    EXPECT_EQ(form->Sheet().Pixel(300, 300), White);
 }
 
 TEST_F(FormTest, FocusOnPositionSliderClearsTracedPicture)
