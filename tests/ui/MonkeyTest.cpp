@@ -40,7 +40,9 @@ public:
             Click(form_.Button9);
             return;
         }
-        switch (Pick(12)) {
+        switch (Pick(14)) {
+        case 12:
+        case 13: PressKey(); break;
         case 0: ClickRadio(); break;
         case 1:
         case 2: MoveSlider(); break;
@@ -105,6 +107,25 @@ private:
             form_.Button6->setFocus(Qt::TabFocusReason);
             bar->setFocus(Pick(2) ? Qt::TabFocusReason : Qt::MouseFocusReason);
         }
+    }
+
+    // Keys at the focused control: moving the focus, the arrows, and the
+    // shortcuts, except those that end the program.
+    void PressKey()
+    {
+        static const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier},
+            {Qt::Key_F5, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_F1, Qt::NoModifier}, {Qt::Key_C, Qt::ControlModifier}};
+        const auto [key, modifiers] = keys[Pick(std::size(keys))];
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
+        if (key == Qt::Key_Space && target == form_.Button2) return;
+        // Typing into the edit boxes is allowed and means nothing to the
+        // program, but it would change what the rules below compare.
+        if (qobject_cast<QLineEdit*>(target) && key != Qt::Key_Tab && key != Qt::Key_Backtab) return;
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
     void ClickUpDown()
@@ -175,6 +196,8 @@ TEST_F(FormTest, MonkeyKeepsTheRules)
     std::printf("monkey seed %llu, %llu actions at rest\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(actions));
     RecordProperty("seed", std::to_string(seed));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     Monkey monkey(*form, seed);
 
     // A fault ends a run with a message box; the monkey reads and closes it.
