@@ -185,17 +185,10 @@ TIconStyle IconStyle(int size)
 
 TScene IconScene(const TIconStyle& style, bool grayScale)
 {
-    TScene scene;
-    scene.LeftKind = ekSphere;
-    scene.RightKind = ekSphere;
-    scene.LeftPolarity = cpPositive;
-    scene.RightPolarity = cpNegative;
-    scene.Controls.ScrollBar1Position = 100;  // left sphere at X = -100
-    scene.Controls.ScrollBar2Position = 100;  // right sphere at X = 100
+    TScene scene = DipoleScene();
     scene.Controls.ScrollBar5Position = style.Units;
     scene.Controls.ScrollBar6Position = style.Units;
     scene.Controls.UpDown1Position = style.DensityStep;
-    scene.StartOption = soLeftInner;
     scene.GrayScale = grayScale;
     return scene;
 }

@@ -21,6 +21,19 @@ TElectrodeMark Mark(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t 
 
 }  // namespace
 
+TScene DipoleScene()
+{
+    TScene scene;
+    scene.LeftKind = ekSphere;
+    scene.RightKind = ekSphere;
+    scene.LeftPolarity = cpPositive;
+    scene.RightPolarity = cpNegative;
+    scene.Controls.ScrollBar1Position = 100;  // left sphere at X = -100
+    scene.Controls.ScrollBar2Position = 100;  // right sphere at X = 100
+    scene.StartOption = soLeftInner;
+    return scene;
+}
+
 bool TraceScenePicture(TScene scene, TFieldPicture& picture)
 {
     // The positions come from the slider inputs; the pictures must stand

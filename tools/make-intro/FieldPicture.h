@@ -23,6 +23,11 @@ struct TFieldPicture {
     std::vector<TElectrodeMark> Electrodes;
 };
 
+// A positive sphere on the left and a negative one on the right, 200 pixels
+// apart, lines starting around the positive one: the picture of the intro's
+// title band and of the icon.
+TScene DipoleScene();
+
 // Runs the scene headless on a fresh sheet. False if the electrodes overlap
 // or the run ended on a floating-point fault.
 bool TraceScenePicture(TScene scene, TFieldPicture& picture);

@@ -39,19 +39,11 @@ bool LoadFamily(const char* regular, const char* bold, QString& family)
     return true;
 }
 
-// The scene in the title band: a positive sphere on the left and a negative
-// one on the right, 200 pixels apart, lines at the third density step.
+// The scene in the title band: the dipole at the third density step.
 TScene BandScene()
 {
-    TScene scene;
-    scene.LeftKind = ekSphere;
-    scene.RightKind = ekSphere;
-    scene.LeftPolarity = cpPositive;
-    scene.RightPolarity = cpNegative;
-    scene.Controls.ScrollBar1Position = 100;  // left sphere at X = -100
-    scene.Controls.ScrollBar2Position = 100;  // right sphere at X = 100
+    TScene scene = DipoleScene();
     scene.Controls.UpDown1Position = 3;
-    scene.StartOption = soLeftInner;
     return scene;
 }
 
