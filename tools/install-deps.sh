@@ -3,7 +3,7 @@
 # that are not there yet; through sudo when not run as root.
 set -eu
 
-packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
 libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip xauth
 clang libclang-rt-14-dev dpkg-dev"
 
