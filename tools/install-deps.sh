@@ -5,7 +5,7 @@ set -eu
 
 packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
 libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip xauth
-clang libclang-rt-14-dev dpkg-dev"
+clang libclang-rt-14-dev dpkg-dev file"
 
 missing=""
 for p in $packages; do
