@@ -32,6 +32,7 @@
 #include <time.h>
 #include <vector>
 
+#include "PeakMemory.h"
 #include "Field.h"
 #include "Geometry.h"
 #include "ScenePictures.h"
@@ -407,6 +408,7 @@ int main(int argc, char** argv)
         "a run's steps wait for the move. ratio = no-op ns/step / bare ns; over = ns/step - bare ns, what a\n"
         "step costs beyond the field sum. All figures are processor time of the thread; %.1f s in all.\n",
         total);
+    std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     for (const TModeFigures& f : figures)
         if (!f.Reproducible) {
             std::fprintf(stderr, "bench_trace: the %s runs did not all give the same picture\n", f.Scene->Name);

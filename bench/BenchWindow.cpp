@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "PeakMemory.h"
 #include "ScenePictures.h"
 #include "SheetView.h"
 #include "StartRules.h"
@@ -113,5 +114,6 @@ int main(int argc, char** argv)
     TScene mixed;
     mixed.RightKind = ekSphere;
     Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
+    std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     return 0;
 }
