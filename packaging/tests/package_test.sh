@@ -15,14 +15,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 
-# Width and height of a PNG from its header, as WxH; empty if not a PNG.
-png_size() {
-    set -- $(od -An -tu1 -N24 "$1" 2>/dev/null)
-    [ $# -eq 24 ] || return 0
-    [ "$1 $2 $3 $4 $5 $6 $7 $8" = "137 80 78 71 13 10 26 10" ] || return 0
-    shift 16
-    echo "$(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 ))x$(( ($5 << 24) | ($6 << 16) | ($7 << 8) | $8 ))"
-}
+. "$(dirname "$0")/../../tools/png-size.sh"
 
 # The package. dpkg-shlibdeps (dpkg-dev) finds the library dependencies;
 # without it there is no right package to build, so that fails the test.

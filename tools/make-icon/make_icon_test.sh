@@ -8,13 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
 failures=0
 
-png_size() {
-    set -- $(od -An -tu1 -N24 "$1" 2>/dev/null)
-    [ $# -eq 24 ] || return 0
-    [ "$1 $2 $3 $4 $5 $6 $7 $8" = "137 80 78 71 13 10 26 10" ] || return 0
-    shift 16
-    echo "$(( ($1 << 24) | ($2 << 16) | ($3 << 8) | $4 ))x$(( ($5 << 24) | ($6 << 16) | ($7 << 8) | $8 ))"
-}
+. "$(dirname "$0")/../png-size.sh"
 check() {
     got=$(png_size "$1")
     if [ "$got" = "$2" ]; then echo "ok: $1 $2"; else echo "FAIL: $1 is '${got:-missing or not a PNG}', not $2"; failures=$((failures + 1)); fi
