@@ -140,6 +140,8 @@ void TSheet::Redraw(const TPixelRect& box)
     for (const TShapePicture& shape : pictures_)
         if (shape.Visible) DrawPicture(shape, area);
     MarkDirty(area);
+    const TPixelRect frame = pictures_[Shape3].Box();
+    if (Intersection(area, frame) == frame) ++clears_;
 }
 
 void TSheet::DrawPicture(const TShapePicture& shape, const TPixelRect& area)

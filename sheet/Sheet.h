@@ -87,6 +87,10 @@ public:
     // The area changed since the last call, for a screen that repaints only that.
     TPixelRect TakeDirty();
 
+    // How often the whole frame picture has been redrawn (a repaint of the
+    // sheet, a new background): each time every traced pixel is gone.
+    uint64_t Clears() const { return clears_; }
+
 private:
     template <class Change>
     void ChangePicture(TPicture picture, Change change);
@@ -98,6 +102,7 @@ private:
     std::vector<uint32_t> snapshot_;
     std::array<TShapePicture, PictureCount> pictures_;
     TPixelRect dirty_;
+    uint64_t clears_ = 0;
 };
 
 }  // namespace brovantik

@@ -3,13 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "SheetImage.h"
-
 namespace brovantik {
 
-void PutSnapshotOnClipboard(const TSheet& sheet)
+void PutOnClipboard(const QImage& picture)
 {
-    QGuiApplication::clipboard()->setImage(SnapshotImage(sheet), QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setImage(picture, QClipboard::Clipboard);
 }
 
 }  // namespace brovantik

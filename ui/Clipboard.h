@@ -1,12 +1,12 @@
-// Puts the sheet's snapshot on the system clipboard as an image, replacing
-// what was there; on X11 it is offered as image/png and image/bmp, among
-// others, so desktop programs can paste it.
+// Puts a picture on the system clipboard, replacing what was there; on X11
+// it is offered as image/png and image/bmp, among others, so desktop
+// programs can paste it.
 #pragma once
 
-#include "Sheet.h"
+#include <QImage>
 
 namespace brovantik {
 
-void PutSnapshotOnClipboard(const TSheet& sheet);
+void PutOnClipboard(const QImage& picture);
 
 }  // namespace brovantik

@@ -19,7 +19,7 @@ QList<QWidget*> TForm1::TabOrder() const
 {
     // The sheet's sliders in reading order, then the electrode panel and the
     // run panel, each top to bottom and left to right.
-    return {ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, Button8, Button7, Button6,
+    return {ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, Button8, Button7, OptionsButton, Button6,
             RadioButton11, RadioButton12, RadioButton13, RadioButton14,
             RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
             ScrollBar5, Edit1, ScrollBar6, Edit2,

@@ -20,12 +20,47 @@ void TSheetView::ShowChanges(TSheet& sheet)
         update(QRect(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top));
 }
 
+void TSheetView::AddOverlay(const ISheetOverlay* overlay)
+{
+    overlays_.append(overlay);
+    update();
+}
+
+bool TSheetView::AnyOverlayShown() const
+{
+    for (const ISheetOverlay* overlay : overlays_)
+        if (overlay->Shown()) return true;
+    return false;
+}
+
+void TSheetView::PaintOverlays(QPainter& painter) const
+{
+    for (const ISheetOverlay* overlay : overlays_) {
+        if (!overlay->Shown()) continue;
+        painter.save();
+        overlay->Paint(painter);
+        painter.restore();
+    }
+}
+
+QImage TSheetView::WithOverlays(QImage picture) const
+{
+    if (!AnyOverlayShown()) return picture;
+    QPainter painter(&picture);
+    PaintOverlays(painter);
+    return picture;
+}
+
 void TSheetView::paintEvent(QPaintEvent* event)
 {
     ++paints_;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), SheetView(sheet_), area);
+    if (AnyOverlayShown()) {
+        painter.setClipRect(area);
+        PaintOverlays(painter);
+    }
 }
 
 }  // namespace brovantik

@@ -1,10 +1,13 @@
-// PaintBox1: shows the sheet's raster. It paints nothing of its own; it only
-// copies the raster's dirty part to the screen.
+// PaintBox1: shows the sheet's raster, and over it the overlays that are
+// shown. It copies only the raster's dirty part to the screen.
 #pragma once
 
+#include <QImage>
+#include <QList>
 #include <QWidget>
 
 #include "Sheet.h"
+#include "SheetOverlay.h"
 
 namespace brovantik {
 
@@ -16,11 +19,22 @@ public:
     // Paint events handled so far, for benchmarks.
     uint64_t PaintCount() const { return paints_; }
 
+    // Overlays are painted in the order they were added; the view does not
+    // own them. Call OverlaysChanged when one changes or is shown or hidden.
+    void AddOverlay(const ISheetOverlay* overlay);
+    void OverlaysChanged() { update(); }
+    bool AnyOverlayShown() const;
+    // picture with the shown overlays painted over it; unchanged when none is shown.
+    QImage WithOverlays(QImage picture) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintOverlays(QPainter& painter) const;
+
     const TSheet& sheet_;
+    QList<const ISheetOverlay*> overlays_;
     uint64_t paints_ = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "RunMessages.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
+#include "SheetImage.h"
 #include "SheetView.h"
 #include "StartRules.h"
 #include "UpDown.h"
@@ -27,6 +28,7 @@ namespace brovantik {
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     BuildControls();
+    BuildOptionsMenu();
     ConnectHandlers();
     SetUpKeyboard();
     FormCreate();
@@ -136,8 +138,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::SceneChanged()
 {
+    // Once the whole sheet has been cleared, no recorded line is left on it.
+    if (sheet_.Clears() != pathsClears_) {
+        pathsClears_ = sheet_.Clears();
+        paths_.Clear();
+    }
     ShowSheetChanges();
     UpdateAccessibleTexts();
+    for (const auto& hook : Hooks.SceneChanged) hook();
 }
 
 void TForm1::ShowSheetChanges()
@@ -228,7 +236,8 @@ void TForm1::UpdateDensity()
 void TForm1::CopyToClipboard()
 {
     sheet_.SaveSnapshot();
-    PutSnapshotOnClipboard(sheet_);
+    // Overlays go with the picture only while they are shown.
+    PutOnClipboard(PaintBox1->WithOverlays(SnapshotImage(sheet_)));
 }
 
 // ---- Polarity -----------------------------------------------------------
@@ -370,15 +379,18 @@ void TForm1::Button1Click()
 
     // One Start, one run, of the mode of the kinds at this moment.
     running_ = true;
-    TWindowPump pump([this] { ShowSheetChanges(); });
+    for (const auto& hook : Hooks.RunStarting) hook();
+    TWindowPump pump([this] { ShowSheetChanges(); }, Hooks.StepPacer);
+    TRecordingSurface surface(sheet_, scene_, paths_);
     const auto started = TWindowPump::Clock::now();
-    const TRunOutcome outcome = TraceMode(ModeForKinds(scene_), scene_, sheet_, pump);
+    const TRunOutcome outcome = TraceMode(ModeForKinds(scene_), scene_, surface, pump);
     const std::chrono::duration<double> seconds = TWindowPump::Clock::now() - started;
     running_ = false;
     lastPumpStats_ = {seconds.count(), pump.Pumps(), pump.Repaints(),
                       std::chrono::duration<double, std::milli>(pump.LongestWait()).count()};
     lastRunResult_ = outcome.Result;
     ShowSheetChanges();
+    for (const auto& hook : Hooks.RunEnded) hook(outcome.Result);
 
     if (IsFault(outcome.Result)) ShowRunFault(outcome.Result);
     if (closeRequested_) close();

@@ -7,14 +7,19 @@
 // other handler can also run while lines grow.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QWidget>
 
 #include "Scene.h"
 #include "Sheet.h"
+#include "TracedPaths.h"
 #include "Tracer.h"
 #include "WindowPump.h"
 
 class QFrame;
+class QMenu;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +30,20 @@ namespace brovantik {
 
 class TSheetView;
 class THorizontalUpDown;
+
+// Where the window's optional extensions attach. With nothing attached the
+// window behaves exactly as it does without them.
+struct TFormHooks {
+    // After every handler, at rest and inside a run.
+    std::vector<std::function<void()>> SceneChanged;
+    // A run is about to trace its first line; it has ended (or was refused).
+    std::vector<std::function<void()>> RunStarting;
+    std::vector<std::function<void(TRunResult)>> RunEnded;
+    // When set, called once in every step of a run, before the window's own
+    // event handling; returns true if it handled events. Slow motion paces
+    // the run with it.
+    std::function<bool()> StepPacer;
+};
 
 class TForm1 final : public QWidget {
 public:
@@ -42,6 +61,13 @@ public:
     bool Running() const { return running_; }
     TRunResult LastRunResult() const { return lastRunResult_; }
     const TPumpStats& LastRunPumpStats() const { return lastPumpStats_; }
+    // The pixels every line painted that the sheet still shows; cleared
+    // whenever the whole sheet is cleared.
+    const TTracedPaths& Paths() const { return paths_; }
+
+    TFormHooks Hooks;
+    // Schedules the repaint of what the sheet changed.
+    void ShowSheetChanges();
 
     // The controls, under the names the handlers use.
     TSheetView* PaintBox1 = nullptr;
@@ -66,6 +92,11 @@ public:
                 *Button9 = nullptr;
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
     THorizontalUpDown* UpDown1 = nullptr;
+    // The menu of the optional views and files, from a button at the left
+    // end of the bottom strip. It opens without an event loop of its own,
+    // so it never holds up a run.
+    QPushButton* OptionsButton = nullptr;
+    QMenu* OptionsMenu = nullptr;
 
     // Window.
     void FormCreate();
@@ -126,12 +157,12 @@ protected:
 
 private:
     void BuildControls();
+    void BuildOptionsMenu();
     void ConnectHandlers();
     void SetUpKeyboard();
     void NameControls();
     // After every handler: the screen and the screen reader follow the scene.
     void SceneChanged();
-    void ShowSheetChanges();
     void UpdateAccessibleTexts();
     void PolarityChanged(void (*applyFill)(const TScene&, TSheet&));
     void PositionChanged();
@@ -142,6 +173,8 @@ private:
 
     TScene scene_;
     TSheet sheet_;
+    TTracedPaths paths_;
+    uint64_t pathsClears_ = 0;
     bool running_ = false;
     bool closeRequested_ = false;
     bool activated_ = false;

@@ -11,17 +11,18 @@ constexpr auto PumpInterval = std::chrono::milliseconds(1);
 constexpr auto RepaintInterval = std::chrono::milliseconds(16);
 }  // namespace
 
-TWindowPump::TWindowPump(std::function<void()> showChanges)
-    : showChanges_(std::move(showChanges)), nextPump_(Clock::now()), nextRepaint_(nextPump_),
+TWindowPump::TWindowPump(std::function<void()> showChanges, std::function<bool()> pacer)
+    : showChanges_(std::move(showChanges)), pacer_(std::move(pacer)), nextPump_(Clock::now()), nextRepaint_(nextPump_),
       lastPumpEnd_(nextPump_)
 {
 }
 
 bool TWindowPump::PumpEvents()
 {
-    if ((++steps_ & 15u) != 0) return false;
+    const bool paced = pacer_ && pacer_();
+    if ((++steps_ & 15u) != 0) return paced;
     const Clock::time_point now = Clock::now();
-    if (now < nextPump_) return false;
+    if (now < nextPump_) return paced;
     if (now >= nextRepaint_) {
         showChanges_();
         ++repaints_;

@@ -18,8 +18,10 @@ namespace brovantik {
 class TWindowPump final : public IEventPump {
 public:
     using Clock = std::chrono::steady_clock;
-    // showChanges schedules the repaint of the sheet's dirty area.
-    explicit TWindowPump(std::function<void()> showChanges);
+    // showChanges schedules the repaint of the sheet's dirty area. pacer,
+    // when set, runs first in every step and returns true if it handled
+    // events (slow motion).
+    explicit TWindowPump(std::function<void()> showChanges, std::function<bool()> pacer = {});
     bool PumpEvents() override;
 
     uint64_t Pumps() const { return pumps_; }
@@ -29,6 +31,7 @@ public:
 
 private:
     std::function<void()> showChanges_;
+    std::function<bool()> pacer_;
     uint32_t steps_ = 0;
     Clock::time_point nextPump_;
     Clock::time_point nextRepaint_;

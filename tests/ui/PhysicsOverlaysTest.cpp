@@ -1,0 +1,1 @@
+// Tests of the physics overlays in the window.

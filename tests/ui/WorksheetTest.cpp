@@ -1,0 +1,1 @@
+// Tests of the worksheet files, printing and examples in the window.
