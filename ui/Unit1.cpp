@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SetUpKeyboard();
     FormCreate();
     NameControls();
+    AttachExtensions();
 }
 
 TForm1::~TForm1() = default;

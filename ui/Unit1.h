@@ -30,6 +30,8 @@ namespace brovantik {
 
 class TSheetView;
 class THorizontalUpDown;
+class TPhysicsOverlays;
+class TWorksheet;
 
 // Where the window's optional extensions attach. With nothing attached the
 // window behaves exactly as it does without them.
@@ -97,6 +99,10 @@ public:
     // so it never holds up a run.
     QPushButton* OptionsButton = nullptr;
     QMenu* OptionsMenu = nullptr;
+    // The optional extensions, children of the window; they add their own
+    // entries to OptionsMenu and attach to Hooks.
+    TPhysicsOverlays* Physics = nullptr;
+    TWorksheet* Worksheet = nullptr;
 
     // Window.
     void FormCreate();
@@ -158,6 +164,7 @@ protected:
 private:
     void BuildControls();
     void BuildOptionsMenu();
+    void AttachExtensions();
     void ConnectHandlers();
     void SetUpKeyboard();
     void NameControls();
