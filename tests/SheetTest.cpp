@@ -700,5 +700,24 @@ TEST(DirtyArea, ReportsWhatChangedSinceTheLastCall)
     EXPECT_EQ(sheet.TakeDirty(), (TPixelRect{10, 10, 34, 34}));
 }
 
+// Whatever redraws the whole frame picture removes every traced pixel, and
+// only that counts as a clear.
+TEST(Clears, CountOnlyRedrawsOfTheWholeFramePicture)
+{
+    TSheet sheet;
+    const uint64_t start = sheet.Clears();
+    TScene s;
+    s.Controls.ScrollBar2Position = 150;
+    PlaceElectrodes(s, sheet);
+    sheet.SetFill(Shape1, NegativeFill);
+    sheet.PaintPixel(300, 300, Black);
+    EXPECT_EQ(sheet.Clears(), start) << "partial redraws and paints";
+    sheet.RepaintSheet();
+    EXPECT_EQ(sheet.Clears(), start + 1);
+    s.Background = bgDark;
+    ApplyBackground(s, sheet);
+    EXPECT_EQ(sheet.Clears(), start + 2);
+}
+
 }  // namespace
 }  // namespace brovantik

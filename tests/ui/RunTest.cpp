@@ -57,6 +57,27 @@ TEST_F(FormTest, ClearDuringRunEndsItAfterCurrentLine)
     EXPECT_FALSE(form->Running());
 }
 
+// The window keeps the paths of the lines the sheet shows: all of a run's
+// lines, until the sheet is cleared; a cleared sheet during a run keeps
+// only what is painted after it.
+TEST_F(FormTest, PathsFollowWhatTheSheetShows)
+{
+    PressWeiter();
+    LowDensity(*form);
+    form->Button1->click();
+    ASSERT_EQ(form->Paths().Lines.size(), 10u);
+    EXPECT_EQ(form->Paths().Lines.back().LineIndex, 10);
+    form->RadioButton18->click();  // a new background clears the sheet
+    EXPECT_TRUE(form->Paths().Empty());
+
+    DuringRun(2, [this] { form->Button4->click(); });
+    form->Button1->click();
+    ASSERT_EQ(form->Paths().Lines.size(), 1u);
+    EXPECT_EQ(form->Paths().Lines.front().LineIndex, 3);
+    for (const TPathPoint& p : form->Paths().Lines.front().Points)
+        EXPECT_EQ(form->Sheet().Pixel(p.Column, p.Row), p.Rgb);
+}
+
 TEST_F(FormTest, AbortDuringRunStartsNoFurtherLineAndNextStartRunsFully)
 {
     PressWeiter();
