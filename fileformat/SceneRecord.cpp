@@ -1,0 +1,312 @@
+#include "SceneRecord.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "Geometry.h"
+#include "Seeding.h"
+
+namespace brovantik {
+
+namespace {
+
+constexpr std::size_t MaxSceneText = 4096;
+constexpr char Minus[] = "\xE2\x88\x92";  // U+2212, the minus sign of the messages
+
+const char NotOurs[] = "Die Datei ist kein brovantik-Bild.";
+const char Damaged[] = "Die Szene in der Datei ist beschädigt: ";
+
+template <class T>
+struct TName {
+    T Value;
+    const char* Text;
+};
+
+constexpr std::array<TName<TElectrodeKind>, 2> KindNames{{{ekPlate, "plate"}, {ekSphere, "sphere"}}};
+constexpr std::array<TName<TPolarity>, 3> PolarityNames{
+    {{cpPositive, "pos"}, {cpNegative, "neg"}, {cpNeutral, "neu"}}};
+constexpr std::array<TName<TStartOption>, 4> StartNames{
+    {{soLeftInner, "li"}, {soLeftOuter, "lo"}, {soRightInner, "ri"}, {soRightOuter, "ro"}}};
+constexpr std::array<TName<TBackground>, 3> BackgroundNames{{{bgLight, "1"}, {bgMedium, "2"}, {bgDark, "3"}}};
+constexpr std::array<TName<bool>, 2> SwitchNames{{{true, "1"}, {false, "0"}}};
+
+template <class T, std::size_t N>
+const char* NameOf(const std::array<TName<T>, N>& names, T value)
+{
+    for (const auto& n : names)
+        if (n.Value == value) return n.Text;
+    return "?";
+}
+
+template <class T, std::size_t N>
+std::string Allowed(const std::array<TName<T>, N>& names)
+{
+    std::string list;
+    for (const auto& n : names) list += (list.empty() ? "" : ", ") + std::string(n.Text);
+    return list;
+}
+
+std::string Number(int32_t value)
+{
+    return value < 0 ? Minus + std::to_string(-static_cast<int64_t>(value)) : std::to_string(value);
+}
+
+std::optional<int32_t> ParseInt(std::string_view text)
+{
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+bool InRange(const char* key, int32_t value, int32_t low, int32_t high, std::string& error)
+{
+    if (value >= low && value <= high) return true;
+    error = "Die Szene in der Datei ist ungültig: Wert " + Number(value) + " für '" + key +
+            "' außerhalb des Bereichs " + Number(low) + " … " + Number(high) + ".";
+    return false;
+}
+
+template <class T>
+bool IsEnumValue(T value, int count)
+{
+    return static_cast<int>(value) >= 0 && static_cast<int>(value) < count;
+}
+
+// The keys in the order they are written; "version" comes first.
+enum TKey {
+    kLeft, kRight, kLpol, kRpol, kLx, kRx, kLy, kRy, kLunits, kRunits,
+    kStart, kUpdown, kGray, kBg, kEquipotentials, kArrows, KeyCount
+};
+constexpr const char* KeyNames[KeyCount] = {"left",   "right",  "lpol",  "rpol", "lx", "rx",
+                                            "ly",     "ry",     "lunits", "runits", "start", "updown",
+                                            "gray",   "bg",     "equipotentials", "arrows"};
+
+}  // namespace
+
+TSceneRecord RecordOfScene(const TScene& s)
+{
+    TSceneRecord r;
+    r.LeftKind = s.LeftKind;
+    r.RightKind = s.RightKind;
+    r.LeftPolarity = s.LeftPolarity;
+    r.RightPolarity = s.RightPolarity;
+    r.LeftX = s.Controls.ScrollBar1Position - 200;
+    r.RightX = s.Controls.ScrollBar2Position;
+    r.LeftY = -s.Controls.ScrollBar3Position;
+    r.RightY = -s.Controls.ScrollBar4Position;
+    r.LeftUnits = s.Controls.ScrollBar5Position;
+    r.RightUnits = s.Controls.ScrollBar6Position;
+    r.StartOption = s.StartOption;
+    r.DensityPosition = s.Controls.UpDown1Position;
+    r.GrayScale = s.GrayScale;
+    r.Background = s.Background;
+    return r;
+}
+
+void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
+{
+    s.LeftKind = r.LeftKind;
+    s.RightKind = r.RightKind;
+    s.LeftPolarity = r.LeftPolarity;
+    s.RightPolarity = r.RightPolarity;
+    s.Controls.ScrollBar1Position = r.LeftX + 200;
+    s.Controls.ScrollBar2Position = r.RightX;
+    s.Controls.ScrollBar3Position = -r.LeftY;
+    s.Controls.ScrollBar4Position = -r.RightY;
+    s.Controls.ScrollBar5Position = r.LeftUnits;
+    s.Controls.ScrollBar6Position = r.RightUnits;
+    s.Controls.UpDown1Position = r.DensityPosition;
+    s.StartOption = r.StartOption;
+    s.GrayScale = r.GrayScale;
+    s.Background = r.Background;
+    CheckGeometry(s);
+    s.LeftUnits = r.LeftUnits;
+    s.RightUnits = r.RightUnits;
+    UpdateDensity(s);
+}
+
+bool CheckSceneRecord(const TSceneRecord& r, std::string& error)
+{
+    if (r.Version < 1 || r.Version > SceneFormatVersion) {
+        error = "Die Szene hat die unbekannte Formatversion " + Number(r.Version) + ".";
+        return false;
+    }
+    if (!IsEnumValue(r.LeftKind, 2) || !IsEnumValue(r.RightKind, 2) || !IsEnumValue(r.LeftPolarity, 3) ||
+        !IsEnumValue(r.RightPolarity, 3) || !IsEnumValue(r.StartOption, 4) || !IsEnumValue(r.Background, 3)) {
+        error = "Die Szene in der Datei ist ungültig: unbekannte Auswahl.";
+        return false;
+    }
+    const int32_t leftReach = r.LeftKind == ekPlate ? 137 : 300;
+    const int32_t rightReach = r.RightKind == ekPlate ? 137 : 300;
+    return InRange("lx", r.LeftX, -200, 0, error) && InRange("rx", r.RightX, 0, 200, error) &&
+           InRange("ly", r.LeftY, -leftReach, leftReach, error) &&
+           InRange("ry", r.RightY, -rightReach, rightReach, error) &&
+           InRange("lunits", r.LeftUnits, 25, 100, error) && InRange("runits", r.RightUnits, 25, 100, error) &&
+           InRange("updown", r.DensityPosition, 1, 6, error);
+}
+
+std::string SceneText(const TSceneRecord& r)
+{
+    std::string text = "version=" + std::to_string(r.Version) + "\n";
+    auto line = [&](TKey key, const std::string& value) { text += KeyNames[key] + ("=" + value) + "\n"; };
+    line(kLeft, NameOf(KindNames, r.LeftKind));
+    line(kRight, NameOf(KindNames, r.RightKind));
+    line(kLpol, NameOf(PolarityNames, r.LeftPolarity));
+    line(kRpol, NameOf(PolarityNames, r.RightPolarity));
+    line(kLx, std::to_string(r.LeftX));
+    line(kRx, std::to_string(r.RightX));
+    line(kLy, std::to_string(r.LeftY));
+    line(kRy, std::to_string(r.RightY));
+    line(kLunits, std::to_string(r.LeftUnits));
+    line(kRunits, std::to_string(r.RightUnits));
+    line(kStart, NameOf(StartNames, r.StartOption));
+    line(kUpdown, std::to_string(r.DensityPosition));
+    line(kGray, NameOf(SwitchNames, r.GrayScale));
+    line(kBg, NameOf(BackgroundNames, r.Background));
+    line(kEquipotentials, NameOf(SwitchNames, r.Equipotentials));
+    line(kArrows, NameOf(SwitchNames, r.Arrows));
+    return text;
+}
+
+bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error)
+{
+    constexpr std::string_view versionKey = "version=";
+    if (text.substr(0, versionKey.size()) != versionKey) {
+        error = NotOurs;
+        return false;
+    }
+    if (text.size() > MaxSceneText) {
+        error = std::string(Damaged) + "die Szene ist mit " + std::to_string(text.size()) +
+                " Zeichen zu lang (höchstens " + std::to_string(MaxSceneText) + ").";
+        return false;
+    }
+    if (text.back() != '\n') {
+        error = "Die Szene in der Datei ist unvollständig (abgeschnitten).";
+        return false;
+    }
+
+    TSceneRecord r;
+    std::array<std::optional<std::string_view>, KeyCount> values;
+    std::size_t lineStart = 0;
+    int lineNumber = 0;
+    while (lineStart < text.size()) {
+        const std::size_t lineEnd = text.find('\n', lineStart);
+        const std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        lineStart = lineEnd + 1;
+        ++lineNumber;
+        for (const char c : line) {
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
+                error = std::string(Damaged) + "Zeile " + std::to_string(lineNumber) + " enthält ein ungültiges Zeichen.";
+                return false;
+            }
+        }
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            error = std::string(Damaged) + "Zeile " + std::to_string(lineNumber) + " hat kein '='.";
+            return false;
+        }
+        const std::string_view key = line.substr(0, eq);
+        const std::string_view value = line.substr(eq + 1);
+        if (lineNumber == 1) {
+            const auto version = ParseInt(value);
+            if (!version || *version < 1) {
+                error = std::string(Damaged) + "ungültige Formatversion '" + std::string(value) + "'.";
+                return false;
+            }
+            if (*version > SceneFormatVersion) {
+                error = "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format " +
+                        std::to_string(*version) + "; diese Version liest Format " +
+                        std::to_string(SceneFormatVersion) + ").";
+                return false;
+            }
+            r.Version = *version;
+            continue;
+        }
+        int index = -1;
+        for (int k = 0; k < KeyCount; ++k)
+            if (key == KeyNames[k]) index = k;
+        if (index < 0) {
+            error = std::string(Damaged) + "unbekannter Eintrag '" + std::string(key) + "'.";
+            return false;
+        }
+        if (values[index]) {
+            error = std::string(Damaged) + "der Eintrag '" + std::string(key) + "' kommt mehrfach vor.";
+            return false;
+        }
+        values[index] = value;
+    }
+    for (int k = 0; k < KeyCount; ++k) {
+        if (!values[k]) {
+            error = std::string(Damaged) + "der Eintrag '" + KeyNames[k] + "' fehlt.";
+            return false;
+        }
+    }
+
+    auto choice = [&](TKey key, const auto& names, auto& field) {
+        for (const auto& n : names) {
+            if (*values[key] == n.Text) {
+                field = n.Value;
+                return true;
+            }
+        }
+        error = "Die Szene in der Datei ist ungültig: Wert '" + std::string(*values[key]) + "' für '" +
+                KeyNames[key] + "' ist keiner von " + Allowed(names) + ".";
+        return false;
+    };
+    auto number = [&](TKey key, int32_t& field) {
+        const auto value = ParseInt(*values[key]);
+        if (!value) {
+            error = "Die Szene in der Datei ist ungültig: Wert '" + std::string(*values[key]) + "' für '" +
+                    KeyNames[key] + "' ist keine ganze Zahl.";
+            return false;
+        }
+        field = *value;
+        return true;
+    };
+    if (!choice(kLeft, KindNames, r.LeftKind) || !choice(kRight, KindNames, r.RightKind) ||
+        !choice(kLpol, PolarityNames, r.LeftPolarity) || !choice(kRpol, PolarityNames, r.RightPolarity) ||
+        !number(kLx, r.LeftX) || !number(kRx, r.RightX) || !number(kLy, r.LeftY) || !number(kRy, r.RightY) ||
+        !number(kLunits, r.LeftUnits) || !number(kRunits, r.RightUnits) ||
+        !choice(kStart, StartNames, r.StartOption) || !number(kUpdown, r.DensityPosition) ||
+        !choice(kGray, SwitchNames, r.GrayScale) || !choice(kBg, BackgroundNames, r.Background) ||
+        !choice(kEquipotentials, SwitchNames, r.Equipotentials) || !choice(kArrows, SwitchNames, r.Arrows))
+        return false;
+    if (!CheckSceneRecord(r, error)) return false;
+    record = r;
+    return true;
+}
+
+std::string DescribeScene(const TSceneRecord& r)
+{
+    auto side = [&](const char* name, TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y,
+                    int32_t units) {
+        static const char* const adjectives[] = {"positive", "negative", "neutrale"};
+        std::string text = std::string(name) + ": " + adjectives[polarity] + (kind == ekPlate ? " Platte" : " Kugel") +
+                           " bei x = " + Number(x) + ", y = " + Number(y);
+        if (polarity != cpNeutral) text += ", " + std::to_string(units) + " Ladungseinheiten";
+        return text;
+    };
+    std::string text = side("Links", r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits) + "; " +
+                       side("Rechts", r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits);
+    if (r.LeftPolarity == cpPositive || r.RightPolarity == cpPositive) {
+        const bool left = r.StartOption == soLeftInner || r.StartOption == soLeftOuter;
+        const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
+        const bool plate = (left ? r.LeftKind : r.RightKind) == ekPlate;
+        text += std::string("; Start: ") + (left ? "links" : "rechts") + (plate ? (outer ? " außen" : " innen") : "");
+    }
+    static const char* const densities[] = {"0,25", "0,5", "1", "2", "3", "4"};
+    if (r.DensityPosition >= 1 && r.DensityPosition <= 6)
+        text += std::string("; Dichte ") + densities[r.DensityPosition - 1];
+    text += std::string("; Graustufen ") + (r.GrayScale ? "ja" : "nein");
+    text += "; Hintergrund " + std::to_string(static_cast<int>(r.Background) + 1);
+    if (r.Equipotentials) text += "; Äquipotentiallinien";
+    if (r.Arrows) text += "; Richtungspfeile";
+    return text;
+}
+
+}  // namespace brovantik

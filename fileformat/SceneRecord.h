@@ -1,0 +1,73 @@
+// The scene as a picture file stores it: every choice and position a user
+// can set, in the window's own terms, and its text form.
+//
+// Positions are model coordinates, exactly as the renderer's options take
+// them: LeftX -200 … 0, RightX 0 … 200, LeftY and RightY with up positive,
+// within ±137 for a plate and ±300 for a sphere. The window's sliders hold
+// the same numbers (ScrollBar1 = LeftX + 200, ScrollBar3 = -LeftY, …).
+//
+// Text form: one "key=value" line per field, LF-terminated, in a fixed
+// order, the format version first. The keys and values are the renderer's
+// option names and values, so a stored scene reads like its command line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "Scene.h"
+
+namespace brovantik {
+
+// The format this build writes and the newest it reads.
+constexpr int32_t SceneFormatVersion = 1;
+
+struct TSceneRecord {
+    int32_t Version = SceneFormatVersion;
+    TElectrodeKind LeftKind = ekPlate;
+    TElectrodeKind RightKind = ekPlate;
+    TPolarity LeftPolarity = cpPositive;
+    TPolarity RightPolarity = cpNegative;
+    int32_t LeftX = -100;
+    int32_t RightX = 100;
+    int32_t LeftY = 0;
+    int32_t RightY = 0;
+    int32_t LeftUnits = 100;   // 25 … 100
+    int32_t RightUnits = 100;  // 25 … 100
+    TStartOption StartOption = soLeftInner;
+    int32_t DensityPosition = 3;  // the density up-down, 1 … 6
+    bool GrayScale = true;
+    TBackground Background = bgLight;
+    // The optional views that were shown with the picture.
+    bool Equipotentials = false;
+    bool Arrows = false;
+
+    friend bool operator==(const TSceneRecord&, const TSceneRecord&) = default;
+};
+
+// The record of a scene's controls and choices (overlay flags off; the
+// caller sets them).
+TSceneRecord RecordOfScene(const TScene& scene);
+
+// Sets the scene's controls and choices as the window's controls would
+// hold them, then the values derived from them: positions (CheckGeometry),
+// units and density. The record must be valid (CheckSceneRecord).
+void ApplyRecordToScene(const TSceneRecord& record, TScene& scene);
+
+// True when every value is in range; otherwise false with a German
+// one-line message naming the key and its range.
+bool CheckSceneRecord(const TSceneRecord& record, std::string& error);
+
+std::string SceneText(const TSceneRecord& record);
+
+// Strict: the version line first, then exactly the known keys once each,
+// every value in range. Unknown or repeated keys, a missing key, a newer
+// version and any malformed line are refused with a German one-line
+// message; record is left unchanged then.
+bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error);
+
+// The scene in German words, UTF-8, one line: "Links: positive Platte bei
+// x = −100, y = 0, 100 Ladungseinheiten; Rechts: …; Dichte 1; …".
+std::string DescribeScene(const TSceneRecord& record);
+
+}  // namespace brovantik

@@ -1,0 +1,63 @@
+// The picture as SVG, 680 x 680 (viewBox 0 0 680 680), for print: the frame
+// and the electrodes as rectangles and circles in their colours, every
+// traced line as vector strokes through the centres of the pixels it
+// painted, optional overlays, and the scene in the <metadata>.
+//
+// Each traced line is one <g class="field-line"> holding one <polyline>
+// per run of pixels of the same colour (the grey level shows the field
+// strength, so it is kept, not averaged). A line is broken where a pixel it
+// painted no longer shows its colour on the sheet (a later line crossed
+// it, a picture was redrawn over it), where it left the sheet, and where
+// one step jumped more than one pixel: the vector picture shows the same
+// pixels as the raster, no more.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "SceneRecord.h"
+#include "Sheet.h"
+#include "TracedPaths.h"
+
+namespace brovantik {
+
+// Overlays as plain data, in sheet pixel coordinates (0 … 680, y down).
+struct TSvgPoint {
+    double X = 0.0;
+    double Y = 0.0;
+};
+
+struct TSvgPolyline {
+    uint32_t Rgb = 0;  // 0xRRGGBB
+    double Width = 1.0;
+    std::vector<TSvgPoint> Points;
+};
+
+struct TSvgTriangle {
+    uint32_t Rgb = 0;
+    TSvgPoint Corners[3];
+};
+
+struct TSvgOverlays {
+    std::vector<TSvgPolyline> Polylines;  // e.g. equipotential lines
+    std::vector<TSvgTriangle> Triangles;  // e.g. direction arrows
+};
+
+// The SVG document of the sheet's pictures (TSheet::Picture), the traced
+// paths as the sheet still shows them, the overlays over everything and
+// the scene.
+std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
+                     const TSvgOverlays& overlays = {});
+
+bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths,
+                   const TSceneRecord& record, const TSvgOverlays& overlays, std::string& error);
+
+// The scene of an SVG file written by this program; anything else, or a
+// document that is not well-formed XML, is refused with a German message.
+bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error);
+
+}  // namespace brovantik
