@@ -1,17 +1,51 @@
 #include "SceneFile.h"
 
+#include <cstring>
+
+#include <QFile>
+
+#include "PngScene.h"
+#include "SvgScene.h"
+
 namespace brovantik {
 
-bool ReadSceneBytes(const uint8_t*, std::size_t, TSceneRecord&, std::string& error)
+namespace {
+
+bool LooksLikeXml(const uint8_t* data, std::size_t size)
 {
-    error = "noch nicht verfügbar";
+    std::size_t i = 0;
+    if (size >= 3 && std::memcmp(data, "\xEF\xBB\xBF", 3) == 0) i = 3;
+    while (i < size && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n')) ++i;
+    return i < size && data[i] == '<';
+}
+
+}  // namespace
+
+bool ReadSceneBytes(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error)
+{
+    if (size >= 8 && std::memcmp(data, "\x89PNG", 4) == 0) return ReadScenePng(data, size, record, error);
+    if (LooksLikeXml(data, size)) return ReadSceneSvg(data, size, record, error);
+    error = "Die Datei ist kein brovantik-Bild.";
     return false;
 }
 
-bool ReadSceneFile(const QString&, TSceneRecord&, std::string& error, QImage*)
+bool ReadSceneFile(const QString& path, TSceneRecord& record, std::string& error, QImage* image)
 {
-    error = "noch nicht verfügbar";
-    return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "Die Datei „" + path.toStdString() + "“ lässt sich nicht öffnen.";
+        return false;
+    }
+    if (static_cast<std::size_t>(file.size()) > MaxSceneFileSize) {
+        error = "Die Datei ist zu groß (höchstens " + std::to_string(MaxSceneFileSize / (1024 * 1024)) + " MiB).";
+        return false;
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(MaxSceneFileSize) + 1);
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (image) *image = QImage();
+    if (size >= 8 && std::memcmp(data, "\x89PNG", 4) == 0) return ReadScenePng(data, size, record, error, image);
+    return ReadSceneBytes(data, size, record, error);
 }
 
 }  // namespace brovantik
