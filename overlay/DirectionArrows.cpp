@@ -9,7 +9,31 @@ namespace brovantik {
 
 namespace {
 
-void PlaceOnLine(const TTracedLine& line, const TStillShown& stillShown, std::vector<TArrowHead>& arrows)
+// The arrows placed so far, by squares of ArrowMinGap, to find near ones.
+class TArrowSpacing {
+public:
+    TArrowSpacing() : cells_(static_cast<size_t>(Cells * Cells)) {}
+
+    bool Free(const TSheetPoint& p) const
+    {
+        const int32_t cx = CellOf(p.X);
+        const int32_t cy = CellOf(p.Y);
+        for (int32_t y = std::max(0, cy - 1); y <= std::min(Cells - 1, cy + 1); ++y)
+            for (int32_t x = std::max(0, cx - 1); x <= std::min(Cells - 1, cx + 1); ++x)
+                for (const TSheetPoint& q : cells_[static_cast<size_t>(y * Cells + x)])
+                    if (std::hypot(p.X - q.X, p.Y - q.Y) < ArrowMinGap) return false;
+        return true;
+    }
+    void Add(const TSheetPoint& p) { cells_[static_cast<size_t>(CellOf(p.Y) * Cells + CellOf(p.X))].push_back(p); }
+
+private:
+    static constexpr int32_t Cells = static_cast<int32_t>(SheetSize / ArrowMinGap) + 1;
+    static int32_t CellOf(double v) { return std::clamp(static_cast<int32_t>(v / ArrowMinGap), 0, Cells - 1); }
+    std::vector<std::vector<TSheetPoint>> cells_;
+};
+
+void PlaceOnLine(const TTracedLine& line, const TStillShown& stillShown, TArrowSpacing& spacing,
+                 std::vector<TArrowHead>& arrows)
 {
     const std::vector<TPathPoint>& points = line.Points;
     const int32_t count = static_cast<int32_t>(points.size());
@@ -28,9 +52,11 @@ void PlaceOnLine(const TTracedLine& line, const TStillShown& stillShown, std::ve
         if (length == 0.0) continue;
         TArrowHead arrow;
         arrow.Tip = {points[i].Column + 0.5, points[i].Row + 0.5};
+        if (!spacing.Free(arrow.Tip)) continue;
         arrow.DirectionX = dx / length;
         arrow.DirectionY = dy / length;
         arrow.LineIndex = line.LineIndex;
+        spacing.Add(arrow.Tip);
         arrows.push_back(arrow);
     }
 }
@@ -40,9 +66,10 @@ void PlaceOnLine(const TTracedLine& line, const TStillShown& stillShown, std::ve
 std::vector<TArrowHead> PlaceArrows(const TTracedPaths& paths, const TStillShown& stillShown, bool lastLineInProgress)
 {
     std::vector<TArrowHead> arrows;
+    TArrowSpacing spacing;
     size_t lines = paths.Lines.size();
     if (lastLineInProgress && lines > 0) --lines;
-    for (size_t i = 0; i < lines; ++i) PlaceOnLine(paths.Lines[i], stillShown, arrows);
+    for (size_t i = 0; i < lines; ++i) PlaceOnLine(paths.Lines[i], stillShown, spacing, arrows);
     return arrows;
 }
 

@@ -6,8 +6,10 @@
 // was traced: from plus to minus. The direction is taken from the path
 // itself, from the pixel ArrowDirectionReach steps behind to the one as far
 // ahead. An arrow is left out where the sheet no longer shows the colour
-// recorded for its pixel (a repaint has erased that part of the line), and a
-// line shorter than ArrowSpacing / 2 gets none.
+// recorded for its pixel (a repaint has erased that part of the line), where
+// it would come closer than ArrowMinGap to an arrow placed before it (round
+// a sphere, where the lines start close together), and a line shorter than
+// ArrowSpacing / 2 gets none.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@ class TSheet;
 
 constexpr double ArrowSpacing = 60.0;
 constexpr int32_t ArrowDirectionReach = 4;
+constexpr double ArrowMinGap = 12.0;
 
 struct TArrowHead {
     TSheetPoint Tip;          // the centre of the path's pixel there, sheet coordinates

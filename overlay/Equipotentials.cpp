@@ -118,7 +118,6 @@ void ComputeBlocked(const TChargeLayout& charges, std::vector<uint8_t>& blocked)
 // r * (N - 1) + c; the vertical edge from (c, r) to (c, r + 1) follows
 // after all horizontal ones as HorizontalEdges + r * N + c.
 constexpr int32_t HorizontalEdges = N * (N - 1);
-constexpr int32_t EdgeCount = HorizontalEdges + (N - 1) * N;
 
 inline int32_t HorizontalEdge(int32_t column, int32_t row) { return row * (N - 1) + column; }
 inline int32_t VerticalEdge(int32_t column, int32_t row) { return HorizontalEdges + row * N + column; }
@@ -202,65 +201,83 @@ int32_t FirstLevelAtOrAbove(double v)
 }
 
 // Joins one level's segments into polylines through the edges they share.
-// Every edge crossing belongs to at most one segment of each of its two cells.
+// Every edge crossing belongs to at most one segment of each of its two
+// cells, so an edge has one or two segments; the pairs are found by sorting.
 class TJoiner {
 public:
-    TJoiner() : first_(EdgeCount, -1), second_(EdgeCount, -1) {}
-
     void Join(const TPotentialGrid& grid, const std::vector<TSegment>& segments, int32_t levelIndex,
               std::vector<TContourLine>& lines)
     {
+        ends_.clear();
         for (size_t i = 0; i < segments.size(); ++i) {
-            Attach(segments[i].A, static_cast<int32_t>(i));
-            Attach(segments[i].B, static_cast<int32_t>(i));
+            ends_.push_back({segments[i].A, static_cast<int32_t>(i)});
+            ends_.push_back({segments[i].B, static_cast<int32_t>(i)});
+        }
+        std::sort(ends_.begin(), ends_.end());
+        // For each segment's end A and B, the other segment at that edge, or -1.
+        neighbourA_.assign(segments.size(), -1);
+        neighbourB_.assign(segments.size(), -1);
+        for (size_t i = 0; i + 1 < ends_.size(); ++i) {
+            if (ends_[i].Edge != ends_[i + 1].Edge) continue;
+            Link(segments, ends_[i].Edge, ends_[i].Segment, ends_[i + 1].Segment);
+            Link(segments, ends_[i].Edge, ends_[i + 1].Segment, ends_[i].Segment);
+            ++i;
         }
         used_.assign(segments.size(), 0);
         const double level = EquipotentialLevel(levelIndex);
-        const auto follow = [&](int32_t start, int32_t fromEdge) {
+        const auto follow = [&](int32_t start, bool fromA) {
             TContourLine line;
             line.LevelIndex = levelIndex;
             line.Level = level;
             line.Sign = levelIndex > 0 ? 1 : levelIndex < 0 ? -1 : 0;
-            line.Points.push_back(Crossing(grid, fromEdge, level));
+            const int32_t firstEdge = fromA ? segments[static_cast<size_t>(start)].A : segments[static_cast<size_t>(start)].B;
+            line.Points.push_back(Crossing(grid, firstEdge, level));
             int32_t segment = start;
-            int32_t edge = fromEdge;
+            bool enteredAtA = fromA;
+            int32_t edge = firstEdge;
             while (segment >= 0 && !used_[static_cast<size_t>(segment)]) {
                 used_[static_cast<size_t>(segment)] = 1;
                 const TSegment& s = segments[static_cast<size_t>(segment)];
-                edge = s.A == edge ? s.B : s.A;
+                edge = enteredAtA ? s.B : s.A;
                 line.Points.push_back(Crossing(grid, edge, level));
-                segment = first_[static_cast<size_t>(edge)] == segment ? second_[static_cast<size_t>(edge)]
-                                                                      : first_[static_cast<size_t>(edge)];
+                const int32_t next = enteredAtA ? neighbourB_[static_cast<size_t>(segment)]
+                                                : neighbourA_[static_cast<size_t>(segment)];
+                if (next >= 0) enteredAtA = segments[static_cast<size_t>(next)].A == edge;
+                segment = next;
             }
-            line.Closed = edge == fromEdge && line.Points.size() > 2;
+            line.Closed = edge == firstEdge && line.Points.size() > 2;
             lines.push_back(std::move(line));
         };
         // Open lines from their ends first, then the closed loops.
         for (size_t i = 0; i < segments.size(); ++i) {
-            if (used_[i]) continue;
-            for (const int32_t end : {segments[i].A, segments[i].B}) {
-                if (second_[static_cast<size_t>(end)] < 0 && !used_[i]) follow(static_cast<int32_t>(i), end);
-            }
+            if (!used_[i] && neighbourA_[i] < 0) follow(static_cast<int32_t>(i), true);
+            if (!used_[i] && neighbourB_[i] < 0) follow(static_cast<int32_t>(i), false);
         }
         for (size_t i = 0; i < segments.size(); ++i)
-            if (!used_[i]) follow(static_cast<int32_t>(i), segments[i].A);
-        for (const TSegment& s : segments) {
-            first_[static_cast<size_t>(s.A)] = second_[static_cast<size_t>(s.A)] = -1;
-            first_[static_cast<size_t>(s.B)] = second_[static_cast<size_t>(s.B)] = -1;
-        }
+            if (!used_[i]) follow(static_cast<int32_t>(i), true);
     }
 
 private:
-    void Attach(int32_t edge, int32_t segment)
+    struct TEnd {
+        int32_t Edge;
+        int32_t Segment;
+        friend bool operator<(const TEnd& a, const TEnd& b)
+        {
+            return a.Edge != b.Edge ? a.Edge < b.Edge : a.Segment < b.Segment;
+        }
+    };
+
+    void Link(const std::vector<TSegment>& segments, int32_t edge, int32_t segment, int32_t other)
     {
-        if (first_[static_cast<size_t>(edge)] < 0)
-            first_[static_cast<size_t>(edge)] = segment;
+        if (segments[static_cast<size_t>(segment)].A == edge)
+            neighbourA_[static_cast<size_t>(segment)] = other;
         else
-            second_[static_cast<size_t>(edge)] = segment;
+            neighbourB_[static_cast<size_t>(segment)] = other;
     }
 
-    std::vector<int32_t> first_;
-    std::vector<int32_t> second_;
+    std::vector<TEnd> ends_;
+    std::vector<int32_t> neighbourA_;
+    std::vector<int32_t> neighbourB_;
     std::vector<uint8_t> used_;
 };
 

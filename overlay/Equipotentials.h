@@ -9,16 +9,18 @@
 // |k| <= MaxLevelIndex, zero included (the zero line is where the positive
 // and the negative charges balance, the mirror plane of a symmetric scene).
 // The step is the same for every scene, so equal settings always give the
-// same lines and more charge shows as more lines; it is chosen so that the
-// initial scene (two plates of 100 units at x = -100 and x = 100) shows
-// 13 lines. The cap on |k| keeps the rings round a sphere, where phi grows
-// as 1/r, from merging into a solid disc.
+// same lines and more charge shows as more lines. The initial scene (two
+// plates of 100 units at x = -100 and x = 100, phi about +-700 next to a
+// plate) shows all 13 levels; the cap on |k| keeps the rings round a
+// sphere, where phi grows as 1/r, from merging into a solid disc, and keeps
+// a plate's highest level from breaking into scraps at its picture's edge.
 //
 // Lines are not drawn inside a charged electrode's picture: a cell with a
 // corner in a charged electrode's box is skipped, so no contour ever
 // reaches a point charge (where phi is infinite).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +30,8 @@
 
 namespace brovantik {
 
-constexpr double EquipotentialStep = 150.0;
-constexpr int32_t MaxLevelIndex = 10;
+constexpr double EquipotentialStep = 100.0;
+constexpr int32_t MaxLevelIndex = 6;
 
 constexpr double EquipotentialLevel(int32_t levelIndex) { return levelIndex * EquipotentialStep; }
 
@@ -40,8 +42,8 @@ struct TPotentialGrid {
     TPotentialKey Key;
     std::vector<double> Values;    // SheetSize * SheetSize, or empty before the first computation
     std::vector<uint8_t> Blocked;  // 1 inside a charged electrode's box
-    double At(int32_t column, int32_t row) const { return Values[static_cast<size_t>(row) * 680 + column]; }
-    bool IsBlocked(int32_t column, int32_t row) const { return Blocked[static_cast<size_t>(row) * 680 + column] != 0; }
+    double At(int32_t column, int32_t row) const { return Values[static_cast<std::size_t>(row) * 680 + column]; }
+    bool IsBlocked(int32_t column, int32_t row) const { return Blocked[static_cast<std::size_t>(row) * 680 + column] != 0; }
 };
 
 // Fills grid for the scene as it stands (the charges of Potential.h).
