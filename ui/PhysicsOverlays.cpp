@@ -1,0 +1,172 @@
+#include "PhysicsOverlays.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ArrowOverlay.h"
+#include "EquipotentialOverlay.h"
+#include "FieldProbe.h"
+#include "SheetView.h"
+#include "SlowMotion.h"
+#include "Unit1.h"
+
+namespace brovantik {
+
+namespace {
+
+// A filter that hands the sheet's context-menu requests, by mouse or by
+// the menu key, to a function.
+class TContextMenuFilter final : public QObject {
+public:
+    TContextMenuFilter(QObject* parent, std::function<void(QContextMenuEvent*)> open)
+        : QObject(parent), open_(std::move(open))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
+        open_(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+
+private:
+    std::function<void(QContextMenuEvent*)> open_;
+};
+
+}  // namespace
+
+TPhysicsOverlays::TPhysicsOverlays(TForm1& form)
+    : QObject(&form), form_(form), equipotentials_(std::make_unique<TEquipotentialOverlay>(form)),
+      arrows_(std::make_unique<TArrowOverlay>(form)), probe_(std::make_unique<TFieldProbe>(form)),
+      slowMotion_(std::make_unique<TSlowMotion>(form))
+{
+    // Bottom to top: lines, arrows, the pen, the probe.
+    form.PaintBox1->AddOverlay(equipotentials_.get());
+    form.PaintBox1->AddOverlay(arrows_.get());
+    form.PaintBox1->AddOverlay(slowMotion_.get());
+    form.PaintBox1->AddOverlay(probe_.get());
+    CreateActions();
+    CreateSheetMenu();
+    AttachHooks();
+    SceneChanged();
+}
+
+// The window's widgets are gone by now (they were created before this
+// object); only what this object owns is ended here.
+TPhysicsOverlays::~TPhysicsOverlays() = default;
+
+void TPhysicsOverlays::CreateActions()
+{
+    auto make = [this](const char* caption, const char* description, QKeySequence keys, auto apply) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setCheckable(true);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setStatusTip(QString::fromUtf8(description));
+        action->setToolTip(QString::fromUtf8(description));
+        connect(action, &QAction::toggled, this, apply);
+        form_.OptionsMenu->addAction(action);
+        // The shortcut works while the window is active, menu open or not.
+        form_.addAction(action);
+        return action;
+    };
+    equipotentialsAction_ = make("Äquipotentiallinien", "Linien gleichen Potentials zeigen",
+                                 QKeySequence(Qt::CTRL | Qt::Key_E),
+                                 [this](bool on) { equipotentials_->SetShown(on); });
+    arrowsAction_ = make("Richtungspfeile", "Pfeile von plus nach minus auf den Feldlinien",
+                         QKeySequence(Qt::CTRL | Qt::Key_R), [this](bool on) { arrows_->SetShown(on); });
+    probeAction_ = make("Feldsonde", "Feldstärke, Potential und Spannung an der Zeichenfläche messen",
+                        QKeySequence(Qt::CTRL | Qt::Key_F), [this](bool on) { probe_->SetOn(on); });
+    slowMotionAction_ = make("Zeitlupe", "Linien langsam zeichnen, mit Stift und Kraftpfeil",
+                             QKeySequence(Qt::CTRL | Qt::Key_L), [this](bool on) { slowMotion_->SetOn(on); });
+    // Turned on by the user, the probe takes the keyboard focus, so the
+    // arrow keys move it at once.
+    connect(probeAction_, &QAction::triggered, this, [this](bool on) {
+        if (on) form_.PaintBox1->setFocus(Qt::ShortcutFocusReason);
+    });
+    form_.OptionsMenu->addSeparator();
+}
+
+void TPhysicsOverlays::CreateSheetMenu()
+{
+    sheetMenu_ = new QMenu(QStringLiteral("Zeichenfläche"), &form_);
+    sheetMenu_->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    sheetMenu_->addAction(equipotentialsAction_);
+    sheetMenu_->addAction(arrowsAction_);
+    sheetMenu_->addAction(probeAction_);
+    sheetMenu_->addAction(slowMotionAction_);
+    sheetMenu_->addSeparator();
+    pinHereAction_ = sheetMenu_->addAction(QStringLiteral("Festpunkt hier setzen"));
+    pinHereAction_->setStatusTip(QStringLiteral("Spannung zwischen diesem Punkt und der Sonde zeigen"));
+    connect(pinHereAction_, &QAction::triggered, this, [this] { probe_->PinAt(menuPoint_, true); });
+    unpinAction_ = sheetMenu_->addAction(QStringLiteral("Festpunkt lösen"));
+    connect(unpinAction_, &QAction::triggered, this, [this] { probe_->Unpin(true); });
+
+    form_.PaintBox1->installEventFilter(new TContextMenuFilter(this, [this](QContextMenuEvent* event) {
+        // From the menu key the menu opens at the probe cross.
+        const bool atProbe = event->reason() == QContextMenuEvent::Keyboard && probe_->HasPoint();
+        const QPoint at = atProbe ? probe_->Point() : event->pos();
+        OpenSheetMenu(at);
+    }));
+}
+
+void TPhysicsOverlays::OpenSheetMenu(const QPoint& at)
+{
+    menuPoint_ = at;
+    pinHereAction_->setEnabled(probe_->On());
+    unpinAction_->setEnabled(probe_->On() && probe_->HasPin());
+    // popup, never exec: no event loop of its own, so a run goes on.
+    sheetMenu_->popup(form_.PaintBox1->mapToGlobal(at));
+}
+
+void TPhysicsOverlays::AttachHooks()
+{
+    // The arrows are placed again at most once per pass of the event loop.
+    auto* arrowsLater = new QTimer(this);
+    arrowsLater->setSingleShot(true);
+    arrowsLater->setInterval(0);
+    connect(arrowsLater, &QTimer::timeout, this, [this] { arrows_->Update(); });
+
+    form_.Hooks.SceneChanged.push_back([this, arrowsLater] {
+        SceneChanged();
+        if (arrows_->Shown() && !arrowsLater->isActive()) arrowsLater->start();
+    });
+    form_.Hooks.RunStarting.push_back([this] { slowMotion_->RunStarting(); });
+    form_.Hooks.RunEnded.push_back([this](TRunResult) {
+        slowMotion_->RunEnded();
+        arrows_->Update();
+    });
+    form_.Hooks.StepPacer = [this] { return slowMotion_->Pace(); };
+}
+
+void TPhysicsOverlays::SceneChanged()
+{
+    // Under the intro panel only "Weiter" can be reached, by click or key.
+    const bool reachable = form_.Panel11->isHidden();
+    for (QAction* action : {equipotentialsAction_, arrowsAction_, probeAction_, slowMotionAction_})
+        action->setEnabled(reachable);
+    equipotentials_->SceneChanged();
+    probe_->SceneChanged();
+}
+
+bool TPhysicsOverlays::EquipotentialsShown() const { return equipotentialsAction_->isChecked(); }
+void TPhysicsOverlays::SetEquipotentialsShown(bool shown) { equipotentialsAction_->setChecked(shown); }
+bool TPhysicsOverlays::ArrowsShown() const { return arrowsAction_->isChecked(); }
+void TPhysicsOverlays::SetArrowsShown(bool shown) { arrowsAction_->setChecked(shown); }
+bool TPhysicsOverlays::ProbeOn() const { return probeAction_->isChecked(); }
+void TPhysicsOverlays::SetProbeOn(bool on) { probeAction_->setChecked(on); }
+bool TPhysicsOverlays::SlowMotionOn() const { return slowMotionAction_->isChecked(); }
+void TPhysicsOverlays::SetSlowMotionOn(bool on) { slowMotionAction_->setChecked(on); }
+
+void TPhysicsOverlays::SetSlowMotionSpeed(double pixelsPerSecond)
+{
+    slowMotion_->SetPixelsPerSecond(pixelsPerSecond);
+}
+
+}  // namespace brovantik
