@@ -69,6 +69,12 @@ bool Shown(const TSheet& sheet, const TPathPoint& p)
 void AppendRun(std::string& svg, const std::vector<TPathPoint>& run)
 {
     if (run.empty()) return;
+    // A stroke of no length draws nothing; a lone pixel is a square.
+    if (run.size() == 1) {
+        svg += "<rect x=\"" + Coordinate(run[0].Column - 0.5) + "\" y=\"" + Coordinate(run[0].Row - 0.5) +
+               "\" width=\"1\" height=\"1\" stroke=\"none\" fill=\"" + Colour(run[0].Rgb) + "\"/>\n";
+        return;
+    }
     svg += "<polyline stroke=\"" + Colour(run.front().Rgb) + "\" points=\"";
     for (std::size_t i = 0; i < run.size(); ++i) {
         if (i) svg += ' ';

@@ -1,10 +1,14 @@
 #include "RenderOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 
+#include <QString>
+
 #include "Geometry.h"
+#include "SceneFile.h"
 #include "StartRules.h"
 
 namespace brovantik {
@@ -49,7 +53,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
                                              "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
-                                             "--gray", "--bg", "--out"};
+                                             "--gray", "--bg", "--out", "--scene", "--svg"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
@@ -61,6 +65,20 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             return false;
         }
         values[name] = args[++i];
+    }
+
+    // A saved picture's scene first; every other option given changes it,
+    // wherever it stands on the command line.
+    const auto stored = values.find("--scene");
+    if (stored != values.end()) {
+        TSceneRecord record;
+        std::string readError;
+        if (!ReadSceneFile(QString::fromStdString(stored->second), record, readError)) {
+            error = "--scene " + stored->second + ": " + readError;
+            return false;
+        }
+        ApplyRecordToScene(record, s);
+        request.StoredScene = record;
     }
 
     auto choice = [&](const char* name, const auto& names, auto& field) {
@@ -95,6 +113,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     const int32_t leftReach = s.LeftKind == ekPlate ? 137 : 300;
     const int32_t rightReach = s.RightKind == ekPlate ? 137 : 300;
     TControlInputs& c = s.Controls;
+    // A stored sphere height beyond a plate's reach, when --left/--right
+    // makes it a plate: clamped, as the window's slider does.
+    auto clamp = [](int32_t& position, int32_t reach) { position = std::clamp(position, -reach, reach); };
+    clamp(c.ScrollBar3Position, leftReach);
+    clamp(c.ScrollBar4Position, rightReach);
     if (!number("--lx", -200, 0, [&](int32_t v) { c.ScrollBar1Position = v + 200; }) ||
         !number("--rx", 0, 200, [&](int32_t v) { c.ScrollBar2Position = v; }) ||
         !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.ScrollBar3Position = -v; }) ||
@@ -105,11 +128,17 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         return false;
 
     const auto out = values.find("--out");
-    if (out == values.end() || out->second.empty()) {
+    const auto svg = values.find("--svg");
+    if (svg != values.end() && svg->second.empty()) {
+        error = "missing --svg FILE.svg";
+        return false;
+    }
+    if ((out == values.end() && svg == values.end()) || (out != values.end() && out->second.empty())) {
         error = "missing --out FILE.png";
         return false;
     }
-    request.OutPath = out->second;
+    if (out != values.end()) request.OutPath = out->second;
+    if (svg != values.end()) request.SvgPath = svg->second;
 
     CheckGeometry(s);
     if (s.GeometryInvalid) {
@@ -117,7 +146,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         return false;
     }
     const auto start = values.find("--start");
-    if (start == values.end()) {
+    if (start == values.end() && request.StoredScene && StartOptionOffered(s, s.StartOption)) {
+        // The stored start, while the options leave it offered.
+    } else if (start == values.end()) {
         const auto option = DefaultStartOption(s);
         if (!option) {
             error = "no positive electrode to start lines from";

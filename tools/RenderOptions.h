@@ -2,17 +2,23 @@
 // the way the window's controls would check it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Scene.h"
+#include "SceneRecord.h"
 
 namespace brovantik {
 
 struct TRenderRequest {
     TScene Scene;
     std::string OutPath;
+    std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)
     bool Stats = false;
+    // --scene: the record read from a saved picture, before the other
+    // options changed the scene; the overlay flags come from here.
+    std::optional<TSceneRecord> StoredScene;
 };
 
 // Fills request from argv; on a problem returns false with a one-line

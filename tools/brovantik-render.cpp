@@ -5,7 +5,11 @@
 //                    [--lpol pos|neg|neu] [--rpol pos|neg|neu]
 //                    [--lx N] [--rx N] [--ly N] [--ry N] [--lunits N] [--runits N]
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
-//                    [--stats] --out FILE.png
+//                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
+//
+// --scene starts from the scene stored in a picture the program saved; the
+// other options change it. At least one of --out and --svg is needed. The
+// PNG carries the scene in its text chunks, the SVG in its metadata.
 //
 // Exit codes: 0 written, 2 bad command line (nothing written), 3 the run
 // ended on a floating-point fault (the picture as it stood is written),
@@ -16,11 +20,14 @@
 #include <vector>
 
 #include "Field.h"
+#include "PngScene.h"
 #include "RenderOptions.h"
 #include "RunMessages.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
 #include "StartRules.h"
+#include "SvgScene.h"
+#include "TracedPaths.h"
 #include "Tracer.h"
 
 using namespace brovantik;
@@ -34,6 +41,7 @@ int main(int argc, char** argv)
         return 2;
     }
     TScene& scene = request.Scene;
+    const TSceneRecord record = RecordOfScene(scene);
     TSheet sheet;
     DrawScene(scene, sheet);
     PrepareRun(scene);
@@ -41,7 +49,13 @@ int main(int argc, char** argv)
     TNoEvents noEvents;
     const TTraceMode mode = ModeForKinds(scene);
     const auto started = std::chrono::steady_clock::now();
-    const TRunOutcome outcome = TraceMode(mode, scene, sheet, noEvents);
+    // The vector picture needs the paths the lines took; recording them
+    // paints exactly what the sheet alone would.
+    TTracedPaths paths;
+    TRecordingSurface recorder(sheet, scene, paths);
+    const bool recordPaths = !request.SvgPath.empty();
+    ITraceSurface& surface = recordPaths ? static_cast<ITraceSurface&>(recorder) : sheet;
+    const TRunOutcome outcome = TraceMode(mode, scene, surface, noEvents);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
 
     if (request.Stats)
@@ -50,8 +64,15 @@ int main(int argc, char** argv)
                      static_cast<unsigned long long>(outcome.Steps * ContributionsPerEvaluation(mode)),
                      seconds.count());
     if (IsFault(outcome.Result)) std::fprintf(stderr, "brovantik-render: %s\n", FaultMessage(outcome.Result));
-    if (!SaveSheetPng(sheet, QString::fromStdString(request.OutPath))) {
+    std::string writeError;
+    if (!request.OutPath.empty() &&
+        !WriteScenePng(QString::fromStdString(request.OutPath), SheetView(sheet), record, 1, writeError)) {
         std::fprintf(stderr, "brovantik-render: cannot write %s\n", request.OutPath.c_str());
+        return 1;
+    }
+    if (!request.SvgPath.empty() &&
+        !WriteSceneSvg(QString::fromStdString(request.SvgPath), sheet, paths, record, {}, writeError)) {
+        std::fprintf(stderr, "brovantik-render: cannot write %s\n", request.SvgPath.c_str());
         return 1;
     }
     return IsFault(outcome.Result) ? 3 : 0;
