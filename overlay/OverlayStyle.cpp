@@ -7,7 +7,7 @@ TOverlayStyle OverlayStyleFor(TBackground background)
     TOverlayStyle style;
     switch (background) {
     case bgLight:
-        style.PositiveLine = RgbOf(224, 112, 0);
+        style.PositiveLine = RgbOf(210, 120, 0);
         style.NegativeLine = RgbOf(0, 150, 120);
         style.ZeroLine = RgbOf(150, 50, 190);
         style.ArrowFill = RgbOf(20, 20, 20);
@@ -15,7 +15,7 @@ TOverlayStyle OverlayStyleFor(TBackground background)
         break;
     case bgMedium:
         style.PositiveLine = RgbOf(150, 60, 0);
-        style.NegativeLine = RgbOf(0, 95, 75);
+        style.NegativeLine = RgbOf(0, 110, 90);
         style.ZeroLine = RgbOf(100, 20, 140);
         style.ArrowFill = RgbOf(20, 20, 20);
         style.ArrowOutline = RgbOf(255, 255, 255);

@@ -51,6 +51,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             request.Stats = true;
             continue;
         }
+        if (name == "--equipotentials" || name == "--arrows") {
+            (name == "--arrows" ? request.Arrows : request.Equipotentials) = true;
+            continue;
+        }
         static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
                                              "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
                                              "--gray", "--bg", "--out", "--scene", "--svg"};

@@ -16,6 +16,10 @@ struct TRenderRequest {
     std::string OutPath;
     std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)
     bool Stats = false;
+    // --equipotentials, --arrows: overlays painted over the written picture
+    // (the traced raster itself stays as it is).
+    bool Equipotentials = false;
+    bool Arrows = false;
     // --scene: the record read from a saved picture, before the other
     // options changed the scene; the overlay flags come from here.
     std::optional<TSceneRecord> StoredScene;

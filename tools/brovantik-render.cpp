@@ -6,10 +6,13 @@
 //                    [--lx N] [--rx N] [--ly N] [--ry N] [--lunits N] [--runits N]
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
+//                    [--equipotentials] [--arrows]
 //
 // --scene starts from the scene stored in a picture the program saved; the
 // other options change it. At least one of --out and --svg is needed. The
 // PNG carries the scene in its text chunks, the SVG in its metadata.
+// --equipotentials and --arrows draw those overlays over the picture (both
+// off by default); the traced raster under them is the same either way.
 //
 // Exit codes: 0 written, 2 bad command line (nothing written), 3 the run
 // ended on a floating-point fault (the picture as it stood is written),
@@ -22,6 +25,7 @@
 #include "Field.h"
 #include "PngScene.h"
 #include "RenderOptions.h"
+#include "RenderOverlays.h"
 #include "RunMessages.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
@@ -41,7 +45,13 @@ int main(int argc, char** argv)
         return 2;
     }
     TScene& scene = request.Scene;
-    const TSceneRecord record = RecordOfScene(scene);
+    // Overlays asked for, or shown with the stored picture.
+    const bool storedEquipotentials = request.StoredScene && request.StoredScene->Equipotentials;
+    const bool storedArrows = request.StoredScene && request.StoredScene->Arrows;
+    const TRenderOverlays overlays{request.Equipotentials || storedEquipotentials, request.Arrows || storedArrows};
+    TSceneRecord record = RecordOfScene(scene);
+    record.Equipotentials = overlays.Equipotentials;
+    record.Arrows = overlays.Arrows;
     TSheet sheet;
     DrawScene(scene, sheet);
     PrepareRun(scene);
@@ -53,7 +63,7 @@ int main(int argc, char** argv)
     // paints exactly what the sheet alone would.
     TTracedPaths paths;
     TRecordingSurface recorder(sheet, scene, paths);
-    const bool recordPaths = !request.SvgPath.empty();
+    const bool recordPaths = !request.SvgPath.empty() || overlays.Arrows;
     ITraceSurface& surface = recordPaths ? static_cast<ITraceSurface&>(recorder) : sheet;
     const TRunOutcome outcome = TraceMode(mode, scene, surface, noEvents);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
@@ -66,12 +76,14 @@ int main(int argc, char** argv)
     if (IsFault(outcome.Result)) std::fprintf(stderr, "brovantik-render: %s\n", FaultMessage(outcome.Result));
     std::string writeError;
     if (!request.OutPath.empty() &&
-        !WriteScenePng(QString::fromStdString(request.OutPath), SheetView(sheet), record, 1, writeError)) {
+        !WriteScenePng(QString::fromStdString(request.OutPath),
+                       PictureWithOverlays(sheet, scene, paths, overlays), record, 1, writeError)) {
         std::fprintf(stderr, "brovantik-render: cannot write %s\n", request.OutPath.c_str());
         return 1;
     }
     if (!request.SvgPath.empty() &&
-        !WriteSceneSvg(QString::fromStdString(request.SvgPath), sheet, paths, record, {}, writeError)) {
+        !WriteSceneSvg(QString::fromStdString(request.SvgPath), sheet, paths, record,
+                       SvgOverlaysOf(sheet, scene, paths, overlays), writeError)) {
         std::fprintf(stderr, "brovantik-render: cannot write %s\n", request.SvgPath.c_str());
         return 1;
     }
