@@ -54,6 +54,8 @@ public:
     const TArrowOverlay& Arrows() const { return *arrows_; }
     const TFieldProbe& Probe() const { return *probe_; }
     TFieldProbe& Probe() { return *probe_; }
+    TEquipotentialOverlay& Equipotentials() { return *equipotentials_; }
+    const TSlowMotion& SlowMotion() const { return *slowMotion_; }
 
 private:
     void CreateActions();

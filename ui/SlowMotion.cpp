@@ -105,6 +105,7 @@ bool TSlowMotion::Pace()
 
 void TSlowMotion::WaitUntil(Clock::time_point due)
 {
+    ++waits_;
     Clock::time_point nextShow = Clock::now();
     for (;;) {
         const Clock::time_point now = Clock::now();

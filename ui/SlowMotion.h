@@ -48,6 +48,8 @@ public:
     QPointF Pen() const { return pen_; }
     QPointF ForceDirection() const { return forceDirection_; }
     double ForceLength() const { return forceLength_; }
+    // How often a run was held back so far.
+    uint64_t Waits() const { return waits_; }
 
 private:
     bool RunEnding() const;
@@ -74,6 +76,7 @@ private:
     QPointF forceDirection_;
     double forceLength_ = 0.0;
     QRect drawn_;
+    uint64_t waits_ = 0;
 };
 
 // The force arrow's length for a field of strength |F|: log scale, so it

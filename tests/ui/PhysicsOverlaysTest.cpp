@@ -1,1 +1,432 @@
-// Tests of the physics overlays in the window.
+// Tests of the physics overlays in the window: they only ever show, never
+// change a traced picture; slow motion keeps every control working; the
+// probe shows the overlay library's values; the entries are reachable and
+// German; no menu holds up a run.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
+#include "ArrowOverlay.h"
+#include "EquipotentialOverlay.h"
+#include "FieldProbe.h"
+#include "FormFixture.h"
+#include "OverlayPainter.h"
+#include "PhysicsOverlays.h"
+#include "ScenePictures.h"
+#include "SheetCoordinates.h"
+#include "SheetImage.h"
+#include "SheetView.h"
+#include "SlowMotion.h"
+#include "StartRules.h"
+
+namespace brovantik {
+namespace {
+
+// Fast enough for a test run of a few seconds, slow enough that the pacer
+// holds every mode back.
+constexpr double TestPace = 3000.0;
+
+QImage HeadlessPicture(TScene scene)
+{
+    TSheet sheet;
+    DrawScene(scene, sheet);
+    PrepareRun(scene);
+    TNoEvents none;
+    TraceMode(ModeForKinds(scene), scene, sheet, none);
+    return SheetImage(sheet);
+}
+
+bool SameRaster(const TSheet& a, const QImage& b)
+{
+    const QImage image = SheetImage(a);
+    return image.size() == b.size() && std::memcmp(image.constBits(), b.constBits(), image.sizeInBytes()) == 0;
+}
+
+// A small scene in every trace mode: density 0.25, 50 units, five lines.
+struct TSceneCase {
+    const char* Name;
+    TElectrodeKind Left;
+    TElectrodeKind Right;
+};
+
+class PhysicsOverlaysTest : public FormTest, public ::testing::WithParamInterface<TSceneCase> {
+protected:
+    TPhysicsOverlays& Physics() { return *form->Physics; }
+
+    void SmallScene(const TSceneCase& c, TScene& headless)
+    {
+        if (c.Left == ekSphere) form->RadioButton12->click();
+        if (c.Right == ekSphere) form->RadioButton14->click();
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+        form->ScrollBar5->setValue(50);
+        form->ScrollBar6->setValue(50);
+        headless.LeftKind = c.Left;
+        headless.RightKind = c.Right;
+        headless.Controls.UpDown1Position = 1;
+        headless.Density = 0.25;
+        headless.Controls.ScrollBar5Position = headless.Controls.ScrollBar6Position = 50;
+        headless.LeftUnits = headless.RightUnits = 50;
+    }
+
+    void EveryOption(bool on)
+    {
+        Physics().SetEquipotentialsShown(on);
+        Physics().SetArrowsShown(on);
+        Physics().SetProbeOn(on);
+        Physics().SetSlowMotionOn(on);
+        if (!on) return;
+        Physics().SetSlowMotionSpeed(TestPace);
+        Physics().Equipotentials().WaitForLines();
+        Physics().Probe().MoveTo(QPoint(340, 200));
+        Physics().Probe().PinAt(QPoint(300, 420));
+    }
+};
+
+// With every option on, and slow motion switched off and on again during
+// the run, the run paints exactly the pixels of a run with every option off.
+TEST_P(PhysicsOverlaysTest, EveryOptionOnLeavesTheTracedPictureByteEqual)
+{
+    PressWeiter();
+    TScene headless;
+    SmallScene(GetParam(), headless);
+    form->Button1->click();
+    ASSERT_EQ(form->LastRunResult(), rrCompleted);
+    const QImage plain = SheetImage(form->Sheet());
+    EXPECT_TRUE(plain == HeadlessPicture(headless));
+
+    form->Button4->click();
+    EveryOption(true);
+    DuringRun(1, [this] {
+        Physics().SetSlowMotionOn(false);
+        Physics().SetSlowMotionOn(true);
+    });
+    const uint64_t waitsBefore = Physics().SlowMotion().Waits();
+    form->Button1->click();
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    EXPECT_GT(Physics().SlowMotion().Waits(), waitsBefore) << "slow motion held the run back";
+    EXPECT_TRUE(SameRaster(form->Sheet(), plain));
+    EXPECT_FALSE(Physics().SlowMotion().Shown()) << "the pen goes with the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PhysicsOverlaysTest,
+                         ::testing::Values(TSceneCase{"plates", ekPlate, ekPlate},
+                                           TSceneCase{"spheres", ekSphere, ekSphere},
+                                           TSceneCase{"mixed", ekPlate, ekSphere}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class SlowMotionTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        PressWeiter();
+        // Density 0.25: ten lines.
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+        form->Physics->SetSlowMotionSpeed(TestPace);
+        form->Physics->SetSlowMotionOn(true);
+    }
+};
+
+// Abort, Clear and Info act as in a run at full speed. The pen sits on the
+// line being traced, and its force arrow points along the field there.
+TEST_F(SlowMotionTest, ControlsEndTheRunAfterTheCurrentLine)
+{
+    struct TCase {
+        const char* Name;
+        QPushButton* TForm1::*Button;
+        int AfterLines;
+        int EndsAfter;
+    };
+    for (const TCase& c : {TCase{"Abbrechen", &TForm1::Button3, 1, 2}, TCase{"Löschen", &TForm1::Button4, 2, 3},
+                           TCase{"Info", &TForm1::Button5, 1, 2}}) {
+        SCOPED_TRACE(c.Name);
+        bool penShown = false;
+        double fromLine = 1e9;
+        double fromField = 1e9;
+        DuringRun(c.AfterLines, [&] {
+            const TSlowMotion& slow = form->Physics->SlowMotion();
+            penShown = slow.Shown();
+            const QPointF pen = slow.Pen();
+            for (const TTracedLine& line : form->Paths().Lines)
+                for (const TPathPoint& p : line.Points)
+                    fromLine = std::min(fromLine, QLineF(pen, QPointF(p.Column + 0.5, p.Row + 0.5)).length());
+            const TProbeSample there = SampleProbe(form->Scene(), ModelXOfSheet(pen.x()), ModelYOfSheet(pen.y()));
+            fromField = QLineF(slow.ForceDirection(), QPointF(there.SheetDirectionX, there.SheetDirectionY)).length();
+            (form.get()->*c.Button)->click();
+        });
+        form->Button1->click();
+        EXPECT_EQ(form->LastRunResult(), rrCompleted);
+        EXPECT_EQ(form->Scene().LineIndex, c.EndsAfter);
+        EXPECT_FALSE(form->Running());
+        EXPECT_TRUE(penShown);
+        EXPECT_LT(fromLine, 1.5);
+        EXPECT_LT(fromField, 1e-6);
+        if (form->Panel11->isVisible()) form->Button9->click();
+    }
+}
+
+TEST_F(SlowMotionTest, ForceArrowShrinksWithTheForce)
+{
+    EXPECT_LT(ForceArrowLength(0.5), ForceArrowLength(5.0));
+    EXPECT_LT(ForceArrowLength(5.0), ForceArrowLength(50.0));
+    EXPECT_EQ(ForceArrowLength(1e-9), MinForceArrow);
+    EXPECT_EQ(ForceArrowLength(1e9), MaxForceArrow);
+}
+
+TEST(ProbeNumberTest, ThreeDigitsWithDecimalComma)
+{
+    struct TCase {
+        double Value;
+        const char* Shown;
+    };
+    for (const TCase& c : {TCase{1.234, "1,23"}, {45.63, "45,6"}, {-2.5, "-2,50"}, {1234.5, "1235"},
+                           {0.012345, "0,0123"}, {0.0, "0"}, {-0.00001, "0"}, {250.0, "250"}})
+        EXPECT_EQ(ProbeNumber(c.Value), QString::fromUtf8(c.Shown)) << c.Value;
+}
+
+class FieldProbeTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        PressWeiter();
+    }
+    TFieldProbe& Probe() { return form->Physics->Probe(); }
+    static TProbeSample LibrarySample(const TScene& scene, QPoint pixel)
+    {
+        return SampleProbe(scene, ModelXOfColumn(pixel.x()), ModelYOfRow(pixel.y()));
+    }
+    void ExpectShows(QPoint pixel)
+    {
+        const TProbeSample expected = LibrarySample(form->Scene(), pixel);
+        EXPECT_EQ(Probe().Point(), pixel);
+        EXPECT_EQ(Probe().Sample().Field.X, expected.Field.X);
+        EXPECT_EQ(Probe().Sample().Field.Y, expected.Field.Y);
+        EXPECT_EQ(Probe().Sample().Potential, expected.Potential);
+        EXPECT_TRUE(Probe().Readout().startsWith(QStringLiteral("|E| = %1  φ = %2")
+                                                     .arg(ProbeNumber(expected.Strength), ProbeNumber(expected.Potential))))
+            << Probe().Readout().toStdString();
+    }
+};
+
+// The mouse measures at the pixel under it, in every trace mode; Ctrl+click
+// pins a point and the voltage is the potentials' difference.
+TEST_F(FieldProbeTest, MouseShowsTheLibrarySampleAndTheVoltage)
+{
+    form->Physics->ProbeAction()->trigger();
+    ASSERT_TRUE(Probe().On());
+    for (auto kinds : {std::pair{ekPlate, ekPlate}, {ekSphere, ekSphere}, {ekPlate, ekSphere}}) {
+        (kinds.first == ekPlate ? form->RadioButton11 : form->RadioButton12)->click();
+        (kinds.second == ekPlate ? form->RadioButton13 : form->RadioButton14)->click();
+        QTest::mouseMove(form->PaintBox1, QPoint(250, 300));
+        ExpectShows(QPoint(250, 300));
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ControlModifier, QPoint(250, 300));
+        ASSERT_TRUE(Probe().HasPin());
+        QTest::mouseMove(form->PaintBox1, QPoint(420, 333));
+        ExpectShows(QPoint(420, 333));
+        const double u = LibrarySample(form->Scene(), QPoint(420, 333)).Potential -
+                         LibrarySample(form->Scene(), QPoint(250, 300)).Potential;
+        EXPECT_DOUBLE_EQ(Probe().Voltage(), u);
+        EXPECT_TRUE(Probe().Readout().endsWith(QStringLiteral("\nSpannung U = %1").arg(ProbeNumber(Probe().Voltage()))));
+    }
+    // The values follow an electrode that moves under the probe.
+    form->ScrollBar2->setValue(150);
+    ExpectShows(QPoint(420, 333));
+}
+
+// Without a mouse: the entry gives the sheet the focus, the arrow keys move
+// the cross, Leertaste pins, and every move is in the sheet's accessible
+// name; off again, the sheet leaves the tab order.
+TEST_F(FieldProbeTest, KeyboardMovesTheCrossAndAnnouncesIt)
+{
+    EXPECT_EQ(form->PaintBox1->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(Probe().On());
+    ASSERT_TRUE(form->PaintBox1->hasFocus());
+    ASSERT_TRUE(Probe().HasPoint());
+    const QPoint start = Probe().Point();
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Down, Qt::ShiftModifier);
+    ExpectShows(start + QPoint(1, 10));
+    QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+    ASSERT_TRUE(Probe().HasPin());
+    EXPECT_EQ(Probe().PinnedPoint(), start + QPoint(1, 10));
+    QTest::keyClick(form->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
+    ExpectShows(start + QPoint(-9, 10));
+    const QString name = form->PaintBox1->accessibleName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("Zeichenfläche, Feldsonde: x = %1, y = %2, Feldstärke %3")
+                                    .arg(ModelXOfColumn(start.x() - 9))
+                                    .arg(ModelYOfRow(start.y() + 10))
+                                    .arg(ProbeNumber(Probe().Sample().Strength))))
+        << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QStringLiteral("Spannung %1").arg(ProbeNumber(Probe().Voltage())))) << name.toStdString();
+
+    // Tab leaves the sheet for Optionen, never for a slider that would clear.
+    QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->OptionsButton);
+
+    form->Physics->SetProbeOn(false);
+    EXPECT_EQ(form->PaintBox1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form->PaintBox1->accessibleName(), QStringLiteral("Zeichenfläche"));
+    EXPECT_FALSE(Probe().Shown());
+}
+
+// The clipboard takes the overlays only while they are shown; with them off
+// it is exactly the sheet, as without any overlay.
+TEST_F(FormTest, ClipboardHasOverlaysOnlyWhileShown)
+{
+    PressWeiter();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    form->Button1->click();
+    const QImage sheet = SheetImage(form->Sheet());
+    auto copied = [this] {
+        form->Button6->click();
+        return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(copied() == sheet);
+
+    form->Physics->SetEquipotentialsShown(true);
+    form->Physics->Equipotentials().WaitForLines();
+    form->Physics->SetArrowsShown(true);
+    ASSERT_FALSE(form->Physics->Arrows().Heads().empty());
+    QImage expected = sheet;
+    {
+        QPainter painter(&expected);
+        PaintEquipotentials(painter, form->Physics->Equipotentials().Lines(), form->Scene().Background);
+        PaintArrows(painter, form->Physics->Arrows().Heads(), form->Scene().Background);
+    }
+    const QImage withOverlays = copied();
+    EXPECT_FALSE(withOverlays == sheet);
+    EXPECT_TRUE(withOverlays == expected);
+    EXPECT_TRUE(SameRaster(form->Sheet(), sheet)) << "overlays never enter the raster";
+
+    form->Physics->SetEquipotentialsShown(false);
+    form->Physics->SetArrowsShown(false);
+    EXPECT_TRUE(copied() == sheet);
+}
+
+// Arrows come with the finished lines, point along the field the lines
+// were traced in, and go with a cleared sheet.
+TEST_F(FormTest, ArrowsFollowTheTracedLines)
+{
+    PressWeiter();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    form->RadioButton14->click();  // plate and sphere
+    form->Physics->SetArrowsShown(true);
+    form->Button1->click();
+    const auto& heads = form->Physics->Arrows().Heads();
+    ASSERT_GE(heads.size(), 10u);
+    for (const TArrowHead& head : heads) {
+        const TProbeSample field = SampleProbe(form->Scene(), ModelXOfSheet(head.Tip.X), ModelYOfSheet(head.Tip.Y));
+        EXPECT_GT(head.DirectionX * field.SheetDirectionX + head.DirectionY * field.SheetDirectionY, 0.8)
+            << head.Tip.X << "," << head.Tip.Y;
+    }
+    form->Button4->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Physics->Arrows().Heads().empty());
+}
+
+// The lines follow an electrode moved during a run, while it runs.
+TEST_F(FormTest, EquipotentialsFollowAnElectrodeMovedDuringARun)
+{
+    PressWeiter();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    form->Physics->SetEquipotentialsShown(true);
+    TEquipotentialOverlay& lines = form->Physics->Equipotentials();
+    lines.WaitForLines();
+    EXPECT_TRUE(lines.Lines().Key == PotentialKeyOf(form->Scene()));
+    bool followedDuringRun = false;
+    DuringRun(1, [&] {
+        form->ScrollBar2->setValue(160);
+        lines.WaitForLines();
+        followedDuringRun = form->Running() && lines.Lines().Key == PotentialKeyOf(form->Scene()) &&
+                            lines.Lines().Key.RightX == 160;
+    });
+    form->Button1->click();
+    EXPECT_TRUE(followedDuringRun);
+}
+
+// Every entry is in the Optionen menu and on the sheet's menu, German,
+// checkable, with a shortcut of its own; under the intro none can be reached.
+TEST_F(FormTest, EntriesAreGermanCheckableAndReachable)
+{
+    TPhysicsOverlays& p = *form->Physics;
+    struct TCase {
+        QAction* Action;
+        const char* Caption;
+        bool (TPhysicsOverlays::*IsOn)() const;
+    };
+    const TCase cases[] = {{p.EquipotentialsAction(), "Äquipotentiallinien", &TPhysicsOverlays::EquipotentialsShown},
+                           {p.ArrowsAction(), "Richtungspfeile", &TPhysicsOverlays::ArrowsShown},
+                           {p.ProbeAction(), "Feldsonde", &TPhysicsOverlays::ProbeOn},
+                           {p.SlowMotionAction(), "Zeitlupe", &TPhysicsOverlays::SlowMotionOn}};
+    const QList<QKeySequence> taken = {QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_Escape),
+                                       QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                       QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    QList<QKeySequence> seen;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        EXPECT_EQ(c.Action->text(), QString::fromUtf8(c.Caption));
+        EXPECT_TRUE(c.Action->isCheckable());
+        EXPECT_FALSE(c.Action->isChecked()) << "off at start-up";
+        EXPECT_FALSE(c.Action->isEnabled()) << "covered by the intro";
+        EXPECT_TRUE(form->OptionsMenu->actions().contains(c.Action));
+        EXPECT_TRUE(p.SheetMenu()->actions().contains(c.Action));
+        EXPECT_FALSE(c.Action->shortcut().isEmpty());
+        EXPECT_FALSE(taken.contains(c.Action->shortcut()));
+        EXPECT_FALSE(seen.contains(c.Action->shortcut()));
+        seen.append(c.Action->shortcut());
+    }
+    PressWeiter();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        ASSERT_TRUE(c.Action->isEnabled());
+        QTest::keySequence(form.get(), c.Action->shortcut());
+        EXPECT_TRUE((p.*c.IsOn)());
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), c.Action->shortcut());
+        EXPECT_FALSE((p.*c.IsOn)());
+    }
+    form->OptionsButton->click();
+    EXPECT_TRUE(form->OptionsMenu->isVisible());
+    form->OptionsMenu->hide();
+}
+
+// The sheet's menu pops up and the run goes on to its last line.
+TEST_F(FormTest, SheetMenuOpensWithoutHoldingUpARun)
+{
+    PressWeiter();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    bool openDuringRun = false;
+    DuringRun(1, [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), form->PaintBox1->mapToGlobal(QPoint(200, 200)));
+        QApplication::sendEvent(form->PaintBox1, &event);
+        openDuringRun = form->Physics->SheetMenu()->isVisible() && form->Running();
+    });
+    form->Button1->click();
+    EXPECT_TRUE(openDuringRun);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    EXPECT_TRUE(form->Physics->SheetMenu()->isVisible());
+    // Its pin entry pins where the menu was opened.
+    form->Physics->SetProbeOn(true);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 80), form->PaintBox1->mapToGlobal(QPoint(120, 80)));
+    QApplication::sendEvent(form->PaintBox1, &event);
+    form->Physics->SheetMenu()->actions().at(5)->trigger();
+    EXPECT_EQ(form->Physics->Probe().PinnedPoint(), QPoint(120, 80));
+    form->Physics->SheetMenu()->hide();
+}
+
+}  // namespace
+}  // namespace brovantik
