@@ -27,8 +27,8 @@ build: configure
 run: build
 	./$(BUILD)/ui/brovantik
 
-# Every test: the sanitizer build and a short fuzz run of the picture
-# decoder, then the whole suite in the normal build.
+# Every test: the sanitizer build and short fuzz runs of the picture
+# decoder and the scene readers, then the whole suite in the normal build.
 test: build test-sanitize fuzz-short
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -39,14 +39,23 @@ test-sanitize: deps
 
 $(FUZZ_BUILD)/resources/fuzz_intro_decoder: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVANTIK_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_intro_decoder
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_intro_decoder fuzz_scene_reader
 
-fuzz-short fuzz: $(FUZZ_BUILD)/resources/fuzz_intro_decoder
+# The scene readers' seeds are pictures the renderer of the normal build writes.
+fuzz-short fuzz: $(FUZZ_BUILD)/resources/fuzz_intro_decoder build
 	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
 	@cp resources/intro.jpg $(FUZZ_BUILD)/seeds/
 	$(FUZZ_BUILD)/resources/fuzz_intro_decoder -seed=1 -max_len=262144 -print_final_stats=1 \
 	  -max_total_time=$(if $(filter fuzz,$@),600,$(FUZZ_SECONDS)) \
 	  -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seeds
+	@mkdir -p $(FUZZ_BUILD)/scene-corpus $(FUZZ_BUILD)/scene-seeds
+	@$(BUILD)/tools/brovantik-render --updown 1 --lunits 25 --bg 2 \
+	  --out $(FUZZ_BUILD)/scene-seeds/plates.png --svg $(FUZZ_BUILD)/scene-seeds/plates.svg
+	@$(BUILD)/tools/brovantik-render --left sphere --right sphere --ly 60 --updown 1 --runits 25 \
+	  --out $(FUZZ_BUILD)/scene-seeds/spheres.png --svg $(FUZZ_BUILD)/scene-seeds/spheres.svg
+	$(FUZZ_BUILD)/fileformat/fuzz_scene_reader -seed=1 -max_len=262144 -print_final_stats=1 \
+	  -max_total_time=$(if $(filter fuzz,$@),600,$(FUZZ_SECONDS)) \
+	  -artifact_prefix=$(FUZZ_BUILD)/scene- $(FUZZ_BUILD)/scene-corpus $(FUZZ_BUILD)/scene-seeds
 
 # The monkey at length, with a fresh seed each time (it prints the seed).
 monkey: build
