@@ -63,9 +63,10 @@ monkey: build
 	  BROVANTIK_MONKEY_ACTIONS=$(MONKEY_ACTIONS) ./tests/ui/ui_tests --gtest_filter='*Monkey*'
 
 bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace bench_window
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace bench_window bench_equipotentials
 	./$(BUILD)/bench/bench_trace
 	./$(BUILD)/bench/bench_window
+	./$(BUILD)/bench/bench_equipotentials
 
 screenshot: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target window-shot

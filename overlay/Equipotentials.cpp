@@ -20,12 +20,14 @@ constexpr size_t Cells = static_cast<size_t>(N) * N;
 constexpr int32_t LeftSphereSize = 24;
 constexpr int32_t RightSphereSize = 25;
 
-// 1 / distance, finite even on a charge: there the grid point is inside
-// the electrode's box, never contoured, and only needs to stay a number.
+// 1 / distance between whole model points, finite even on a charge (as if
+// half a unit away): there the grid point is inside the electrode's box,
+// never contoured, and only needs to stay a number. Every other distance
+// squared is at least 1, so the floor changes nothing else; without a
+// branch the loops run on SIMD registers.
 inline double InverseDistance(double dx, double dy)
 {
-    const double squares = dx * dx + dy * dy;
-    return squares > 0.0 ? 1.0 / std::sqrt(squares) : 2.0;
+    return 1.0 / std::sqrt(std::max(dx * dx + dy * dy, 0.25));
 }
 
 // A plate's sum of 1 / distance over its 399 charges, for every row of one
@@ -41,7 +43,9 @@ public:
         const int32_t count = kMax - kMin + 1;
         terms_.resize(static_cast<size_t>(count));
         prefix_.resize(static_cast<size_t>(count) + 1);
-        for (int32_t j = 0; j < count; ++j) terms_[static_cast<size_t>(j)] = InverseDistance(dx, kMin + j);
+        double* terms = terms_.data();
+        const double k0 = kMin;
+        for (int32_t j = 0; j < count; ++j) terms[j] = InverseDistance(dx, k0 + j);
         // Accumulated in extended precision, so that the difference of two
         // prefixes is the window's sum to double accuracy. Additions of
         // finite positive numbers raise no fault flag.
@@ -65,31 +69,42 @@ private:
 void SphereColumn(const TSideCharges& sphere, int32_t column, double* out)
 {
     const double dx = ModelXOfColumn(column) - sphere.X;
-    for (int32_t row = 0; row < N; ++row) out[row] = InverseDistance(dx, ModelYOfRow(row) - sphere.Y);
+    const double top = ModelYOfRow(0) - sphere.Y;
+    for (int32_t row = 0; row < N; ++row) out[row] = InverseDistance(dx, top - row);
 }
 
-// Columns [first, last) of the grid, each as left sum + right sum.
+// Columns [first, last) of the grid, each as left sum + right sum. Columns
+// are summed a few at a time so that the grid is written a row of them at
+// once, not one value per row and page.
 void ComputeColumns(const TChargeLayout& charges, int32_t first, int32_t last, double* values)
 {
+    constexpr int32_t Block = 8;
     TPlateColumn plate;
-    std::array<double, N> left{};
-    std::array<double, N> right{};
-    const auto side = [&](const TSideCharges& s, int32_t column, std::array<double, N>& out) {
+    std::vector<double> left(static_cast<size_t>(Block) * N);
+    std::vector<double> right(static_cast<size_t>(Block) * N);
+    const auto side = [&](const TSideCharges& s, int32_t column, double* out) {
         if (!s.Charged) {
-            out.fill(0.0);
+            std::fill(out, out + N, 0.0);
             return;
         }
         if (s.Plate)
-            plate.Sum(s, column, out.data());
+            plate.Sum(s, column, out);
         else
-            SphereColumn(s, column, out.data());
-        for (double& v : out) v *= s.Weight;
+            SphereColumn(s, column, out);
+        const double weight = s.Weight;
+        for (int32_t row = 0; row < N; ++row) out[row] *= weight;
     };
-    for (int32_t column = first; column < last; ++column) {
-        side(charges.Left, column, left);
-        side(charges.Right, column, right);
-        for (int32_t row = 0; row < N; ++row)
-            values[static_cast<size_t>(row) * N + column] = left[static_cast<size_t>(row)] + right[static_cast<size_t>(row)];
+    for (int32_t start = first; start < last; start += Block) {
+        const int32_t width = std::min(Block, last - start);
+        for (int32_t i = 0; i < width; ++i) {
+            side(charges.Left, start + i, left.data() + static_cast<size_t>(i) * N);
+            side(charges.Right, start + i, right.data() + static_cast<size_t>(i) * N);
+        }
+        for (int32_t row = 0; row < N; ++row) {
+            double* out = values + static_cast<size_t>(row) * N + start;
+            for (int32_t i = 0; i < width; ++i)
+                out[i] = left[static_cast<size_t>(i) * N + row] + right[static_cast<size_t>(i) * N + row];
+        }
     }
 }
 
