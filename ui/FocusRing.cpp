@@ -5,7 +5,7 @@
 
 namespace brovantik {
 
-TFocusRing::TFocusRing(QWidget* window) : QWidget(window)
+TFocusRing::TFocusRing(QWidget* window) : QWidget(window), window_(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -13,28 +13,34 @@ TFocusRing::TFocusRing(QWidget* window) : QWidget(window)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
 
-void TFocusRing::Watch(QWidget* control)
-{
-    watched_.append(control);
-}
-
 void TFocusRing::FollowFocus(QWidget* now)
 {
-    if (!now || !watched_.contains(now)) {
+    const bool control = now && window_ && now != window_ && now->window() == window_ &&
+                         (now->focusPolicy() & Qt::TabFocus) && now->parentWidget();
+    if (!control) {
         hide();
         return;
     }
     setParent(now->parentWidget());
-    setGeometry(now->geometry().adjusted(-2, -2, 2, 2));
+    const int width = Outer + Inner;
+    setGeometry(now->geometry().adjusted(-width, -width, width, width));
     show();
     raise();
 }
 
 void TFocusRing::paintEvent(QPaintEvent*)
 {
+    // Bands of whole pixels, so that no edge is blended into the panel.
+    auto band = [this](QPainter& painter, int inset, int width, const QColor& colour) {
+        const QRect r = rect().adjusted(inset, inset, -inset, -inset);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+    };
     QPainter painter(this);
-    painter.setPen(QPen(QColor(255, 220, 0), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    band(painter, 0, Outer, OuterColour);
+    band(painter, Outer, Inner, InnerColour);
 }
 
 }  // namespace brovantik

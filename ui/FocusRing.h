@@ -1,7 +1,12 @@
-// A visible focus for controls whose style draws none (the scroll bars and
-// the density arrows): a light frame around the focused control.
+// A visible focus for every control of the window, whatever its style
+// draws: a frame around the focused control, light outside and black
+// inside, so that it stands out against the dark panels and against the
+// light buttons alike. It is a widget of its own above the control and
+// never touches the sheet or its picture; with no control focused nothing
+// is shown.
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,15 +15,20 @@ namespace brovantik {
 class TFocusRing final : public QWidget {
 public:
     explicit TFocusRing(QWidget* window);
-    // The controls the ring is drawn around when they have the focus.
-    void Watch(QWidget* control);
+
+    // The frame, in pixels of the window: Outer wide in OuterColour, then
+    // Inner wide in InnerColour, outside the control's edge.
+    static constexpr int Outer = 2;
+    static constexpr int Inner = 1;
+    static inline const QColor OuterColour{255, 220, 0};
+    static inline const QColor InnerColour{0, 0, 0};
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void FollowFocus(QWidget* now);
-    QList<QPointer<QWidget>> watched_;
+    QPointer<QWidget> window_;
 };
 
 }  // namespace brovantik

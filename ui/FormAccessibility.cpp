@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "Announcer.h"
+#include "IntroText.h"
 #include "SceneDescription.h"
 #include "SheetView.h"
 #include "Unit1.h"
@@ -37,7 +39,8 @@ void TForm1::NameControls()
     Name(ScrollBar4, QStringLiteral("Position rechts, senkrecht"));
     Name(Button8, QStringLiteral("Links auf Höhe 0"));
     Name(Button7, QStringLiteral("Rechts auf Höhe 0"));
-    Name(Button6, QStringLiteral("Clipboard"), QStringLiteral("Bild in die Zwischenablage kopieren"));
+    // The caption stays "Clipboard"; the screen reader says it in German.
+    Name(Button6, QStringLiteral("Zwischenablage"), QStringLiteral("Bild in die Zwischenablage kopieren"));
 
     Name(Panel8, QStringLiteral("Elektroden"));
     Name(Panel5, QStringLiteral("Art links"));
@@ -63,10 +66,10 @@ void TForm1::NameControls()
     Name(RadioButton9, QStringLiteral("rechts innen"), QStringLiteral("Linien starten innen an der rechten Elektrode"));
     Name(RadioButton10, QStringLiteral("rechts außen"), QStringLiteral("Linien starten außen an der rechten Platte"));
     Name(Panel9, QStringLiteral("Darstellung"));
-    Name(UpDown1, QStringLiteral("Dichte"));
+    Name(UpDown1, QStringLiteral("Dichte"), QStringLiteral("Liniendichte beim nächsten Start"));
     Name(UpDown1->DownButton(), QStringLiteral("Dichte verringern"));
     Name(UpDown1->UpButton(), QStringLiteral("Dichte erhöhen"));
-    Name(Edit3, QStringLiteral("Dichte"), QStringLiteral("Liniendichte"));
+    Name(Edit3, QStringLiteral("Anzeige der Dichte"));
     Name(RadioButton15, QStringLiteral("Graustufen ja"));
     Name(RadioButton16, QStringLiteral("Graustufen nein"));
     Name(Panel15, QStringLiteral("Hintergrund"));
@@ -80,11 +83,10 @@ void TForm1::NameControls()
     Name(Button2, QStringLiteral("Ende"), QStringLiteral("Programm beenden"));
 
     Name(Panel11, QStringLiteral("Einführung"));
-    Name(Image2, QStringLiteral("Einführung"),
-         QStringLiteral("Feldlinienbilder elektrostatischer Felder: wie das Programm die Linien aus der Summe "
-                        "der Coulombkräfte berechnet und was sich einstellen lässt"));
+    Name(Image2, QStringLiteral("Einführung"), IntroText());
     Name(Button9, QStringLiteral("Weiter"), QStringLiteral("Einführung schließen"));
     UpdateAccessibleTexts();
+    new TAnnouncer(*this);
 }
 
 void TForm1::UpdateAccessibleTexts()

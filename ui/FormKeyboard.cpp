@@ -1,6 +1,8 @@
 // Keyboard operation: a tab order through the window in reading order,
-// a visible focus on every control, and shortcuts that act exactly like a
-// click on their button, also during a run.
+// a visible focus on every control, Enter and Return on a focused button,
+// and shortcuts that act exactly like a click on their button, also during
+// a run.
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,7 +26,7 @@ QList<QWidget*> TForm1::TabOrder() const
             RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
             ScrollBar5, Edit1, ScrollBar6, Edit2,
             RadioButton7, RadioButton8, RadioButton9, RadioButton10,
-            UpDown1->DownButton(), UpDown1->UpButton(), Edit3, RadioButton15, RadioButton16,
+            UpDown1, Edit3, RadioButton15, RadioButton16,
             RadioButton17, RadioButton18, RadioButton19,
             Button1, Button3, Button4, Button5, Button2, Button9};
 }
@@ -47,6 +49,26 @@ bool IsTabStop(QWidget* w, const QWidget* window)
         if (other->isVisibleTo(window)) return other == radio;
     return false;
 }
+
+// Enter and Return press the focused push button, as Space does, on every
+// desktop. Only the button with the focus sees the key, so an edit box
+// keeps its Return, and held keys press once.
+class TEnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        auto* button = static_cast<QPushButton*>(watched);
+        if (!key->isAutoRepeat() && button->isEnabled() && button->hasFocus()) button->click();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -78,12 +100,9 @@ void TForm1::SetUpKeyboard()
             w->setFocusPolicy(Qt::StrongFocus);
     }
 
-    auto* ring = new TFocusRing(this);
-    for (QWidget* w : {static_cast<QWidget*>(ScrollBar1), static_cast<QWidget*>(ScrollBar2),
-                       static_cast<QWidget*>(ScrollBar3), static_cast<QWidget*>(ScrollBar4),
-                       static_cast<QWidget*>(ScrollBar5), static_cast<QWidget*>(ScrollBar6),
-                       static_cast<QWidget*>(UpDown1->DownButton()), static_cast<QWidget*>(UpDown1->UpButton())})
-        ring->Watch(w);
+    new TFocusRing(this);
+    auto* enter = new TEnterPressesButton(this);
+    for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(enter);
 
     auto shortcut = [this](const QKeySequence& keys, QPushButton* button) {
         auto* s = new QShortcut(keys, this);

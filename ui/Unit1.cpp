@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "AccessibleControls.h"
 #include "Clipboard.h"
 #include "Geometry.h"
 #include "RunMessages.h"
@@ -27,6 +28,7 @@ namespace brovantik {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
+    InstallAccessibleControls();
     BuildControls();
     BuildOptionsMenu();
     ConnectHandlers();
@@ -117,22 +119,57 @@ void TForm1::ConnectHandlers()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // The wheel takes hold of a position slider as a click does.
-    if (event->type() == QEvent::Wheel) {
-        auto* bar = static_cast<QWidget*>(watched);
+    // Enter: the slider is taken hold of from within the window, not when
+    // the whole window becomes active again. A click or the wheel takes
+    // hold at once. The keyboard (Tab, Shift+Tab, a focus the program hands
+    // on) takes hold only at the first key that really moves the slider,
+    // so walking past a slider keeps the picture.
+    auto* bar = static_cast<QScrollBar*>(watched);
+    const char* const pending = "brovantikEnterPending";
+    const char* const forwarding = "brovantikForwardingKey";
+    auto enter = [this, bar, pending] {
+        bar->setProperty(pending, false);
+        if (bar == ScrollBar1) ScrollBar1Enter();
+        else if (bar == ScrollBar2) ScrollBar2Enter();
+        else if (bar == ScrollBar3) ScrollBar3Enter();
+        else if (bar == ScrollBar4) ScrollBar4Enter();
+        SceneChanged();
+    };
+    switch (event->type()) {
+    case QEvent::Wheel:
         if (!bar->hasFocus()) bar->setFocus(Qt::MouseFocusReason);
-    }
-    // Enter: the slider receives the keyboard focus from within the window,
-    // not when the whole window becomes active again.
-    if (event->type() == QEvent::FocusIn) {
+        else if (bar->property(pending).toBool()) enter();
+        break;
+    case QEvent::MouseButtonPress:
+        if (bar->property(pending).toBool()) enter();
+        break;
+    case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == ScrollBar1) ScrollBar1Enter();
-            else if (watched == ScrollBar2) ScrollBar2Enter();
-            else if (watched == ScrollBar3) ScrollBar3Enter();
-            else if (watched == ScrollBar4) ScrollBar4Enter();
-            SceneChanged();
+        if (reason == Qt::MouseFocusReason) enter();
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) bar->setProperty(pending, true);
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) bar->setProperty(pending, false);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (bar->property(pending).toBool() && !bar->property(forwarding).toBool()) {
+            // The key goes to the slider now; an action that changes its
+            // position takes hold of it just before the move.
+            bar->setProperty(forwarding, true);
+            const auto moving = connect(bar, &QAbstractSlider::actionTriggered, this, [bar, pending, enter] {
+                if (bar->property(pending).toBool() && bar->sliderPosition() != bar->value()) enter();
+            });
+            QCoreApplication::sendEvent(bar, event);
+            disconnect(moving);
+            bar->setProperty(forwarding, false);
+            event->accept();
+            return true;
         }
+        break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QToolButton>
@@ -35,8 +37,9 @@ THorizontalUpDown::THorizontalUpDown(int minimum, int maximum, int position, QWi
     for (QToolButton* b : {down_, up_}) {
         b->setIconSize(QSize(8, 8));
         b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::NoFocus);
     }
+    setFocusPolicy(Qt::StrongFocus);
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
 }
@@ -50,6 +53,21 @@ void THorizontalUpDown::Step(int delta)
 {
     SetPosition(position_ + delta);
     if (OnClick) OnClick();
+    QAccessibleValueChangeEvent changed(this, position_);
+    QAccessible::updateAccessibility(&changed);
+    if (AfterClick) AfterClick();
+}
+
+void THorizontalUpDown::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down: Step(-1); break;
+    case Qt::Key_Right:
+    case Qt::Key_Up: Step(+1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void THorizontalUpDown::resizeEvent(QResizeEvent*)

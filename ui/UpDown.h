@@ -1,6 +1,7 @@
 // A horizontal up-down control: two arrow buttons side by side, left
 // decreasing and right increasing a position within a range, without
-// wrapping around at the ends.
+// wrapping around at the ends. It is one focus stop: the arrow keys step it
+// as a click on the arrow buttons does.
 #pragma once
 
 #include <functional>
@@ -18,11 +19,14 @@ public:
     void SetPosition(int position);
     // Runs after every click on either button, also at the ends of the range.
     std::function<void()> OnClick;
+    // Runs after OnClick; the screen reader follows the new position.
+    std::function<void()> AfterClick;
     QToolButton* DownButton() const { return down_; }
     QToolButton* UpButton() const { return up_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Step(int delta);

@@ -5,10 +5,15 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 
+#include "Announcer.h"
 #include "FormFixture.h"
 #include "SheetView.h"
+#include "Tracer.h"
 
 namespace brovantik {
 namespace {
@@ -60,6 +65,145 @@ TEST_F(FormTest, DescriptionsFollowTheScene)
     EXPECT_EQ(AccessibleDescription(form->ScrollBar4), QStringLiteral("y = 30"));
     form->ScrollBar5->setValue(60);
     EXPECT_EQ(AccessibleDescription(form->ScrollBar5), QStringLiteral("60 Ladungseinheiten"));
+}
+
+}  // namespace
+}  // namespace brovantik
+
+namespace brovantik {
+namespace {
+
+QAccessibleInterface* Accessible(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+
+// Each slider reads as a slider whose value is what the scene holds for it:
+// the coordinates as the user sees them (up is positive) and the units.
+TEST_F(FormTest, SlidersReadTheValuesOfTheScene)
+{
+    PressWeiter();
+    struct Case {
+        QScrollBar* bar;
+        int position;
+        int32_t TScene::*value;
+        double minimum, maximum;
+    };
+    const Case cases[] = {{form->ScrollBar1, 100, &TScene::LeftX, -200, 0},
+                          {form->ScrollBar1, 0, &TScene::LeftX, -200, 0},
+                          {form->ScrollBar1, 200, &TScene::LeftX, -200, 0},
+                          {form->ScrollBar2, 100, &TScene::RightX, 0, 200},
+                          {form->ScrollBar2, 37, &TScene::RightX, 0, 200},
+                          {form->ScrollBar3, -137, &TScene::LeftY, -137, 137},
+                          {form->ScrollBar3, 20, &TScene::LeftY, -137, 137},
+                          {form->ScrollBar4, 137, &TScene::RightY, -137, 137},
+                          {form->ScrollBar5, 60, &TScene::LeftUnits, 25, 100},
+                          {form->ScrollBar6, 25, &TScene::RightUnits, 25, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar->accessibleName().toStdString() + " at " + std::to_string(c.position));
+        c.bar->setValue(c.position);
+        QAccessibleInterface* iface = Accessible(c.bar);
+        ASSERT_TRUE(iface && iface->valueInterface());
+        EXPECT_EQ(iface->role(), QAccessible::Slider);
+        EXPECT_EQ(iface->valueInterface()->currentValue().toDouble(), form->Scene().*c.value);
+        EXPECT_EQ(iface->text(QAccessible::Value), QString::number(form->Scene().*c.value));
+        EXPECT_EQ(iface->valueInterface()->minimumValue().toDouble(), c.minimum);
+        EXPECT_EQ(iface->valueInterface()->maximumValue().toDouble(), c.maximum);
+    }
+    // A sphere reaches further up and down.
+    form->RadioButton14->click();
+    EXPECT_EQ(Accessible(form->ScrollBar4)->valueInterface()->maximumValue().toDouble(), 300);
+    // Setting the value through the screen reader moves the electrode there.
+    Accessible(form->ScrollBar1)->valueInterface()->setCurrentValue(-150);
+    EXPECT_EQ(form->Scene().LeftX, -150);
+    Accessible(form->ScrollBar4)->valueInterface()->setCurrentValue(42);
+    EXPECT_EQ(form->Scene().RightY, 42);
+}
+
+TEST_F(FormTest, PanelsAreNamedGroupingsAndTheDensityIsOneControl)
+{
+    PressWeiter();
+    int panels = 0;
+    for (QFrame* frame : form->findChildren<QFrame*>()) {
+        if (QLatin1String(frame->metaObject()->className()) != QLatin1String("QFrame")) continue;
+        ++panels;
+        EXPECT_EQ(Accessible(frame)->role(), QAccessible::Grouping);
+        EXPECT_FALSE(Accessible(frame)->text(QAccessible::Name).isEmpty()) << frame->geometry().x();
+    }
+    EXPECT_EQ(panels, 15);
+
+    QAccessibleInterface* density = Accessible(form->UpDown1);
+    EXPECT_EQ(density->role(), QAccessible::SpinBox);
+    EXPECT_EQ(density->childCount(), 0);
+    EXPECT_TRUE(density->state().focusable);
+    EXPECT_EQ(density->valueInterface()->currentValue().toDouble(), 1.0);
+    form->UpDown1->DownButton()->click();
+    form->UpDown1->DownButton()->click();
+    EXPECT_EQ(density->valueInterface()->currentValue().toDouble(), 0.25);
+    EXPECT_EQ(density->text(QAccessible::Value), form->Edit3->text());
+    EXPECT_EQ(density->textInterface()->text(0, -1), form->Edit3->text());
+
+    // The caption stays, the name is German.
+    EXPECT_EQ(form->Button6->text(), QStringLiteral("Clipboard"));
+    EXPECT_EQ(AccessibleName(form->Button6), QStringLiteral("Zwischenablage"));
+}
+
+// While the intro is up, every control under it reports that it is not
+// showing; the intro's own controls do, and its text is all there.
+TEST_F(FormTest, IntroCoversTheWindowAndSaysWhatItsPictureSays)
+{
+    const QList<QWidget*> covered{form->Button1, form->ScrollBar1, form->Panel8, form->RadioButton11,
+                                  form->UpDown1, form->Edit3, form->Button6, form->PaintBox1};
+    const QList<QWidget*> intro{form->Panel11, form->Image2, form->Button9};
+    for (QWidget* w : covered) EXPECT_TRUE(Accessible(w)->state().offscreen) << AccessibleName(w).toStdString();
+    for (QWidget* w : intro) EXPECT_FALSE(Accessible(w)->state().offscreen) << AccessibleName(w).toStdString();
+    PressWeiter();
+    for (QWidget* w : covered) EXPECT_FALSE(Accessible(w)->state().offscreen) << AccessibleName(w).toStdString();
+    form->Button5->click();
+    EXPECT_TRUE(Accessible(form->Button1)->state().offscreen);
+
+    const QString text = AccessibleDescription(form->Image2);
+    for (const char* said :
+         {"Feldlinienbilder elektrostatischer Felder", "geladenen Platte, einer geladenen Kugel",
+          "zweidimensionaler Querschnitt", "400 Punktladungen", "Summe aller Coulombkräfte",
+          "Der Kraftvektor F ist gleich 1 durch 4 Pi Epsilon null mal der Summe für i gleich 1 bis n",
+          "q i mal q p, geteilt durch den Betrag von r p minus r i hoch 3", "Rand des Zeichenblatts",
+          "Schiebereglern", "nur am positiv geladenen Körper", "von Plus nach Minus", "Graustufen",
+          "Influenz", "in vorgegebenen Grenzen"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said;
+}
+
+// Run start and end, a fault, and a value changed from elsewhere are
+// announced; the focus stays where it was.
+TEST_F(FormTest, RunsFaultsAndDistantChangesAreAnnounced)
+{
+    auto* announcer = dynamic_cast<TAnnouncer*>(form->findChild<QWidget*>(QStringLiteral("Announcer")));
+    ASSERT_TRUE(announcer);
+    EXPECT_EQ(Accessible(announcer)->role(), QAccessible::Notification);
+    EXPECT_FALSE(Accessible(announcer)->state().offscreen);
+    PressWeiter();
+    form->UpDown1->DownButton()->click();
+    EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), QString::fromUtf8("Dichte: 0,5"));
+    form->UpDown1->DownButton()->click();
+
+    QString atStart;
+    form->Hooks.RunStarting.push_back([&] { atStart = announcer->LastText(); });
+    form->Button1->setFocus(Qt::TabFocusReason);
+    form->Button1->click();
+    EXPECT_EQ(atStart, QStringLiteral("Start: 10 Linien werden gezeichnet"));
+    EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), QStringLiteral("10 Linien gezeichnet"));
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+
+    for (const auto& ended : form->Hooks.RunEnded) ended(rrZeroDivide);
+    EXPECT_EQ(announcer->LastText(), QString::fromUtf8("Rechenfehler: Gleitkommadivision durch Null"));
+
+    form->ScrollBar3->setValue(-40);
+    form->Button8->setFocus(Qt::TabFocusReason);
+    const int before = announcer->Count();
+    form->Button8->click();
+    EXPECT_EQ(announcer->LastText(), QString::fromUtf8("Position links, senkrecht: 0"));
+    EXPECT_EQ(announcer->Count(), before + 1);
+    // A slider with the focus speaks for itself.
+    form->ScrollBar5->setFocus(Qt::TabFocusReason);
+    form->ScrollBar5->setValue(70);
+    EXPECT_EQ(announcer->Count(), before + 1);
 }
 
 }  // namespace

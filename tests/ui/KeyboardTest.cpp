@@ -1,5 +1,7 @@
 // Keyboard operation: the tab order walk and the shortcuts, which act
 // exactly like a click on their button, at rest and during a run.
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 
 #include "FormFixture.h"
 #include "SheetImage.h"
+#include "SheetView.h"
 
 namespace brovantik {
 namespace {
@@ -158,6 +161,207 @@ TEST_F(KeyboardTest, ControlQDuringRunEndsRunThenCloses)
     form->Button1->click();
     EXPECT_EQ(form->Scene().LineIndex, 2);
     EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
+}  // namespace brovantik
+
+namespace brovantik {
+namespace {
+
+bool SheetShowsMark(const TForm1& form) { return form.Sheet().Pixel(300, 300) == 0x808080u; }
+
+void Mark(TForm1& form) { const_cast<TSheet&>(form.Sheet()).PaintPixel(300, 300, 0x808080); }
+
+// Walking past a position slider with the keyboard keeps the picture; the
+// first key that moves the slider clears it just as taking hold of it with
+// the mouse does at once.
+TEST_F(KeyboardTest, KeyboardTakesHoldOfAPositionSliderAtItsFirstMove)
+{
+    PressWeiter();
+    struct Case {
+        QScrollBar* bar;
+        int standing;    // a position at the end the idle key points to
+        int idleKey;     // a key that cannot move it from there
+        int movingKey;   // a key that moves it
+    };
+    const Case cases[] = {{form->ScrollBar1, 0, Qt::Key_Left, Qt::Key_Right},
+                          {form->ScrollBar2, 200, Qt::Key_Right, Qt::Key_Left},
+                          {form->ScrollBar3, -137, Qt::Key_Up, Qt::Key_Down},
+                          {form->ScrollBar4, 137, Qt::Key_Down, Qt::Key_Up}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar->accessibleName().toStdString());
+        c.bar->setValue(c.standing);
+        form->Button1->setFocus(Qt::TabFocusReason);
+        Mark(*form);
+        c.bar->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(SheetShowsMark(*form)) << "arriving by Tab";
+        Press(c.idleKey);
+        EXPECT_EQ(c.bar->value(), c.standing);
+        EXPECT_TRUE(SheetShowsMark(*form)) << "a key that does not move it";
+        Press(c.movingKey);
+        EXPECT_NE(c.bar->value(), c.standing);
+        EXPECT_FALSE(SheetShowsMark(*form)) << "the first move";
+        // Once held, further moves do not clear again.
+        Mark(*form);
+        Press(c.movingKey);
+        EXPECT_TRUE(SheetShowsMark(*form));
+
+        // A focus handed on by the program waits for a move as well; a click
+        // on the slider then takes hold at once.
+        form->Button1->setFocus(Qt::TabFocusReason);
+        c.bar->setFocus();
+        EXPECT_TRUE(SheetShowsMark(*form)) << "a focus the program hands on";
+        QTest::mouseClick(c.bar, Qt::LeftButton, Qt::NoModifier, QPoint(c.bar->width() / 2, c.bar->height() / 2));
+        EXPECT_FALSE(SheetShowsMark(*form)) << "a click on the slider";
+    }
+    // A click on a slider without the focus takes hold at once, as before.
+    form->Button1->setFocus(Qt::TabFocusReason);
+    Mark(*form);
+    QTest::mouseClick(form->ScrollBar2, Qt::LeftButton, Qt::NoModifier, QPoint(112, 6));
+    EXPECT_FALSE(SheetShowsMark(*form));
+}
+
+TEST_F(KeyboardTest, TabAroundTheWholeWindowKeepsThePicture)
+{
+    PressWeiter();
+    Mark(*form);
+    form->Button1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 2 * int(form->TabOrder().size()); ++i) Press(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
+    EXPECT_TRUE(SheetShowsMark(*form));
+}
+
+// Enter and Return press the focused button as Space does; Return in an
+// edit box presses nothing.
+TEST_F(KeyboardTest, EnterAndReturnPressTheFocusedButton)
+{
+    ASSERT_EQ(QApplication::focusWidget(), form->Button9);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(form->Panel11->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+
+    form->Edit1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->Scene().LineIndex, 0);
+    EXPECT_FALSE(form->Panel11->isVisible());
+
+    form->UpDown1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Left);
+    Press(Qt::Key_Left);
+    EXPECT_EQ(form->Scene().Density, 0.25);
+    form->Button1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    EXPECT_GT(form->Scene().LineCount, 0);
+
+    form->Button5->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(form->Panel11->isVisible()) << "Space keeps working";
+    Press(Qt::Key_Enter);
+    EXPECT_FALSE(form->Panel11->isVisible());
+    // A modified Return is not a press.
+    form->Button5->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(form->Panel11->isVisible());
+}
+
+TEST_F(KeyboardTest, DensityIsOneStopSteppedByTheArrows)
+{
+    PressWeiter();
+    EXPECT_FALSE(form->TabOrder().contains(form->UpDown1->DownButton()));
+    form->UpDown1->setFocus(Qt::TabFocusReason);
+    for (int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) Press(key);
+    EXPECT_EQ(form->Scene().Density, 4.0) << "no wrapping at the top";
+    for (int key : {Qt::Key_Left, Qt::Key_Down}) Press(key);
+    EXPECT_EQ(form->Scene().Density, 2.0);
+    EXPECT_EQ(QApplication::focusWidget(), form->UpDown1);
+}
+
+// WCAG relative luminance and contrast ratio.
+double Luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The focused control shows a frame at least two pixels wide all around it
+// whose colour stands at least 3:1 against what was there before; the
+// sheet does not change.
+void ExpectVisibleFocus(TForm1& form, QWidget* control)
+{
+    SCOPED_TRACE(control->accessibleName().toStdString());
+    QWidget* parent = control->parentWidget();
+    const int margin = 4;
+    const QRect around = control->geometry().adjusted(-margin, -margin, margin, margin);
+    if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
+    const QImage sheet = form.PaintBox1->grab().toImage();
+    const QImage before = parent->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    control->setFocus(Qt::TabFocusReason);
+    const QImage after = parent->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_TRUE(form.PaintBox1->grab().toImage() == sheet);
+
+    // Device pixels whose centre lies 1 to 3 window pixels outside the
+    // control's edge.
+    const double ratio = double(before.width()) / around.width();
+    int weak = 0, checked = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const double cx = (x + 0.5) / ratio - margin, cy = (y + 0.5) / ratio - margin;
+            const double outside = std::max({-cx, -cy, cx - control->width(), cy - control->height()});
+            if (outside <= 1.0 || outside > 3.0) continue;
+            ++checked;
+            weak += Contrast(before.pixel(x, y), after.pixel(x, y)) < 3.0;
+        }
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(weak, 0) << "of " << checked << " pixels around the control";
+}
+
+// Every focus stop, and "Weiter" on the intro, on every background; with
+// no control focused nothing of the frame is left.
+void ExpectVisibleFocusOnEveryStop(TForm1& form)
+{
+    ExpectVisibleFocus(form, form.Button9);
+    form.Button9->click();
+    for (QRadioButton* background : {form.RadioButton17, form.RadioButton18, form.RadioButton19}) {
+        SCOPED_TRACE(background->accessibleName().toStdString());
+        background->click();
+        int stops = 0;
+        for (QWidget* w : form.TabOrder()) {
+            auto* radio = qobject_cast<QRadioButton*>(w);
+            if (!w->isVisibleTo(&form) || !w->isEnabled() || (radio && !radio->isChecked())) continue;
+            ExpectVisibleFocus(form, w);
+            ++stops;
+        }
+        EXPECT_GE(stops, 26);
+    }
+    form.Button1->setFocus(Qt::TabFocusReason);
+    form.Button1->clearFocus();
+    const QImage unfocused = form.grab().toImage();
+    form.ScrollBar3->setFocus(Qt::TabFocusReason);
+    form.ScrollBar3->clearFocus();
+    EXPECT_TRUE(form.grab().toImage() == unfocused);
+}
+
+TEST_F(KeyboardTest, FocusIsVisibleOnEveryControlAndBackground)
+{
+    ExpectVisibleFocusOnEveryStop(*form);
+}
+
+TEST_F(KeyboardTest, FocusIsVisibleOnAHighDensityScreen)
+{
+    if (form->devicePixelRatio() != 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    ExpectVisibleFocusOnEveryStop(*form);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "Announcer.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "AccessibleControls.h"
+#include "RunMessages.h"
+#include "Unit1.h"
+#include "UpDown.h"
+
+namespace brovantik {
+
+TAnnouncer::TAnnouncer(TForm1& form) : QWidget(&form), form_(form)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+
+    form.Hooks.RunStarting.push_back([this] { RunStarting(); });
+    form.Hooks.RunEnded.push_back([this](TRunResult result) { RunEnded(result); });
+    for (QScrollBar* bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4, form.ScrollBar5,
+                            form.ScrollBar6}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
+            const TSliderScale scale = SliderScale(form_, bar);
+            Follow(bar, QString::number(scale.Factor * position + scale.Offset));
+        });
+    }
+    form.UpDown1->AfterClick = [this] { Follow(form_.UpDown1, form_.Edit3->text()); };
+}
+
+void TAnnouncer::Announce(const QString& text)
+{
+    text_ = text;
+    ++count_;
+    // Showing the notification again is what a screen reader reacts to.
+    hide();
+    show();
+}
+
+// A control with the focus speaks its own new value; one moved from
+// elsewhere (a "0" button, the mouse on an arrow) is announced.
+void TAnnouncer::Follow(QWidget* control, const QString& value)
+{
+    if (control->hasFocus() || form_.Panel11->isVisible() || !form_.isVisible()) return;
+    Announce(QStringLiteral("%1: %2").arg(control->accessibleName(), value));
+}
+
+void TAnnouncer::RunStarting()
+{
+    Announce(QStringLiteral("Start: %1 Linien werden gezeichnet").arg(form_.Scene().LineCount));
+}
+
+void TAnnouncer::RunEnded(int result)
+{
+    const TScene& s = form_.Scene();
+    const auto run = static_cast<TRunResult>(result);
+    if (IsFault(run)) Announce(QStringLiteral("Rechenfehler: %1").arg(QString::fromUtf8(FaultMessage(run))));
+    else if (run == rrRefused) Announce(QStringLiteral("Keine Linien gezeichnet"));
+    else if (s.AbortRun) Announce(QStringLiteral("Abgebrochen"));
+    else if (s.FinishRun) Announce(QStringLiteral("Zeichnen beendet"));
+    else Announce(QStringLiteral("%1 Linien gezeichnet").arg(s.LineCount));
+}
+
+}  // namespace brovantik

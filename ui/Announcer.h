@@ -1,0 +1,33 @@
+// Announcements for a screen reader that leave the focus where it is: a run
+// starting and ending, a fault, and a position, charge or density changed
+// by a control that does not have the focus. The announcer is an invisible
+// notification in the window; every announcement shows it afresh, and a
+// screen reader speaks its text.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace brovantik {
+
+class TForm1;
+
+class TAnnouncer final : public QWidget {
+public:
+    explicit TAnnouncer(TForm1& form);
+    void Announce(const QString& text);
+    QString LastText() const { return text_; }
+    // How often something was announced.
+    int Count() const { return count_; }
+
+private:
+    void RunStarting();
+    void RunEnded(int result);
+    void Follow(QWidget* control, const QString& value);
+
+    TForm1& form_;
+    QString text_;
+    int count_ = 0;
+};
+
+}  // namespace brovantik
