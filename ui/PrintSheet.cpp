@@ -1,0 +1,66 @@
+#include "PrintSheet.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace brovantik {
+
+namespace {
+
+// Each pixel as an n × n block: sharp on paper, whatever the viewer does.
+QImage Enlarged(const QImage& picture, int n)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage out(source.width() * n, source.height() * n, QImage::Format_RGB32);
+    for (int row = 0; row < out.height(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row / n));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(row));
+        for (int column = 0; column < out.width(); ++column) line[column] = in[column / n];
+    }
+    return out;
+}
+
+}  // namespace
+
+QString PrintCaption(const TSceneRecord& record, const QDate& printed)
+{
+    return QString::fromStdString(DescribeScene(record)) + QStringLiteral("; gedruckt am ") +
+           printed.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = painter.viewport();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(11);
+    painter.setFont(font);
+    const int gap = std::max(1, page.height() / 60);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+    // The caption wraps within the picture's width, and the picture takes
+    // what the caption leaves: a few rounds settle both.
+    int side = std::min(page.width(), page.height());
+    QRect captionBox;
+    for (int round = 0; round < 4; ++round) {
+        captionBox = painter.boundingRect(QRect(0, 0, side, page.height()), flags, caption);
+        const int fitting = std::max(1, std::min(page.width(), page.height() - captionBox.height() - gap));
+        if (fitting == side) break;
+        side = fitting;
+    }
+    captionBox = painter.boundingRect(QRect(0, 0, side, page.height()), flags, caption);
+    const QRect target(page.left() + (page.width() - side) / 2, page.top(), side, side);
+    const int blocks = std::clamp(side / std::max(1, picture.width()), 1, 4);
+
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, Enlarged(picture, blocks));
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(target.left(), target.bottom() + 1 + gap, side, captionBox.height()), flags, caption);
+    return painter.end();
+}
+
+}  // namespace brovantik

@@ -1,0 +1,22 @@
+// A worksheet page: the picture as large as the page allows at its true
+// aspect, and under it a caption that states the scene in words.
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+
+#include "SceneRecord.h"
+
+class QPrinter;
+
+namespace brovantik {
+
+// The scene in words and the day: "Links: positive Platte bei x = −100, y = 0,
+// 100 Ladungseinheiten; Rechts: …; Dichte 1; …; gedruckt am 16.12.2026".
+QString PrintCaption(const TSceneRecord& record, const QDate& printed);
+
+// One page on printer. False if the printer could not be opened.
+bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption);
+
+}  // namespace brovantik

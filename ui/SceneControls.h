@@ -1,0 +1,26 @@
+// A scene as the controls show it, and the way back: every control set to
+// a stored scene the way a user would set it, so that each control's own
+// handler applies the rules.
+#pragma once
+
+#include <QString>
+
+#include "SceneRecord.h"
+
+namespace brovantik {
+
+class TForm1;
+
+// What the window's controls show now, with the overlays that are shown.
+TSceneRecord CurrentRecord(const TForm1& form);
+
+// Why the controls cannot take record, in German; empty when they can.
+// Beyond the ranges, a start must be one the controls offer.
+QString ControlsRefuse(const TSceneRecord& record);
+
+// Sets every control as a user would: kinds, polarities, positions, charges,
+// start, density, shading, background, overlays, then clears the sheet.
+// Only for a record ControlsRefuse accepts, and while no run is in progress.
+void ApplyToControls(TForm1& form, const TSceneRecord& record);
+
+}  // namespace brovantik

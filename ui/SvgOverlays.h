@@ -1,0 +1,15 @@
+// The overlays the window shows, as the plain shapes a vector picture
+// holds: contour lines as polylines, arrowheads as triangles, in the
+// colours the screen shows them in.
+#pragma once
+
+#include "SvgScene.h"
+
+namespace brovantik {
+
+class TForm1;
+
+// Only the overlays that are shown; none without the physics views.
+TSvgOverlays SvgOverlaysOf(const TForm1& form);
+
+}  // namespace brovantik

@@ -1,0 +1,291 @@
+#include "Worksheet.h"
+
+#include <string>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Examples.h"
+#include "PngScene.h"
+#include "PrintSheet.h"
+#include "SceneControls.h"
+#include "SceneFile.h"
+#include "SheetImage.h"
+#include "SheetView.h"
+#include "SvgOverlays.h"
+#include "SvgScene.h"
+#include "Unit1.h"
+
+namespace brovantik {
+
+namespace {
+
+constexpr int MaxSaveScale = 4;
+
+bool IsSvgName(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+QFileDialog* MakeFileDialog(QWidget* parent, const QString& title, const QString& directory)
+{
+    auto* dialog = new QFileDialog(parent, title, directory);
+    // Qt's own dialog: the same on every desktop, and one a test can fill in.
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAccessibleName(title);
+    return dialog;
+}
+
+// A choice added under the file dialog's own rows.
+void AddRow(QFileDialog* dialog, QLabel* label, QWidget* field)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    }
+}
+
+}  // namespace
+
+TWorksheet::TWorksheet(TForm1& form) : QObject(&form), form_(form), directory_(QDir::homePath())
+{
+    CreateActions();
+    form_.Hooks.RunEnded.push_back([this](TRunResult) { RunEnded(); });
+}
+
+TWorksheet::~TWorksheet() = default;
+
+void TWorksheet::CreateActions()
+{
+    auto action = [this](const QString& text, const QString& description, const QKeySequence& keys,
+                         void (TWorksheet::*show)()) {
+        auto* a = new QAction(text, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setToolTip(description);
+        a->setStatusTip(description);
+        // The window carries the shortcut also while the menu is closed.
+        form_.addAction(a);
+        connect(a, &QAction::triggered, this, [this, show] {
+            if (Reachable()) WhenNoRun([this, show] { (this->*show)(); });
+        });
+        return a;
+    };
+    saveAction_ = action(QStringLiteral("Bild speichern…"), QStringLiteral("Bild mit seiner Szene als PNG oder SVG speichern"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S), &TWorksheet::ShowSaveDialog);
+    openAction_ = action(QStringLiteral("Szene öffnen…"), QStringLiteral("Szene aus einem gespeicherten Bild einstellen"),
+                         QKeySequence(Qt::CTRL | Qt::Key_O), &TWorksheet::ShowOpenDialog);
+    printAction_ = action(QStringLiteral("Drucken…"), QStringLiteral("Bild mit der Szene in Worten drucken"),
+                          QKeySequence(Qt::CTRL | Qt::Key_P), &TWorksheet::ShowPrintDialog);
+
+    examplesMenu_ = new QMenu(QStringLiteral("Beispiele"), form_.OptionsMenu);
+    examplesMenu_->setAccessibleName(QStringLiteral("Beispiele"));
+    examplesMenu_->setToolTipsVisible(true);
+    const auto& examples = Examples();
+    for (int i = 0; i < static_cast<int>(examples.size()); ++i) {
+        QAction* a = examplesMenu_->addAction(examples[i].Name);
+        a->setStatusTip(QStringLiteral("Elektroden wie im Beispiel einstellen und zeichnen"));
+        connect(a, &QAction::triggered, this, [this, i] {
+            if (!Reachable()) return;
+            WhenNoRun([this, i] {
+                ApplyExample(i);
+                StartSoon();
+            });
+        });
+    }
+
+    form_.OptionsMenu->addSeparator();
+    form_.OptionsMenu->addAction(saveAction_);
+    form_.OptionsMenu->addAction(openAction_);
+    form_.OptionsMenu->addAction(printAction_);
+    form_.OptionsMenu->addMenu(examplesMenu_);
+}
+
+// ---- The actions without dialogs -----------------------------------------
+
+QImage TWorksheet::Picture() const
+{
+    return form_.PaintBox1->WithOverlays(SheetImage(form_.Sheet()));
+}
+
+QString TWorksheet::SavePicture(const QString& path, int scale)
+{
+    const TSceneRecord record = CurrentRecord(form_);
+    std::string error;
+    const bool written = IsSvgName(path)
+                             ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_), error)
+                             : WriteScenePng(path, Picture(), record, scale, error);
+    return written ? QString() : QString::fromStdString(error);
+}
+
+QString TWorksheet::OpenScene(const QString& path)
+{
+    if (form_.Running()) return QStringLiteral("Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
+    TSceneRecord record;
+    std::string error;
+    if (!ReadSceneFile(path, record, error)) return QString::fromStdString(error);
+    if (const QString refused = ControlsRefuse(record); !refused.isEmpty()) return refused;
+    ApplyToControls(form_, record);
+    return {};
+}
+
+bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed)
+{
+    return PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_), printed));
+}
+
+void TWorksheet::ApplyExample(int index)
+{
+    const auto& examples = Examples();
+    if (form_.Running() || index < 0 || index >= static_cast<int>(examples.size())) return;
+    ApplyToControls(form_, WithDisplayOf(examples[static_cast<std::size_t>(index)].Scene, CurrentRecord(form_)));
+}
+
+// ---- Runs ------------------------------------------------------------------
+
+void TWorksheet::WhenNoRun(std::function<void()> action)
+{
+    if (!form_.Running()) {
+        action();
+        return;
+    }
+    afterRun_.push_back(std::move(action));
+    form_.Button3->click();
+}
+
+void TWorksheet::RunEnded()
+{
+    if (afterRun_.empty()) return;
+    // Once the Start handler has returned: a dialog opened from inside it
+    // would hold it up.
+    QTimer::singleShot(0, this, [this, actions = std::move(afterRun_)] {
+        if (!form_.isVisible()) return;
+        for (const auto& action : actions) WhenNoRun(action);
+    });
+    afterRun_.clear();
+}
+
+bool TWorksheet::Reachable() const
+{
+    // The intro panel covers the Optionen button as it covers every control.
+    return !form_.Panel11->isVisible();
+}
+
+void TWorksheet::StartSoon()
+{
+    // Once the menu has closed; the run is then one long handler of its own,
+    // like a click on Start.
+    QTimer::singleShot(0, this, [this] {
+        if (!form_.Running() && Reachable() && form_.Button1->isEnabled()) form_.Button1->click();
+    });
+}
+
+// ---- Dialogs ---------------------------------------------------------------
+
+QDialog* TWorksheet::OpenDialog() const
+{
+    for (QDialog* dialog : form_.findChildren<QDialog*>())
+        if (dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+void TWorksheet::ShowSaveDialog()
+{
+    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Bild speichern"), directory_);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    const QString pngFilter = QStringLiteral("PNG-Bild mit Szene (*.png)");
+    const QString svgFilter = QStringLiteral("SVG-Grafik mit Szene (*.svg)");
+    dialog->setNameFilters({pngFilter, svgFilter});
+    dialog->setDefaultSuffix(QStringLiteral("png"));
+    dialog->selectFile(QStringLiteral("Feldlinienbild.png"));
+
+    auto* label = new QLabel(QStringLiteral("&Vergrößerung:"), dialog);
+    auto* scale = new QComboBox(dialog);
+    scale->setObjectName(QStringLiteral("Vergrößerung"));
+    scale->setAccessibleName(QStringLiteral("Vergrößerung"));
+    scale->setAccessibleDescription(QStringLiteral("Jeder Bildpunkt als Block, ohne Unschärfe"));
+    for (int n = 1; n <= MaxSaveScale; ++n)
+        scale->addItem(QStringLiteral("%1× (%2 × %2 Bildpunkte)").arg(n).arg(680 * n), n);
+    label->setBuddy(scale);
+    AddRow(dialog, label, scale);
+
+    // An SVG is a vector picture: it has no pixel size to enlarge.
+    connect(dialog, &QFileDialog::filterSelected, dialog, [=](const QString& filter) {
+        const bool svg = filter == svgFilter;
+        dialog->setDefaultSuffix(svg ? QStringLiteral("svg") : QStringLiteral("png"));
+        scale->setEnabled(!svg);
+    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, scale](const QString& path) {
+        directory_ = QFileInfo(path).absolutePath();
+        const int n = scale->currentData().toInt();
+        WhenNoRun([this, path, n] {
+            const QString error = SavePicture(path, n);
+            if (!error.isEmpty()) ShowMessage(QStringLiteral("Bild speichern"), error);
+        });
+    });
+    dialog->open();
+}
+
+void TWorksheet::ShowOpenDialog()
+{
+    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Szene öffnen"), directory_);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilters({QStringLiteral("Bilder mit Szene (*.png *.svg)"), QStringLiteral("Alle Dateien (*)")});
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        directory_ = QFileInfo(path).absolutePath();
+        WhenNoRun([this, path] {
+            const QString error = OpenScene(path);
+            if (!error.isEmpty())
+                ShowMessage(QStringLiteral("Szene öffnen"),
+                            QStringLiteral("Die Szene wurde nicht geöffnet.\n\n%1").arg(error));
+            else
+                StartSoon();
+        });
+    });
+    dialog->open();
+}
+
+void TWorksheet::ShowPrintDialog()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(QStringLiteral("brovantik Feldlinienbild"));
+    }
+    auto* dialog = new QPrintDialog(printer_.get(), &form_);
+    dialog->setWindowTitle(QStringLiteral("Drucken"));
+    dialog->setAccessibleName(QStringLiteral("Drucken"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this] {
+        WhenNoRun([this] {
+            if (!PrintTo(*printer_))
+                ShowMessage(QStringLiteral("Drucken"), QStringLiteral("Der Drucker ließ sich nicht öffnen."));
+        });
+    });
+    dialog->open();
+}
+
+void TWorksheet::ShowMessage(const QString& title, const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, &form_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAccessibleName(title);
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->open();
+}
+
+}  // namespace brovantik

@@ -1,0 +1,94 @@
+// Worksheets: the picture saved with its scene (PNG or SVG), a saved scene
+// opened again, the picture printed with the scene in words, and
+// ready-made examples, all from the Optionen menu and shortcuts.
+//
+// Each action has a dialog-free function taking a path or a printer; the
+// dialogs are thin wrappers around them. A dialog is modal, and a run is one
+// long handler, so no dialog and no message opens during a run: an action
+// chosen during a run ends the run after its current line first and acts
+// once the run has returned.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include "SceneRecord.h"
+
+class QAction;
+class QDialog;
+class QImage;
+class QMenu;
+class QPrinter;
+
+namespace brovantik {
+
+class TForm1;
+
+class TWorksheet final : public QObject {
+public:
+    // Adds its entries to form.OptionsMenu (after a separator) and its
+    // shortcuts to the window; a child of form.
+    explicit TWorksheet(TForm1& form);
+    ~TWorksheet() override;
+
+    // The picture as shown: the sheet with the overlays that are shown.
+    QImage Picture() const;
+
+    // Writes the picture with its scene: SVG when path ends in ".svg",
+    // otherwise PNG, 680 × 680 times scale (each pixel a scale × scale
+    // block). Empty on success, else a German message.
+    QString SavePicture(const QString& path, int scale = 1);
+
+    // Reads a PNG or SVG the program wrote and sets every control to its
+    // scene, the sheet cleared; nothing changes when the file is refused.
+    // Empty on success, else a German message. Not during a run.
+    QString OpenScene(const QString& path);
+
+    // One page: the picture as large as the page allows, the scene in words
+    // and the date under it. False if the printer could not be opened.
+    bool PrintTo(QPrinter& printer, const QDate& printed = QDate::currentDate());
+
+    // Sets the controls to an example of Examples() and clears the sheet.
+    // Not during a run.
+    void ApplyExample(int index);
+
+    // The menu entries, with their shortcuts Strg+S, Strg+O, Strg+P.
+    QAction* SaveAction() const { return saveAction_; }
+    QAction* OpenAction() const { return openAction_; }
+    QAction* PrintAction() const { return printAction_; }
+    QMenu* ExamplesMenu() const { return examplesMenu_; }
+    // The file or print dialog or message now open, if any.
+    QDialog* OpenDialog() const;
+
+private:
+    void CreateActions();
+    // Runs action now, or, during a run, ends the run after its current
+    // line and runs action once the run has returned.
+    void WhenNoRun(std::function<void()> action);
+    void RunEnded();
+    bool Reachable() const;
+    void ShowSaveDialog();
+    void ShowOpenDialog();
+    void ShowPrintDialog();
+    // A German message, opened without an event loop of its own.
+    void ShowMessage(const QString& title, const QString& message);
+    // Traces the restored scene, as Start does, once the menu has closed.
+    void StartSoon();
+
+    TForm1& form_;
+    QAction* saveAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
+    std::vector<std::function<void()>> afterRun_;
+    QString directory_;
+    // Kept between prints: the printer and page the user chose last.
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace brovantik
