@@ -92,7 +92,10 @@ TPotentialKey PotentialKeyOf(const TScene& s)
 
 double PotentialAt(const TChargeLayout& charges, double x, double y)
 {
-    return SidePotential(charges.Left, x, y) + SidePotential(charges.Right, x, y);
+    const double sum = SidePotential(charges.Left, x, y) + SidePotential(charges.Right, x, y);
+    // Only on charges of both signs at once (electrodes on top of each
+    // other, which the geometry rules refuse) could the sum be undefined.
+    return std::isnan(sum) ? 0.0 : sum;
 }
 
 double PotentialAt(const TScene& scene, double x, double y)
