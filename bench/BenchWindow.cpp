@@ -11,10 +11,13 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "EquipotentialOverlay.h"
 #include "PeakMemory.h"
+#include "PhysicsOverlays.h"
 #include "ScenePictures.h"
 #include "SheetView.h"
 #include "StartRules.h"
@@ -41,6 +44,7 @@ struct TWindowRun {
     TPumpStats Pump;
     uint64_t Paints = 0;
     double LatestTimerMs = 0;  // how late a 5 ms timer fired at worst
+    uint64_t LineUpdates = 0;  // equipotential line sets shown during the run
 };
 
 TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp)
@@ -69,9 +73,11 @@ TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp)
     probe.start();
 
     const uint64_t paintsBefore = form.PaintBox1->PaintCount();
+    const uint64_t linesBefore = form.Physics->Equipotentials().Updates();
     const auto t0 = Clock::now();
     form.Button1->click();
     result.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    result.LineUpdates = form.Physics->Equipotentials().Updates() - linesBefore;
     result.Pump = form.LastRunPumpStats();
     result.Paints = form.PaintBox1->PaintCount() - paintsBefore;
     return result;
@@ -91,6 +97,53 @@ void Report(const char* name, const TScene& scene, const std::function<void(TFor
                 "longest pump wait %5.2f ms  5-ms timer late by <= %5.2f ms\n",
                 name, headless, best.Seconds, best.Seconds / headless, best.Pump.Pumps / best.Seconds,
                 best.Paints / best.Seconds, best.Pump.LongestWaitMs, best.LatestTimerMs);
+}
+
+// The right electrode dragged to and fro during the run, one step every
+// 20 ms, as a hand on the slider would.
+void DragRightElectrode(TForm1& form)
+{
+    auto* drag = new QTimer(&form);
+    drag->setInterval(20);
+    QObject::connect(drag, &QTimer::timeout, &form, [&form, step = 0]() mutable {
+        if (!form.Running()) return;
+        ++step;
+        form.ScrollBar2->setValue(100 + 2 * (step % 20 < 10 ? step % 10 : 10 - step % 10));
+    });
+    drag->start();
+}
+
+void EquipotentialsOn(TForm1& form)
+{
+    form.Physics->SetEquipotentialsShown(true);
+    form.Physics->Equipotentials().WaitForLines();
+}
+
+// Equipotential lines recomputed while the electrode moves under a run,
+// against the same run with the lines off: how much longer input waits.
+void ReportEquipotentialsDuringRun(int repeats)
+{
+    auto best = [repeats](const std::function<void(TForm1&)>& setUp) {
+        TWindowRun best;
+        best.Pump.LongestWaitMs = 1e30;
+        for (int i = 0; i < repeats; ++i) {
+            const TWindowRun run = WindowRun(setUp);
+            if (run.Pump.LongestWaitMs < best.Pump.LongestWaitMs) best = run;
+        }
+        return best;
+    };
+    const TWindowRun off = best([](TForm1& f) { DragRightElectrode(f); });
+    const TWindowRun on = best([](TForm1& f) {
+        EquipotentialsOn(f);
+        DragRightElectrode(f);
+    });
+    std::printf("equipotentials, electrode dragged during a two-plate run:\n"
+                "  off: window %6.3f s  longest pump wait %5.2f ms  5-ms timer late by <= %5.2f ms\n"
+                "  on:  window %6.3f s  longest pump wait %5.2f ms  5-ms timer late by <= %5.2f ms  "
+                "(longest wait +%.2f ms, run time ratio on/off %.3f)\n",
+                off.Seconds, off.Pump.LongestWaitMs, off.LatestTimerMs, on.Seconds, on.Pump.LongestWaitMs,
+                on.LatestTimerMs, on.Pump.LongestWaitMs - off.Pump.LongestWaitMs, on.Seconds / off.Seconds);
+    std::printf("  line sets taken over during the run: %llu\n", static_cast<unsigned long long>(on.LineUpdates));
 }
 
 }  // namespace
@@ -114,6 +167,7 @@ int main(int argc, char** argv)
     TScene mixed;
     mixed.RightKind = ekSphere;
     Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
+    ReportEquipotentialsDuringRun(repeats);
     std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     return 0;
 }

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPaintDevice>
 
-#include "EquipotentialWorker.h"
 #include "OverlayPainter.h"
 #include "Sheet.h"
 #include "SheetView.h"
@@ -13,89 +12,80 @@
 namespace brovantik {
 
 namespace {
-// One thread: the run's own thread keeps the other core to itself.
-constexpr int WorkerThreads = 1;
+const TEquipotentials NoLines;
 }  // namespace
 
 TEquipotentialOverlay::TEquipotentialOverlay(TForm1& form) : form_(form) {}
 
-// The worker is ended first: a finished computation can then no longer post
-// to this object.
+// The thread is ended first: finished work can then no longer post to this
+// object.
 TEquipotentialOverlay::~TEquipotentialOverlay()
 {
-    worker_.reset();
+    thread_.reset();
+}
+
+const TEquipotentials& TEquipotentialOverlay::Lines() const
+{
+    return picture_.Lines ? *picture_.Lines : NoLines;
 }
 
 void TEquipotentialOverlay::SetShown(bool shown)
 {
     if (shown == shown_) return;
     shown_ = shown;
-    if (shown_) {
-        if (!worker_) {
-            worker_ = std::make_unique<TEquipotentialWorker>(WorkerThreads, [this] {
-                QMetaObject::invokeMethod(this, [this] { TakeFinished(); }, Qt::QueuedConnection);
-            });
-        }
-        worker_->Request(form_.Scene());
+    if (shown_ && !thread_) {
+        thread_ = std::make_unique<TEquipotentialThread>([this] {
+            QMetaObject::invokeMethod(this, [this] { TakePicture(); }, Qt::QueuedConnection);
+        });
     }
+    if (shown_) Request();
     form_.PaintBox1->OverlaysChanged();
+}
+
+// Lines for the scene as it stands, in the colours of its background, at
+// the sheet view's density; the thread ignores a request like the last.
+void TEquipotentialOverlay::Request() const
+{
+    if (thread_) thread_->Request(form_.Scene(), form_.Scene().Background, form_.PaintBox1->devicePixelRatioF());
 }
 
 void TEquipotentialOverlay::SceneChanged()
 {
-    if (!shown_) return;
-    worker_->Request(form_.Scene());
-    // The background decides the colours.
-    if (pictureValid_ && pictureBackground_ != form_.Scene().Background) {
-        pictureValid_ = false;
-        form_.PaintBox1->OverlaysChanged();
-    }
+    if (shown_) Request();
 }
 
 void TEquipotentialOverlay::WaitForLines()
 {
-    if (!worker_) return;
-    worker_->Request(form_.Scene());
-    worker_->Wait();
-    TakeFinished();
+    if (!thread_) return;
+    Request();
+    thread_->Wait();
+    TakePicture();
 }
 
-void TEquipotentialOverlay::TakeFinished()
+void TEquipotentialOverlay::TakePicture()
 {
-    if (!worker_ || !worker_->TakeFinished(lines_)) return;
+    if (!thread_ || !thread_->TakeFinished(picture_)) return;
     ++updates_;
-    pictureValid_ = false;
     if (shown_) form_.PaintBox1->OverlaysChanged();
-}
-
-void TEquipotentialOverlay::Render(qreal ratio) const
-{
-    const int side = qRound(SheetSize * ratio);
-    if (picture_.width() != side) picture_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::transparent);
-    pictureBackground_ = form_.Scene().Background;
-    QPainter painter(&picture_);
-    PaintEquipotentials(painter, lines_, pictureBackground_);
-    pictureValid_ = true;
 }
 
 void TEquipotentialOverlay::Paint(QPainter& painter) const
 {
-    if (!lines_.Computed) return;
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    // Anything but the sheet view at its own density (the clipboard's
-    // picture) gets the lines drawn afresh.
+    if (!picture_.Lines) return;
+    // Anything but the sheet view (the clipboard's picture) gets the lines
+    // drawn afresh, exactly as the renderer draws them.
     if (painter.device() != form_.PaintBox1) {
-        PaintEquipotentials(painter, lines_, form_.Scene().Background);
+        PaintEquipotentials(painter, *picture_.Lines, form_.Scene().Background);
         return;
     }
-    if (!pictureValid_ || picture_.devicePixelRatio() != ratio || pictureBackground_ != form_.Scene().Background)
-        Render(ratio);
+    // The window moved to a screen of another density: a picture for it
+    // is on its way, and the last one stands in.
+    if (picture_.Ratio != form_.PaintBox1->devicePixelRatioF()) Request();
+    const double ratio = picture_.Ratio;
     const QRectF area = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(0, 0, SheetSize, SheetSize)
                                               : QRectF(0, 0, SheetSize, SheetSize);
     if (area.isEmpty()) return;
-    painter.drawImage(area, picture_, QRectF(area.topLeft() * ratio, area.size() * ratio));
+    painter.drawImage(area, picture_.Image, QRectF(area.topLeft() * ratio, area.size() * ratio));
 }
 
 }  // namespace brovantik

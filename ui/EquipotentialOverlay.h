@@ -1,27 +1,25 @@
 // Äquipotentiallinien over the sheet, following the electrodes live.
 //
-// After every handler, also inside a run, the overlay asks a worker thread
-// for the lines of the scene as it stands; the worker skips what it has
-// already computed and keeps only the newest request, so a slider dragged
-// during a run costs the run's thread nothing but the request. Finished
-// lines are taken over on the window's thread and drawn once into a
-// transparent picture at the screen's pixel density; a repaint of the
-// sheet, also the run's 60 partial repaints a second, only copies the
+// After every handler, also inside a run, the overlay hands the scene to a
+// thread of its own (EquipotentialThread.h), which computes the lines when
+// the potential changed and draws them into a transparent picture at the
+// screen's pixel density; it keeps only the newest request, so a slider
+// dragged during a run costs the run's thread only the request, and the
+// window's thread only swaps the finished picture in. A repaint of the
+// sheet, also the run's 60 partial repaints a second, copies only the
 // repainted part of that picture.
 #pragma once
 
 #include <memory>
 
-#include <QImage>
 #include <QObject>
 
-#include "Equipotentials.h"
+#include "EquipotentialThread.h"
 #include "SheetOverlay.h"
 
 namespace brovantik {
 
 class TForm1;
-class TEquipotentialWorker;
 
 class TEquipotentialOverlay final : public QObject, public ISheetOverlay {
 public:
@@ -38,24 +36,20 @@ public:
     // and benchmarks; the window itself never waits).
     void WaitForLines();
 
-    // The lines shown now, and how many sets were taken over so far.
-    const TEquipotentials& Lines() const { return lines_; }
+    // The lines shown, and how many pictures were taken over so far.
+    const TEquipotentials& Lines() const;
     uint64_t Updates() const { return updates_; }
+    const TLinePicture& Picture() const { return picture_; }
 
 private:
-    void TakeFinished();
-    void Render(qreal ratio) const;
+    void Request() const;
+    void TakePicture();
 
     TForm1& form_;
     bool shown_ = false;
-    std::unique_ptr<TEquipotentialWorker> worker_;
-    TEquipotentials lines_;
+    std::unique_ptr<TEquipotentialThread> thread_;
+    TLinePicture picture_;
     uint64_t updates_ = 0;
-
-    // The lines drawn at one pixel density on one background.
-    mutable QImage picture_;
-    mutable bool pictureValid_ = false;
-    mutable TBackground pictureBackground_ = bgLight;
 };
 
 }  // namespace brovantik
