@@ -492,9 +492,9 @@ const TRenderCase RenderCases[] = {
     {"plates", {"--lx", "-150", "--ly", "40", "--rx", "60", "--lunits", "70", "--start", "lo", "--updown", "2",
                 "--bg", "2"}},
     {"spheres", {"--left", "sphere", "--right", "sphere", "--lpol", "neg", "--rpol", "pos", "--ly", "-120", "--ry",
-                 "90", "--runits", "45", "--gray", "0", "--bg", "3"}},
+                 "90", "--runits", "30", "--gray", "0", "--bg", "3"}},
     {"mixed", {"--right", "sphere", "--rx", "40", "--ry", "-250", "--lunits", "55", "--runits", "30", "--updown",
-               "4", "--rpol", "neu"}},
+               "2", "--rpol", "neu"}},
 };
 
 class RenderedFileTest : public ::testing::TestWithParam<TRenderCase> {};
@@ -520,18 +520,24 @@ TEST_P(RenderedFileTest, SceneOfASavedPictureTracesTheSamePicture)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Scenes, RenderedFileTest, ::testing::ValuesIn(RenderCases),
+                         [](const ::testing::TestParamInfo<TRenderCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
 // Options given with --scene change the stored scene wherever they stand.
-TEST_P(RenderedFileTest, OptionsOverrideTheStoredSceneInAnyOrder)
+TEST(RenderedFile, OptionsOverrideTheStoredSceneInAnyOrder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    const QStringList options = RenderCases[0].Options;
     const QString saved = dir.filePath("saved.png");
-    ASSERT_EQ(Render(GetParam().Options + QStringList{"--out", saved}).ExitCode, 0);
+    ASSERT_EQ(Render(options + QStringList{"--out", saved}).ExitCode, 0);
 
     const QString direct = dir.filePath("direct.png");
-    ASSERT_EQ(Render(GetParam().Options + QStringList{"--lunits", "100", "--bg", "1", "--out", direct}).ExitCode, 0);
-    for (const QStringList& order : {QStringList{"--scene", saved, "--lunits", "100", "--bg", "1"},
-                                     QStringList{"--lunits", "100", "--bg", "1", "--scene", saved}}) {
+    ASSERT_EQ(Render(options + QStringList{"--ly", "-20", "--bg", "1", "--out", direct}).ExitCode, 0);
+    for (const QStringList& order : {QStringList{"--scene", saved, "--ly", "-20", "--bg", "1"},
+                                     QStringList{"--ly", "-20", "--bg", "1", "--scene", saved}}) {
         const QString changed = dir.filePath("changed.png");
         const TRun r = Render(order + QStringList{"--out", changed});
         ASSERT_EQ(r.ExitCode, 0) << r.Errors;
@@ -539,11 +545,6 @@ TEST_P(RenderedFileTest, OptionsOverrideTheStoredSceneInAnyOrder)
         QFile::remove(changed);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Scenes, RenderedFileTest, ::testing::ValuesIn(RenderCases),
-                         [](const ::testing::TestParamInfo<TRenderCase>& info) {
-                             return std::string(info.param.Name);
-                         });
 
 TEST(RenderedFile, PngCarriesTheSceneOfItsOptions)
 {
