@@ -1,1 +1,627 @@
 // Tests of the worksheet files, printing and examples in the window.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include "EquipotentialOverlay.h"
+#include "Examples.h"
+#include "FormFixture.h"
+#include "PhysicsOverlays.h"
+#include "PngScene.h"
+#include "Potential.h"
+#include "PrintSheet.h"
+#include "SceneControls.h"
+#include "SheetImage.h"
+#include "SheetView.h"
+#include "SvgScene.h"
+#include "Worksheet.h"
+
+namespace brovantik {
+
+namespace {
+
+// Every dialog shown while a run is in progress, whatever opened it.
+class TDialogsDuringRun final : public QObject {
+public:
+    explicit TDialogsDuringRun(const TForm1& form) : form_(form) { qApp->installEventFilter(this); }
+    ~TDialogsDuringRun() override { qApp->removeEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) && form_.Running()) ++count_;
+        return false;
+    }
+
+private:
+    const TForm1& form_;
+    int count_ = 0;
+};
+
+// Everything a user can see of the controls, one line per property, so a
+// difference names the control.
+QStringList ControlsState(const TForm1& f)
+{
+    QStringList state;
+    const QList<QRadioButton*> radios{f.RadioButton1,  f.RadioButton2,  f.RadioButton3,  f.RadioButton4,
+                                      f.RadioButton5,  f.RadioButton6,  f.RadioButton7,  f.RadioButton8,
+                                      f.RadioButton9,  f.RadioButton10, f.RadioButton11, f.RadioButton12,
+                                      f.RadioButton13, f.RadioButton14, f.RadioButton15, f.RadioButton16,
+                                      f.RadioButton17, f.RadioButton18, f.RadioButton19};
+    for (int i = 0; i < radios.size(); ++i)
+        state << QStringLiteral("RadioButton%1 checked=%2 shown=%3 text=%4")
+                     .arg(i + 1)
+                     .arg(radios[i]->isChecked())
+                     .arg(radios[i]->isVisibleTo(&f))
+                     .arg(radios[i]->text());
+    const QList<QScrollBar*> bars{f.ScrollBar1, f.ScrollBar2, f.ScrollBar3, f.ScrollBar4, f.ScrollBar5, f.ScrollBar6};
+    for (int i = 0; i < bars.size(); ++i)
+        state << QStringLiteral("ScrollBar%1 %2 in %3..%4")
+                     .arg(i + 1)
+                     .arg(bars[i]->value())
+                     .arg(bars[i]->minimum())
+                     .arg(bars[i]->maximum());
+    state << QStringLiteral("UpDown1 %1").arg(f.UpDown1->Position());
+    state << QStringLiteral("Edits %1 %2 %3").arg(f.Edit1->text(), f.Edit2->text(), f.Edit3->text());
+    state << QStringLiteral("Panels12/14 shown %1 %2").arg(f.Panel12->isVisibleTo(&f)).arg(f.Panel14->isVisibleTo(&f));
+    state << QStringLiteral("Start enabled %1").arg(f.Button1->isEnabled());
+    state << QStringLiteral("Overlays %1 %2").arg(f.Physics->EquipotentialsShown()).arg(f.Physics->ArrowsShown());
+    const TScene& s = f.Scene();
+    state << QStringLiteral("Scene kinds %1 %2 polarities %3 %4 at %5,%6 %7,%8 units %9 %10")
+                 .arg(s.LeftKind)
+                 .arg(s.RightKind)
+                 .arg(s.LeftPolarity)
+                 .arg(s.RightPolarity)
+                 .arg(s.LeftX)
+                 .arg(s.LeftY)
+                 .arg(s.RightX)
+                 .arg(s.RightY)
+                 .arg(s.LeftUnits)
+                 .arg(s.RightUnits);
+    state << QStringLiteral("Scene start %1 density %2 gray %3 background %4 invalid %5")
+                 .arg(s.StartOption)
+                 .arg(s.Density)
+                 .arg(s.GrayScale)
+                 .arg(s.Background)
+                 .arg(s.GeometryInvalid);
+    return state;
+}
+
+TSceneRecord Record(TElectrodeKind left, TPolarity leftPolarity, int32_t lx, int32_t ly, int32_t lunits,
+                    TElectrodeKind right, TPolarity rightPolarity, int32_t rx, int32_t ry, int32_t runits,
+                    TStartOption start, int32_t density, bool gray, TBackground background)
+{
+    TSceneRecord r;
+    r.LeftKind = left;
+    r.LeftPolarity = leftPolarity;
+    r.LeftX = lx;
+    r.LeftY = ly;
+    r.LeftUnits = lunits;
+    r.RightKind = right;
+    r.RightPolarity = rightPolarity;
+    r.RightX = rx;
+    r.RightY = ry;
+    r.RightUnits = runits;
+    r.StartOption = start;
+    r.DensityPosition = density;
+    r.GrayScale = gray;
+    r.Background = background;
+    return r;
+}
+
+// The renderer's command line for a scene.
+QStringList RenderArgs(const TSceneRecord& r, const QString& out)
+{
+    const char* const kinds[] = {"plate", "sphere"};
+    const char* const polarities[] = {"pos", "neg", "neu"};
+    const char* const starts[] = {"li", "lo", "ri", "ro"};
+    return {QStringLiteral("--left"),   kinds[r.LeftKind],
+            QStringLiteral("--right"),  kinds[r.RightKind],
+            QStringLiteral("--lpol"),   polarities[r.LeftPolarity],
+            QStringLiteral("--rpol"),   polarities[r.RightPolarity],
+            QStringLiteral("--lx"),     QString::number(r.LeftX),
+            QStringLiteral("--rx"),     QString::number(r.RightX),
+            QStringLiteral("--ly"),     QString::number(r.LeftY),
+            QStringLiteral("--ry"),     QString::number(r.RightY),
+            QStringLiteral("--lunits"), QString::number(r.LeftUnits),
+            QStringLiteral("--runits"), QString::number(r.RightUnits),
+            QStringLiteral("--start"),  starts[r.StartOption],
+            QStringLiteral("--updown"), QString::number(r.DensityPosition),
+            QStringLiteral("--gray"),   r.GrayScale ? QStringLiteral("1") : QStringLiteral("0"),
+            QStringLiteral("--bg"),     QString::number(static_cast<int>(r.Background) + 1),
+            QStringLiteral("--out"),    out};
+}
+
+// The standard output of a program that succeeded.
+std::optional<QString> RunTool(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+uint32_t Crc32(const QByteArray& bytes)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A well-formed PNG chunk, inserted right after the header.
+QByteArray WithChunk(QByteArray png, const QByteArray& type, const QByteArray& data)
+{
+    QByteArray chunk(4, '\0');
+    qToBigEndian<uint32_t>(static_cast<uint32_t>(data.size()), chunk.data());
+    chunk += type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<uint32_t>(Crc32(type + data), crc.data());
+    png.insert(8 + 25, chunk + crc);
+    return png;
+}
+
+class WorksheetTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        watcher = std::make_unique<TDialogsDuringRun>(*form);
+        PressWeiter();
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(watcher->Count(), 0) << "a dialog was shown during a run";
+        for (QDialog* d : form->findChildren<QDialog*>()) d->reject();
+        watcher.reset();
+    }
+
+    TWorksheet& Sheet() { return *form->Worksheet; }
+    QImage Shown() const { return SheetImage(form->Sheet()); }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    void WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A non-default scene with a traced picture.
+    void TraceScene(const TSceneRecord& record)
+    {
+        ApplyToControls(*form, record);
+        form->Button1->click();
+        ASSERT_EQ(form->LastRunResult(), rrCompleted);
+    }
+    void WaitForLines()
+    {
+        for (int i = 0; i < 2000 && !(form->Physics->Equipotentials().Lines().Computed &&
+                                      form->Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene()));
+             ++i)
+            QTest::qWait(5);
+    }
+
+    // Handles events until done holds; a run started from the event loop
+    // runs to its end inside.
+    bool ProcessEventsUntil(const std::function<bool()>& done)
+    {
+        for (int round = 0; round < 1000 && !done(); ++round) QTest::qWait(1);
+        return done();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TDialogsDuringRun> watcher;
+};
+
+const TSceneRecord PlateScene = Record(ekPlate, cpPositive, -60, 20, 80, ekPlate, cpNegative, 120, -30, 50,
+                                       soLeftOuter, 2, false, bgMedium);
+const TSceneRecord SphereScene = Record(ekSphere, cpPositive, -150, 100, 60, ekSphere, cpNegative, 50, -80, 100,
+                                        soLeftInner, 2, true, bgDark);
+const TSceneRecord MixedScene = Record(ekPlate, cpNegative, -120, -40, 100, ekSphere, cpPositive, 80, 150, 70,
+                                       soRightInner, 2, true, bgMedium);
+
+// ---- Save, open, trace -----------------------------------------------------
+
+TEST_F(WorksheetTest, SavedSceneOpensAndTracesTheSamePicture)
+{
+    const struct {
+        const char* name;
+        TSceneRecord scene;
+    } cases[] = {{"plates", PlateScene}, {"spheres", SphereScene}, {"mixed", MixedScene}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TraceScene(c.scene);
+        const QImage original = Shown();
+        ASSERT_EQ(Sheet().SavePicture(Path("scene.png")), QString());
+        ASSERT_EQ(Sheet().SavePicture(Path("scene.svg")), QString());
+        // The file holds the sheet as shown, 680 x 680, pixel for pixel.
+        EXPECT_EQ(QImage(Path("scene.png")).convertToFormat(QImage::Format_RGB32), original);
+
+        // Another scene in between, then the saved one again.
+        ApplyToControls(*form, Examples()[2].Scene);
+        ASSERT_EQ(Sheet().OpenScene(Path("scene.svg")), QString());
+        EXPECT_EQ(CurrentRecord(*form), c.scene);
+        ApplyToControls(*form, Examples()[0].Scene);
+        ASSERT_EQ(Sheet().OpenScene(Path("scene.png")), QString());
+        EXPECT_EQ(CurrentRecord(*form), c.scene);
+        // Opening leaves the sheet cleared; Start traces the picture anew.
+        EXPECT_NE(Shown(), original);
+        form->Button1->click();
+        EXPECT_EQ(Shown(), original) << "the picture traced from the opened scene differs";
+    }
+}
+
+TEST_F(WorksheetTest, EnlargedPngKeepsEveryPixelAsABlock)
+{
+    TraceScene(SphereScene);
+    const QImage original = Shown();
+    ASSERT_EQ(Sheet().SavePicture(Path("big.png"), 3), QString());
+    const QImage big = QImage(Path("big.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(big.size(), QSize(2040, 2040));
+    EXPECT_EQ(big.scaled(680, 680, Qt::IgnoreAspectRatio, Qt::FastTransformation), original);
+    for (int y = 0; y < 2040; y += 7)
+        for (int x = 0; x < 2040; x += 5) ASSERT_EQ(big.pixel(x, y), original.pixel(x / 3, y / 3)) << x << "," << y;
+    ASSERT_EQ(Sheet().OpenScene(Path("big.png")), QString());
+    EXPECT_EQ(CurrentRecord(*form), SphereScene);
+}
+
+TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
+{
+    TraceScene(PlateScene);
+    const QImage plain = Shown();
+    form->Physics->SetEquipotentialsShown(true);
+    form->Physics->SetArrowsShown(true);
+    WaitForLines();
+    ASSERT_EQ(Sheet().SavePicture(Path("overlays.png")), QString());
+    ASSERT_EQ(Sheet().SavePicture(Path("overlays.svg")), QString());
+    const QImage withOverlays = QImage(Path("overlays.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(withOverlays, Sheet().Picture());
+    EXPECT_NE(withOverlays, plain);
+    QFile svg(Path("overlays.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svg.readAll();
+    EXPECT_TRUE(svgText.contains("<polygon")) << "no arrowheads in the SVG";
+
+    form->Physics->SetEquipotentialsShown(false);
+    form->Physics->SetArrowsShown(false);
+    ASSERT_EQ(Sheet().SavePicture(Path("plain.png")), QString());
+    EXPECT_EQ(QImage(Path("plain.png")).convertToFormat(QImage::Format_RGB32), plain);
+
+    ASSERT_EQ(Sheet().OpenScene(Path("overlays.png")), QString());
+    EXPECT_TRUE(form->Physics->EquipotentialsShown());
+    EXPECT_TRUE(form->Physics->ArrowsShown());
+    ASSERT_EQ(Sheet().OpenScene(Path("plain.png")), QString());
+    EXPECT_FALSE(form->Physics->EquipotentialsShown());
+    EXPECT_FALSE(form->Physics->ArrowsShown());
+}
+
+// ---- Refused files ---------------------------------------------------------
+
+TEST_F(WorksheetTest, RefusedFilesSayWhatIsWrongAndChangeNothing)
+{
+    const QImage picture = Shown();
+    auto png = [&](TSceneRecord r) { return ScenePngBytes(picture, r); };
+    TSceneRecord outOfRange = PlateScene;
+    outOfRange.LeftX = -300;
+    TSceneRecord newer = PlateScene;
+    newer.Version = SceneFormatVersion + 1;
+    TSceneRecord notOffered = SphereScene;
+    notOffered.StartOption = soLeftOuter;  // a sphere has no outer start
+    const QByteArray good = png(PlateScene);
+    QByteArray plainPng;
+    {
+        QBuffer buffer(&plainPng);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
+    const std::string svg = SceneSvg(form->Sheet(), form->Paths(), PlateScene);
+    QByteArray badSvgRange = QByteArray::fromStdString(svg);
+    badSvgRange.replace("lunits=80", "lunits=101");
+
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {"text.png", "Dies ist kein Bild.\n", "kein brovantik-Bild"},
+        {"empty.png", "", "kein brovantik-Bild"},
+        {"plain.png", plainPng, "Szene fehlt"},
+        {"truncated.png", good.left(good.size() / 2), "abgeschnitten"},
+        {"range.png", png(outOfRange), "außerhalb des Bereichs"},
+        {"range.svg", badSvgRange, "außerhalb des Bereichs"},
+        {"newer.png", png(newer), "neueren Version"},
+        {"huge.png", WithChunk(good, "tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(70000, 'x')), "zu großen Textblock"},
+        {"start.png", png(notOffered), "außen nur an einer Platte"},
+        {"truncated.svg", QByteArray::fromStdString(svg.substr(0, svg.size() / 2)), "abgeschnitten"},
+    };
+
+    TraceScene(MixedScene);
+    const QStringList controls = ControlsState(*form);
+    const QImage sheet = Shown();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(c.name, c.bytes);
+        const QString message = Sheet().OpenScene(Path(c.name));
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.says))) << message.toStdString();
+        EXPECT_EQ(ControlsState(*form), controls);
+        EXPECT_EQ(Shown(), sheet);
+    }
+    const QString missing = Sheet().OpenScene(Path("nicht-da.png"));
+    EXPECT_TRUE(missing.contains(QStringLiteral("lässt sich nicht öffnen"))) << missing.toStdString();
+    EXPECT_EQ(ControlsState(*form), controls);
+}
+
+TEST_F(WorksheetTest, OpenDialogShowsTheRefusalAndKeepsTheScene)
+{
+    WriteFile("kaputt.png", "kein Bild");
+    const QStringList controls = ControlsState(*form);
+    Sheet().OpenAction()->trigger();
+    auto* dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Szene öffnen"));
+    dialog->selectFile(Path("kaputt.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    auto* box = qobject_cast<QMessageBox*>(Sheet().OpenDialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("kein brovantik-Bild"))) << box->text().toStdString();
+    EXPECT_EQ(ControlsState(*form), controls);
+    box->accept();
+}
+
+TEST_F(WorksheetTest, SaveDialogWritesTheChosenEnlargementAndSvgByName)
+{
+    TraceScene(MixedScene);
+    const QImage original = Shown();
+    Sheet().SaveAction()->trigger();
+    auto* dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    auto* scale = dialog->findChild<QComboBox*>(QStringLiteral("Vergrößerung"));
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->accessibleName(), QStringLiteral("Vergrößerung"));
+    scale->setCurrentIndex(1);
+    dialog->selectFile(Path("zwei.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    const QImage saved(Path("zwei.png"));
+    EXPECT_EQ(saved.size(), QSize(1360, 1360));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32).scaled(680, 680), original);
+
+    Sheet().SaveAction()->trigger();
+    dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(Path("vektor.svg"));
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    QFile svg(Path("vektor.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+}
+
+// ---- No dialog during a run ------------------------------------------------
+
+TEST_F(WorksheetTest, ActionsDuringARunEndTheRunFirst)
+{
+    const struct {
+        const char* name;
+        std::function<QAction*()> action;
+        const char* dialogTitle;  // empty: no dialog, the example traces
+    } cases[] = {
+        {"save", [this] { return Sheet().SaveAction(); }, "Bild speichern"},
+        {"open", [this] { return Sheet().OpenAction(); }, "Szene öffnen"},
+        {"print", [this] { return Sheet().PrintAction(); }, "Drucken"},
+        {"example", [this] { return Sheet().ExamplesMenu()->actions().at(4); }, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ApplyToControls(*form, Examples()[0].Scene);
+        bool ran = false;
+        DuringRun(2, [&] {
+            ran = true;
+            c.action()->trigger();
+            EXPECT_TRUE(form->Scene().AbortRun) << "the run was not asked to end";
+            EXPECT_EQ(Sheet().OpenDialog(), nullptr);
+        });
+        form->Button1->click();
+        ASSERT_TRUE(ran);
+        EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount) << "the run went on to its end";
+        if (*c.dialogTitle) {
+            ASSERT_TRUE(ProcessEventsUntil([this] { return Sheet().OpenDialog() != nullptr; }))
+                << "the action did nothing after the run";
+            QDialog* dialog = Sheet().OpenDialog();
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.dialogTitle));
+            dialog->reject();
+            QCoreApplication::processEvents();
+        } else {
+            // The example is set and traced to its end.
+            ASSERT_TRUE(ProcessEventsUntil([this] {
+                return form->Scene().LeftKind == ekSphere && form->Scene().LineIndex == form->Scene().LineCount;
+            }));
+            EXPECT_EQ(CurrentRecord(*form), WithDisplayOf(Examples()[4].Scene, CurrentRecord(*form)));
+            EXPECT_FALSE(form->Running());
+            EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+        }
+    }
+}
+
+// ---- Menu and shortcuts ----------------------------------------------------
+
+TEST_F(WorksheetTest, MenuEntriesFollowTheViewsWithGermanCaptionsAndShortcuts)
+{
+    const QList<QAction*> entries = form->OptionsMenu->actions();
+    const auto at = entries.indexOf(Sheet().SaveAction());
+    ASSERT_GT(at, 0);
+    EXPECT_TRUE(entries[at - 1]->isSeparator());
+    EXPECT_LT(entries.indexOf(form->Physics->EquipotentialsAction()), at);
+    EXPECT_EQ(entries.mid(at, 4), (QList<QAction*>{Sheet().SaveAction(), Sheet().OpenAction(), Sheet().PrintAction(),
+                                                   Sheet().ExamplesMenu()->menuAction()}));
+    EXPECT_EQ(Sheet().SaveAction()->text(), QStringLiteral("Bild speichern…"));
+    EXPECT_EQ(Sheet().OpenAction()->text(), QStringLiteral("Szene öffnen…"));
+    EXPECT_EQ(Sheet().PrintAction()->text(), QStringLiteral("Drucken…"));
+    EXPECT_EQ(Sheet().ExamplesMenu()->title(), QStringLiteral("Beispiele"));
+    EXPECT_EQ(Sheet().SaveAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Sheet().OpenAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Sheet().PrintAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QStringList names;
+    for (QAction* a : Sheet().ExamplesMenu()->actions()) names << a->text();
+    for (const char* name : {"Plattenkondensator", "Dipol aus zwei Kugeln", "Zwei gleichnamige Kugeln", "Kugel vor Platte",
+                             "Geladene Platte allein"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+
+    // A shortcut opens its dialog, except while the intro panel covers the window.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->Button5->click();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(Sheet().OpenDialog(), nullptr) << "a shortcut reached through the intro panel";
+    form->Button9->click();
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QDialog* dialog = Sheet().OpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Szene öffnen"));
+}
+
+// ---- Printing --------------------------------------------------------------
+
+TEST_F(WorksheetTest, PrintsOnePageWithThePictureAndTheSceneInWords)
+{
+    TraceScene(MixedScene);
+    const QImage picture = Shown();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("blatt.pdf"));
+    const QDate date(2026, 12, 16);
+    ASSERT_TRUE(Sheet().PrintTo(printer, date));
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {Path("blatt.pdf")}).value_or(QString());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+
+    QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Path("blatt.pdf"),
+                                                     QStringLiteral("-")})
+                       .value_or(QString());
+    text = text.simplified();
+    const QString caption = PrintCaption(CurrentRecord(*form), date);
+    EXPECT_TRUE(caption.startsWith(QStringLiteral("Links: negative Platte bei x = \u2212120, y = \u221240, "
+                                                  "100 Ladungseinheiten; Rechts: positive Kugel bei x = 80, y = 150")))
+        << caption.toStdString();
+    EXPECT_TRUE(caption.endsWith(QStringLiteral("gedruckt am 16.12.2026"))) << caption.toStdString();
+    EXPECT_TRUE(text.contains(caption)) << text.toStdString();
+
+    // The page at 300 dpi: the picture is the topmost thing on it.
+    constexpr int Dpi = 300;
+    ASSERT_TRUE(RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), Path("blatt.pdf"), Path("seite")}));
+    const QImage page = QImage(Path("seite.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    QRect box;
+    for (int y = 0; y < page.height() && box.isNull(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                int right = page.width() - 1;
+                while (page.pixel(right, y) == qRgb(255, 255, 255)) --right;
+                box = QRect(QPoint(x, y), QPoint(right, y));
+                break;
+            }
+    ASSERT_FALSE(box.isNull());
+    // True aspect, as wide as the printable area allows.
+    const double side = box.width();
+    const double printable = printer.pageLayout().paintRect(QPageLayout::Inch).width() * Dpi;
+    EXPECT_GT(side, printable - 3);
+    box.setHeight(box.width());
+    // Each sheet pixel covers a block of about 3.3 page pixels; its centre
+    // lies more than a page pixel from any block edge, so the rasteriser's
+    // edge blending never reaches it and the colour there is the sheet's.
+    int different = 0;
+    for (int row = 0; row < 680; ++row)
+        for (int column = 0; column < 680; ++column) {
+            const int x = box.left() + static_cast<int>((column + 0.5) * side / 680.0);
+            const int y = box.top() + static_cast<int>((row + 0.5) * side / 680.0);
+            if (page.pixel(x, y) != picture.pixel(column, row)) ++different;
+        }
+    EXPECT_EQ(different, 0) << "of 462400 picture pixels";
+}
+
+// ---- Examples --------------------------------------------------------------
+
+TEST_F(WorksheetTest, EachExampleSetsItsControlsAndTracesTheRenderersPicture)
+{
+    const auto& examples = Examples();
+    ASSERT_GE(examples.size(), 5u);
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const TExample& example = examples[i];
+        SCOPED_TRACE(example.Name.toStdString());
+        // Every other example with the user's own display choices, which it keeps.
+        if (i % 2 == 1) {
+            form->RadioButton19->setChecked(true);
+            form->RadioButton16->setChecked(true);
+        } else {
+            form->RadioButton17->setChecked(true);
+            form->RadioButton15->setChecked(true);
+        }
+        const TSceneRecord expected = WithDisplayOf(example.Scene, CurrentRecord(*form));
+        QProcess renderer;
+        const QString out = Path(QStringLiteral("example%1.png").arg(i));
+        renderer.start(QStringLiteral(BROVANTIK_RENDER), RenderArgs(expected, out));
+
+        Sheet().ApplyExample(static_cast<int>(i));
+        const TSceneRecord& s = example.Scene;
+        EXPECT_TRUE((s.LeftKind == ekPlate ? form->RadioButton11 : form->RadioButton12)->isChecked());
+        EXPECT_TRUE((s.RightKind == ekPlate ? form->RadioButton13 : form->RadioButton14)->isChecked());
+        const std::array<QRadioButton*, 3> left{form->RadioButton1, form->RadioButton2, form->RadioButton3};
+        const std::array<QRadioButton*, 3> right{form->RadioButton4, form->RadioButton5, form->RadioButton6};
+        EXPECT_TRUE(left[s.LeftPolarity]->isChecked());
+        EXPECT_TRUE(right[s.RightPolarity]->isChecked());
+        const std::array<QRadioButton*, 4> starts{form->RadioButton7, form->RadioButton8, form->RadioButton9,
+                                                  form->RadioButton10};
+        EXPECT_TRUE(starts[s.StartOption]->isChecked());
+        EXPECT_TRUE(starts[s.StartOption]->isVisibleTo(form.get()));
+        EXPECT_EQ(form->ScrollBar1->value(), s.LeftX + 200);
+        EXPECT_EQ(form->ScrollBar2->value(), s.RightX);
+        EXPECT_EQ(form->ScrollBar3->value(), -s.LeftY);
+        EXPECT_EQ(form->ScrollBar4->value(), -s.RightY);
+        EXPECT_EQ(form->Edit1->text(), QString::number(s.LeftUnits));
+        EXPECT_EQ(form->Edit2->text(), QString::number(s.RightUnits));
+        EXPECT_EQ(form->UpDown1->Position(), s.DensityPosition);
+        EXPECT_TRUE(form->Button1->isEnabled());
+        EXPECT_EQ(CurrentRecord(*form), expected);
+
+        form->Button1->click();
+        // The window's run handles events, so the renderer may have been seen to finish already.
+        if (renderer.state() != QProcess::NotRunning) {
+            ASSERT_TRUE(renderer.waitForFinished(120000));
+        }
+        ASSERT_EQ(renderer.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+        EXPECT_EQ(Shown(), QImage(out).convertToFormat(QImage::Format_RGB32)) << "differs from the renderer's picture";
+    }
+}
+
+}  // namespace
+
+}  // namespace brovantik
