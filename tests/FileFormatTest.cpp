@@ -554,7 +554,9 @@ TEST(RenderedFile, PngCarriesTheSceneOfItsOptions)
     ASSERT_EQ(Render({"--left", "sphere", "--ly", "-30", "--rx", "150", "--updown", "1", "--out", path}).ExitCode, 0);
     TSceneRecord read;
     std::string error;
-    ASSERT_TRUE(ReadSceneFile(path, read, error)) << error;
+    QImage image(1, 1, QImage::Format_RGB32);
+    ASSERT_TRUE(ReadSceneFile(path, read, error, &image)) << error;
+    EXPECT_TRUE(image == QImage(path).convertToFormat(QImage::Format_RGB32)) << "the picture comes with the scene";
     TSceneRecord expected;
     expected.LeftKind = ekSphere;
     expected.LeftY = -30;
@@ -692,7 +694,9 @@ TEST_P(SvgAgainstPngTest, WellFormedAndRasterisedWithinOnePixelOfTheLines)
 
     TSceneRecord record;
     std::string error;
-    ASSERT_TRUE(ReadSceneFile(svg, record, error)) << error;
+    QImage noPicture(1, 1, QImage::Format_RGB32);
+    ASSERT_TRUE(ReadSceneFile(svg, record, error, &noPicture)) << error;
+    EXPECT_TRUE(noPicture.isNull()) << "an SVG's scene comes without a decoded picture";
     TScene scene;
     ApplyRecordToScene(record, scene);
     TSheet empty;
