@@ -394,7 +394,7 @@ TEST_F(WorksheetTest, OpenDialogShowsTheRefusalAndKeepsTheScene)
     box->accept();
 }
 
-TEST_F(WorksheetTest, SaveDialogWritesTheChosenEnlargementAndSvgByName)
+TEST_F(WorksheetTest, DialogsSaveTheChosenEnlargementAndOpenAndTraceItAgain)
 {
     TraceScene(MixedScene);
     const QImage original = Shown();
@@ -422,6 +422,20 @@ TEST_F(WorksheetTest, SaveDialogWritesTheChosenEnlargementAndSvgByName)
     QFile svg(Path("vektor.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
+
+    // Opened through its dialog, the scene is set and traced at once.
+    ApplyToControls(*form, Examples()[0].Scene);
+    int runs = 0;
+    form->Hooks.RunEnded.push_back([&runs](TRunResult) { ++runs; });
+    Sheet().OpenAction()->trigger();
+    dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(Path("zwei.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(ProcessEventsUntil([&runs] { return runs == 1; })) << "no run after opening";
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(CurrentRecord(*form), MixedScene);
+    EXPECT_EQ(Shown(), original);
 }
 
 // ---- No dialog during a run ------------------------------------------------
