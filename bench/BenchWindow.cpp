@@ -93,7 +93,7 @@ void Report(const char* name, const TScene& scene, const std::function<void(TFor
         const TWindowRun run = WindowRun(setUp);
         if (run.Seconds < best.Seconds) best = run;
     }
-    std::printf("%-14s headless %7.3f s  window %7.3f s  ratio %5.3f  pumps/s %6.0f  repaints/s %5.1f  "
+    std::printf("%-17s headless %7.3f s  window %7.3f s  ratio %5.3f  pumps/s %6.0f  repaints/s %5.1f  "
                 "longest pump wait %5.2f ms  5-ms timer late by <= %5.2f ms\n",
                 name, headless, best.Seconds, best.Seconds / headless, best.Pump.Pumps / best.Seconds,
                 best.Paints / best.Seconds, best.Pump.LongestWaitMs, best.LatestTimerMs);
@@ -160,6 +160,14 @@ int main(int argc, char** argv)
     TScene spheres;
     spheres.LeftKind = spheres.RightKind = ekSphere;
     Report("two spheres", spheres, [](TForm1& f) {
+        f.RadioButton12->click();
+        f.RadioButton14->click();
+    }, repeats);
+
+    // The physics views attach a step pacer (slow motion), called in every
+    // step even while slow motion is off; two spheres have the cheapest steps.
+    Report("spheres, no pacer", spheres, [](TForm1& f) {
+        f.Hooks.StepPacer = nullptr;
         f.RadioButton12->click();
         f.RadioButton14->click();
     }, repeats);

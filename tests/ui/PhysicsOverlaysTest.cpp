@@ -428,5 +428,39 @@ TEST_F(FormTest, SheetMenuOpensWithoutHoldingUpARun)
     form->Physics->SheetMenu()->hide();
 }
 
+// On a screen of twice the density the lines are drawn at that density:
+// the sheet view shows the sheet's pixels as 2 x 2 blocks and over them the
+// lines' own device pixels, not lines drawn at 680 x 680 and enlarged.
+// Runs with QT_SCALE_FACTOR=2.
+TEST_F(FormTest, HighDensityScreenShowsCrispEquipotentials)
+{
+    if (form->devicePixelRatio() != 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    PressWeiter();
+    form->Physics->SetEquipotentialsShown(true);
+    form->Physics->Equipotentials().WaitForLines();
+    const TLinePicture& picture = form->Physics->Equipotentials().Picture();
+    ASSERT_EQ(picture.Image.size(), QSize(1360, 1360));
+
+    QImage expected = SheetImage(form->Sheet())
+                          .scaled(1360, 1360, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage lines = picture.Image;
+    lines.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(0, 0, lines);
+    }
+    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), expected.size());
+    int different = 0;
+    for (int y = 0; y < 1360; ++y)
+        for (int x = 0; x < 1360; ++x) {
+            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+            different += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                         std::abs(qBlue(a) - qBlue(b)) > 2;
+        }
+    EXPECT_EQ(different, 0);
+}
+
 }  // namespace
 }  // namespace brovantik
