@@ -1,7 +1,8 @@
 #!/bin/sh
-# End to end in a real X server: start the program, press "Weiter" and
-# "Start" with the mouse, then "Clipboard" until the clipboard holds the
-# finished picture, pixel for pixel the renderer's picture of the scene.
+# End to end in a real X server under a window manager, as on a desktop:
+# start the program, press "Weiter" and "Start" with the mouse, then
+# "Clipboard" until the clipboard holds the finished picture, pixel for
+# pixel the renderer's picture of the scene.
 #   clipboard_e2e.sh PROGRAM RENDERER IMAGE_EQUAL
 set -eu
 app=$1 render=$2 equal=$3

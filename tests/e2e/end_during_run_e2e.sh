@@ -1,7 +1,8 @@
 #!/bin/sh
-# End to end in a real X server: "Ende" pressed while a long run draws ends
-# the run after its current line and then the program, promptly and with a
-# clean exit (in a sanitizer build, also without a report).
+# End to end in a real X server under a window manager, as on a desktop:
+# "Ende" pressed while a long run draws ends the run after its current line
+# and then the program, promptly and with a clean exit (in a sanitizer
+# build, also without a report).
 #   end_during_run_e2e.sh PROGRAM
 set -eu
 app=$1
@@ -11,7 +12,7 @@ start_x
 start_app "$app"
 click $WEITER
 for i in 1 2 3; do click $DENSITY_UP; done   # density 4: 160 lines
-xdotool mousemove $START click 1
+press_at $START
 sleep 0.2
 click $ENDE
 

@@ -1,0 +1,132 @@
+#!/bin/sh
+# End to end with a screen reader, on the stack a blind user has: an X
+# server with a window manager, a D-Bus session, the accessibility bus and
+# Orca, in German. Enter on "Weiter" closes the intro; Tab then visits every
+# focus stop, and Orca speaks each one's name and role; a slider moved with
+# an arrow key speaks its new value; a run's end is announced. What Orca
+# speaks is read from its debug log. A stack that cannot start fails the
+# test: it is never skipped.
+#   orca_e2e.sh PROGRAM
+set -eu
+app=$1
+. "$(dirname "$0")/xvfb.sh"
+
+need orca; need dbus-launch
+spi_launcher=""
+for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$f" ] && spi_launcher=$f && break
+done
+[ -n "$spi_launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing (package at-spi2-core)"; exit 1; }
+
+# German, also where the locale is not installed: built into the test's own
+# directory (needs the sources from the locales package, not root).
+if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\{0,1\}8'; then
+    mkdir -p "$work/locale"
+    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
+        { echo "FAIL: cannot build the German locale:"; cat "$work/localedef.log"; exit 1; }
+    export LOCPATH="$work/locale"
+fi
+export LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8
+
+# A home of its own: Orca's settings and the sessions' files stay in here.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+start_x
+eval "$(dbus-launch --sh-syntax)"
+extra_pids="$DBUS_SESSION_BUS_PID"
+"$spi_launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+extra_pids="$! $extra_pids"
+
+# Orca runs once per user: it refuses to start beside another one.
+if pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
+    echo "FAIL: another Orca runs for this user; this test needs the only one"; exit 1
+fi
+log="$work/orca.log"
+# Without speech and braille devices; what would be spoken is in the log.
+/usr/bin/python3 "$(dirname "$0")/orca_logged.py" "$log" --disable speech --disable braille \
+    -u "$work/orca-settings" >"$work/orca.out" 2>&1 &
+extra_pids="$! $extra_pids"
+for i in $(seq 300); do
+    grep -q "ORCA: Starting ATSPI registry" "$log" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q "ORCA: Starting ATSPI registry" "$log" 2>/dev/null ||
+    { echo "FAIL: Orca did not start:"; cat "$work/orca.out"; tail -n 30 "$log" 2>/dev/null; exit 1; }
+
+spoken() { grep -a "SPEECH OUTPUT: '" "$log" | sed "s/.*SPEECH OUTPUT: '\(.*\)'.*/\1/"; }
+mark=0
+# Waits until Orca has spoken, since the last key, an utterance that begins
+# with $1 and the word $2 (the role) in some utterance; with $1 empty, an
+# utterance that contains $3 (an announcement, which comes with its role).
+expect() {
+    p=$1 r=${2:-} a=${3:-}
+    for i in $(seq 50); do
+        said=$(spoken | tail -n +"$((mark + 1))")
+        if printf '%s\n' "$said" | awk -v p="$p" -v r="$r" -v a="$a" '
+            (p != "" && index($0, p) == 1) || (a != "" && index($0, a) > 0) { hit = 1 }
+            r == "" || index($0, r) > 0 { role = 1 }
+            END { exit !(hit && role) }'; then
+            echo "ok: $p$a${r:+ ($r)}"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: Orca did not say \"$p$a\"${r:+ with \"$r\"}; it said:"; printf '%s\n' "$said"
+    echo "--- program:"; cat "$work/app.log"
+    exit 1
+}
+key() { mark=$(spoken | wc -l); xdotool key "$1"; }
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$app"
+expect "Weiter" "Druckknopf"
+key Return
+expect "Start" "Druckknopf"
+
+# Every stop after Start, in the order Tab visits them, back to Start.
+stops="Abbrechen|Druckknopf
+Löschen|Druckknopf
+Info|Druckknopf
+Ende|Druckknopf
+Position links, senkrecht|Schieber
+Position rechts, senkrecht|Schieber
+Position links, waagrecht|Schieber
+Position rechts, waagrecht|Schieber
+Links auf Höhe 0|Druckknopf
+Rechts auf Höhe 0|Druckknopf
+Optionen|Druckknopf
+Zwischenablage|Druckknopf
+Platte|Radioknopf
+Platte|Radioknopf
+positiv|Radioknopf
+negativ|Radioknopf
+Ladung links|Schieber
+Ladungseinheiten links|Text
+Ladung rechts|Schieber
+Ladungseinheiten rechts|Text
+links innen|Radioknopf
+Dichte|Einstellknopf
+Anzeige der Dichte|Text
+Graustufen ja|Radioknopf
+Hintergrund 1|Radioknopf
+Start|Druckknopf"
+count=0
+printf '%s\n' "$stops" >"$work/stops"
+while IFS='|' read -r name role; do
+    key Tab
+    expect "$name" "$role"
+    count=$((count + 1))
+    if [ "$name" = "Position links, waagrecht" ]; then
+        # x = -100 one step to the right.
+        key Right
+        expect "-99"
+    fi
+done <"$work/stops"
+echo "Orca spoke all $count stops"
+
+# Start from the keyboard; the end of the run is announced.
+key Return
+expect "" "" "Start: 40 Linien werden gezeichnet"
+expect "" "" "40 Linien gezeichnet"
+exit 0
