@@ -3,9 +3,11 @@
 // the paths, and the overlays never touching the raster.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -947,6 +949,36 @@ TEST(RendererOverlays, PaintOverlaysOverTheUnchangedRaster)
         }
     EXPECT_EQ(contourPixels, 0);
     EXPECT_GT(arrowPixels, 100);
+}
+
+// In the vector picture the overlays are shapes of their own: a polyline
+// per contour line in its colour, a triangle per arrowhead.
+TEST(RendererOverlays, VectorPictureHoldsTheSameOverlaysAsShapes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString svgPath = dir.filePath("overlaid.svg");
+    QProcess process;
+    process.start(QStringLiteral(BROVANTIK_RENDER),
+                  {"--left", "sphere", "--right", "sphere", "--equipotentials", "--arrows", "--svg", svgPath});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_EQ(process.exitCode(), 0);
+    QFile file(svgPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll()).toLower();
+    const TOverlayStyle style = OverlayStyleFor(bgLight);
+    const auto hex = [](TRgb rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); };
+    const TTracedRun run([](TScene& s) { s.LeftKind = s.RightKind = ekSphere; });
+    const TEquipotentials lines = ComputeEquipotentials(run.Scene);
+    const int arrows = static_cast<int>(PlaceArrows(run.Paths, run.Sheet).size());
+    int positive = 0, negative = 0, zero = 0;
+    for (const TContourLine& line : lines.Lines) (line.Sign > 0 ? positive : line.Sign < 0 ? negative : zero)++;
+    ASSERT_GT(positive * negative * zero, 0);
+    EXPECT_EQ(svg.count("stroke=\"" + hex(style.PositiveLine) + "\""), positive);
+    EXPECT_EQ(svg.count("stroke=\"" + hex(style.NegativeLine) + "\""), negative);
+    EXPECT_EQ(svg.count("stroke=\"" + hex(style.ZeroLine) + "\""), zero);
+    EXPECT_EQ(svg.count(QRegularExpression("<polygon[^>]*fill=\"" + hex(style.ArrowFill) + "\"")), arrows);
+    EXPECT_GT(arrows, 20);
 }
 
 }  // namespace
