@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QAccessible>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -150,9 +149,9 @@ void TFieldProbe::Changed(bool announce)
     form_.PaintBox1->update(drawn_.united(bounds));
     drawn_ = bounds;
     if (announce && hasPoint_) {
+        // A new name is sent to the screen reader as a name change, which
+        // it reads out for the focused sheet.
         form_.PaintBox1->setAccessibleName(sheetName_ + QStringLiteral(", Feldsonde: ") + SpokenReadout());
-        QAccessibleEvent event(form_.PaintBox1, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -297,7 +296,8 @@ bool TFieldProbe::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
 
 bool TFieldProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!on_ || watched != form_.PaintBox1) return QObject::eventFilter(watched, event);
+    // A hidden window (also one being closed or destroyed) has nothing to probe.
+    if (!on_ || watched != form_.PaintBox1 || !form_.isVisible()) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
