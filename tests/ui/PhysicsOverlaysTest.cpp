@@ -193,6 +193,38 @@ TEST(ProbeNumberTest, ThreeDigitsWithDecimalComma)
         EXPECT_EQ(ProbeNumber(c.Value), QString::fromUtf8(c.Shown)) << c.Value;
 }
 
+// The lines' thread computes only for a new potential, draws again for a
+// new background, and ignores a request like the last one.
+TEST(EquipotentialThreadTest, ComputesOnlyForANewPotential)
+{
+    TEquipotentialThread thread({});
+    TScene scene;
+    auto finished = [&thread](TBackground background, double ratio, const TScene& s) {
+        thread.Request(s, background, ratio);
+        thread.Wait();
+        TLinePicture picture;
+        EXPECT_TRUE(thread.TakeFinished(picture));
+        return picture;
+    };
+    const TLinePicture light = finished(bgLight, 1.0, scene);
+    ASSERT_TRUE(light.Lines && light.Lines->Computed);
+    const TLinePicture dark = finished(bgDark, 1.0, scene);
+    EXPECT_EQ(dark.Lines, light.Lines) << "the same lines, drawn again";
+    EXPECT_FALSE(dark.Image == light.Image);
+    EXPECT_TRUE(dark.Image == DrawLinePicture(*dark.Lines, bgDark, 1.0));
+
+    thread.Request(scene, bgDark, 1.0);
+    thread.Wait();
+    TLinePicture again;
+    EXPECT_FALSE(thread.TakeFinished(again));
+
+    scene.RightX = 150;
+    const TLinePicture moved = finished(bgDark, 2.0, scene);
+    EXPECT_NE(moved.Lines, dark.Lines);
+    EXPECT_TRUE(moved.Lines->Key == PotentialKeyOf(scene));
+    EXPECT_EQ(moved.Image.size(), QSize(1360, 1360));
+}
+
 class FieldProbeTest : public FormTest {
 protected:
     void SetUp() override
