@@ -202,8 +202,17 @@ QDialog* TWorksheet::OpenDialog() const
     return nullptr;
 }
 
+bool TWorksheet::RaiseOpenDialog() const
+{
+    // One dialog at a time: an action chosen twice during a run opens once.
+    QDialog* dialog = OpenDialog();
+    if (dialog) dialog->raise();
+    return dialog != nullptr;
+}
+
 void TWorksheet::ShowSaveDialog()
 {
+    if (RaiseOpenDialog()) return;
     QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Bild speichern"), directory_);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -242,6 +251,7 @@ void TWorksheet::ShowSaveDialog()
 
 void TWorksheet::ShowOpenDialog()
 {
+    if (RaiseOpenDialog()) return;
     QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Szene öffnen"), directory_);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -262,6 +272,7 @@ void TWorksheet::ShowOpenDialog()
 
 void TWorksheet::ShowPrintDialog()
 {
+    if (RaiseOpenDialog()) return;
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setDocName(QStringLiteral("brovantik Feldlinienbild"));

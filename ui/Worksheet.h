@@ -72,6 +72,8 @@ private:
     void WhenNoRun(std::function<void()> action);
     void RunEnded();
     bool Reachable() const;
+    // Raises the dialog already open, if any.
+    bool RaiseOpenDialog() const;
     void ShowSaveDialog();
     void ShowOpenDialog();
     void ShowPrintDialog();
