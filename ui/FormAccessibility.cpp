@@ -84,7 +84,9 @@ void TForm1::NameControls()
 
     Name(Panel11, QStringLiteral("Einführung"));
     Name(Image2, QStringLiteral("Einführung"), IntroText());
-    Name(Button9, QStringLiteral("Weiter"), QStringLiteral("Einführung schließen"));
+    // The focus rests on "Weiter" while the intro is up, so a screen reader
+    // reads the intro with it.
+    Name(Button9, QStringLiteral("Weiter"), IntroText() + QStringLiteral(" Weiter schließt die Einführung."));
     UpdateAccessibleTexts();
     new TAnnouncer(*this);
 }

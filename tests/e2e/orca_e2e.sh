@@ -81,6 +81,9 @@ key() { mark=$(spoken | wc -l); xdotool key "$1"; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$app"
 expect "Weiter" "Druckknopf"
+# The intro is read with it, the formula in words.
+expect "" "" "400 Punktladungen"
+expect "" "" "1 durch 4 Pi Epsilon null"
 key Return
 expect "Start" "Druckknopf"
 

@@ -12,7 +12,8 @@ cleanup() {
     done
     rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+trap 'exit 1' HUP INT PIPE TERM
 
 # A program of the desktop stack that the tests cannot do without.
 need() {

@@ -159,6 +159,7 @@ TEST_F(FormTest, IntroCoversTheWindowAndSaysWhatItsPictureSays)
     form->Button5->click();
     EXPECT_TRUE(Accessible(form->Button1)->state().offscreen);
 
+    EXPECT_TRUE(AccessibleDescription(form->Button9).startsWith(AccessibleDescription(form->Image2)));
     const QString text = AccessibleDescription(form->Image2);
     for (const char* said :
          {"Feldlinienbilder elektrostatischer Felder", "geladenen Platte, einer geladenen Kugel",
