@@ -87,7 +87,8 @@ expect "" "" "1 durch 4 Pi Epsilon null"
 key Return
 expect "Start" "Druckknopf"
 
-# Every stop after Start, in the order Tab visits them, back to Start.
+# Every stop after Start, in the order Tab visits them, back to Start; on
+# the way a position slider and the density take one step.
 stops="Abbrechen|Druckknopf
 Löschen|Druckknopf
 Info|Druckknopf
@@ -124,6 +125,13 @@ while IFS='|' read -r name role; do
         # x = -100 one step to the right.
         key Right
         expect "-99"
+    fi
+    if [ "$name" = "Dichte" ]; then
+        # Density 1 one step up, and back.
+        key Right
+        expect "2"
+        key Left
+        expect "1"
     fi
 done <"$work/stops"
 echo "Orca spoke all $count stops"
