@@ -38,13 +38,20 @@ bool IsSvgName(const QString& path)
     return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
 
-QFileDialog* MakeFileDialog(QWidget* parent, const QString& title, const QString& directory)
+QFileDialog* MakeFileDialog(QWidget* parent, const QString& title, const QString& directory,
+                            const QString& acceptText)
 {
     auto* dialog = new QFileDialog(parent, title, directory);
     // Qt's own dialog: the same on every desktop, and one a test can fill in.
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAccessibleName(title);
+    // German captions whether or not Qt's own translations are installed.
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog->setLabelText(QFileDialog::Accept, acceptText);
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     return dialog;
 }
 
@@ -213,7 +220,9 @@ bool TWorksheet::RaiseOpenDialog() const
 void TWorksheet::ShowSaveDialog()
 {
     if (RaiseOpenDialog()) return;
-    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Bild speichern"), directory_);
+    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Bild speichern"), directory_, QStringLiteral("Speichern"));
+    // The question whether to replace a file comes in German, below.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     const QString pngFilter = QStringLiteral("PNG-Bild mit Szene (*.png)");
@@ -241,10 +250,27 @@ void TWorksheet::ShowSaveDialog()
     connect(dialog, &QFileDialog::fileSelected, this, [this, scale](const QString& path) {
         directory_ = QFileInfo(path).absolutePath();
         const int n = scale->currentData().toInt();
-        WhenNoRun([this, path, n] {
-            const QString error = SavePicture(path, n);
-            if (!error.isEmpty()) ShowMessage(QStringLiteral("Bild speichern"), error);
+        auto save = [this, path, n] {
+            WhenNoRun([this, path, n] {
+                const QString error = SavePicture(path, n);
+                if (!error.isEmpty()) ShowMessage(QStringLiteral("Bild speichern"), error);
+            });
+        };
+        if (!QFileInfo::exists(path)) {
+            save();
+            return;
+        }
+        auto* ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Bild speichern"),
+                                    QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, &form_);
+        ask->setAttribute(Qt::WA_DeleteOnClose);
+        ask->button(QMessageBox::Yes)->setText(QStringLiteral("Ersetzen"));
+        ask->button(QMessageBox::No)->setText(QStringLiteral("Abbrechen"));
+        ask->setDefaultButton(QMessageBox::No);
+        connect(ask, &QMessageBox::finished, this, [save](int answer) {
+            if (answer == QMessageBox::Yes) save();
         });
+        ask->open();
     });
     dialog->open();
 }
@@ -252,7 +278,7 @@ void TWorksheet::ShowSaveDialog()
 void TWorksheet::ShowOpenDialog()
 {
     if (RaiseOpenDialog()) return;
-    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Szene öffnen"), directory_);
+    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Szene öffnen"), directory_, QStringLiteral("Öffnen"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters({QStringLiteral("Bilder mit Szene (*.png *.svg)"), QStringLiteral("Alle Dateien (*)")});

@@ -413,6 +413,21 @@ TEST_F(WorksheetTest, DialogsSaveTheChosenEnlargementAndOpenAndTraceItAgain)
     EXPECT_EQ(saved.size(), QSize(1360, 1360));
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32).scaled(680, 680), original);
 
+    // Saving over a file asks first, in German; replaced at 1x this time.
+    Sheet().SaveAction()->trigger();
+    dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+    ASSERT_NE(dialog, nullptr);
+    dialog->selectFile(Path("zwei.png"));
+    static_cast<QDialog*>(dialog)->accept();
+    QCoreApplication::processEvents();
+    auto* ask = qobject_cast<QMessageBox*>(Sheet().OpenDialog());
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(ask->text().contains(QStringLiteral("Ersetzen?"))) << ask->text().toStdString();
+    EXPECT_EQ(QImage(Path("zwei.png")).size(), QSize(1360, 1360)) << "replaced before the answer";
+    ask->button(QMessageBox::Yes)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QImage(Path("zwei.png")).size(), QSize(680, 680));
+
     Sheet().SaveAction()->trigger();
     dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
     ASSERT_NE(dialog, nullptr);
