@@ -68,7 +68,7 @@ QString ProbeNumber(double value)
     return GermanNumbers().toString(value, 'f', decimals);
 }
 
-TFieldProbe::TFieldProbe(TForm1& form) : form_(form)
+TFieldProbe::TFieldProbe(TForm1& form) : form_(form), sheet_(*form.PaintBox1)
 {
     font_.setPixelSize(12);
 }
@@ -78,7 +78,7 @@ TFieldProbe::~TFieldProbe() = default;
 void TFieldProbe::SetOn(bool on)
 {
     if (on == on_) return;
-    TSheetView* sheet = form_.PaintBox1;
+    TSheetView* sheet = &sheet_;
     on_ = on;
     if (on_) {
         sheetName_ = sheet->accessibleName();
@@ -125,13 +125,13 @@ void TFieldProbe::Hide()
 {
     if (!hasPoint_) return;
     hasPoint_ = false;
-    form_.PaintBox1->update(drawn_);
+    sheet_.update(drawn_);
     drawn_ = QRect();
 }
 
 void TFieldProbe::SceneChanged()
 {
-    if (on_ && hasPoint_) Changed(form_.PaintBox1->hasFocus());
+    if (on_ && hasPoint_) Changed(sheet_.hasFocus());
 }
 
 void TFieldProbe::Measure()
@@ -146,12 +146,12 @@ void TFieldProbe::Changed(bool announce)
     if (!on_) return;
     if (hasPoint_) Measure();
     const QRect bounds = hasPoint_ ? Bounds() : QRect();
-    form_.PaintBox1->update(drawn_.united(bounds));
+    sheet_.update(drawn_.united(bounds));
     drawn_ = bounds;
     if (announce && hasPoint_) {
         // A new name is sent to the screen reader as a name change, which
         // it reads out for the focused sheet.
-        form_.PaintBox1->setAccessibleName(sheetName_ + QStringLiteral(", Feldsonde: ") + SpokenReadout());
+        sheet_.setAccessibleName(sheetName_ + QStringLiteral(", Feldsonde: ") + SpokenReadout());
     }
 }
 
@@ -296,8 +296,10 @@ bool TFieldProbe::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
 
 bool TFieldProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    // A hidden window (also one being closed or destroyed) has nothing to probe.
-    if (!on_ || watched != form_.PaintBox1 || !form_.isVisible()) return QObject::eventFilter(watched, event);
+    // Only the events handled here reach the window: the sheet also sees
+    // events while the window is being destroyed, when the window's own
+    // members are gone already.
+    if (!on_ || watched != &sheet_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -315,7 +317,8 @@ bool TFieldProbe::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::Leave:
-        if (!form_.PaintBox1->hasFocus()) Hide();
+        // Hide touches only the sheet view.
+        if (!sheet_.hasFocus()) Hide();
         break;
     case QEvent::FocusIn:
         if (!hasPoint_) MoveTo(QPoint(SheetSize / 2, SheetSize / 2), true);

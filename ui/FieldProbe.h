@@ -25,6 +25,7 @@
 namespace brovantik {
 
 class TForm1;
+class TSheetView;
 
 // "1,23": three significant digits with a decimal comma, never an exponent.
 QString ProbeNumber(double value);
@@ -73,6 +74,7 @@ private:
     QRectF LabelRect() const;
 
     TForm1& form_;
+    TSheetView& sheet_;
     bool on_ = false;
     bool hasPoint_ = false;
     bool hasPin_ = false;
