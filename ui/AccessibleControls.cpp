@@ -45,7 +45,7 @@ public:
     {
     }
 
-    bool isValid() const override { return widget_ && form_ && inner_->isValid(); }
+    bool isValid() const override { return widget_ && Form() && inner_->isValid(); }
     QObject* object() const override { return widget_; }
     QWindow* window() const override { return inner_->window(); }
     QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
@@ -107,8 +107,9 @@ public:
     QVariant currentValue() const override { return Current(); }
     void setCurrentValue(const QVariant& value) override
     {
+        if (!Form()) return;
         if (kind_ == TKind::Slider) {
-            const TSliderScale scale = SliderScale(*form_, Bar());
+            const TSliderScale scale = SliderScale(*Form(), Bar());
             Bar()->setValue((qRound(value.toDouble()) - scale.Offset) / scale.Factor);
             return;
         }
@@ -151,20 +152,24 @@ public:
 
 private:
     bool OneControl() const { return kind_ == TKind::Density; }
+    // Null once the window is being destroyed.
+    TForm1* Form() const { return dynamic_cast<TForm1*>(form_.data()); }
     QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget_.data()); }
     THorizontalUpDown* UpDown() const { return static_cast<THorizontalUpDown*>(widget_.data()); }
 
     double Current() const
     {
-        if (kind_ == TKind::Density) return form_->Scene().Density;
-        const TSliderScale scale = SliderScale(*form_, Bar());
+        const TForm1* form = Form();
+        if (!form) return 0;
+        if (kind_ == TKind::Density) return form->Scene().Density;
+        const TSliderScale scale = SliderScale(*form, Bar());
         return scale.Factor * Bar()->value() + scale.Offset;
     }
 
     std::pair<double, double> Range() const
     {
-        if (kind_ == TKind::Density) return {DensityTable[0], DensityTable[5]};
-        const TSliderScale scale = SliderScale(*form_, Bar());
+        if (kind_ == TKind::Density || !Form()) return {DensityTable[0], DensityTable[5]};
+        const TSliderScale scale = SliderScale(*Form(), Bar());
         const double a = scale.Factor * Bar()->minimum() + scale.Offset;
         const double b = scale.Factor * Bar()->maximum() + scale.Offset;
         return {std::min(a, b), std::max(a, b)};
@@ -173,14 +178,15 @@ private:
     // The intro panel lies over every other control of the window.
     bool Covered() const
     {
-        const QWidget* intro = form_->Panel11;
+        const TForm1* form = Form();
+        const QWidget* intro = form ? form->Panel11 : nullptr;
         if (!intro || !intro->isVisible() || kind_ == TKind::Notification) return false;
         return widget_ != intro && !intro->isAncestorOf(widget_);
     }
 
     // Owned by Qt's cache of interfaces, like this one.
     QAccessibleInterface* inner_;
-    QPointer<TForm1> form_;
+    QPointer<QWidget> form_;
     QPointer<QWidget> widget_;
     TKind kind_;
 };
