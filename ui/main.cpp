@@ -2,11 +2,13 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "GermanQtTexts.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    brovantik::InstallGermanQtTexts();
     QGuiApplication::setDesktopFileName(QStringLiteral("brovantik"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

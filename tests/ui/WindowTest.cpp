@@ -243,5 +243,11 @@ TEST_F(FormTest, CheckedRadioClickedAgainRunsNoHandler)
     EXPECT_EQ(form->Sheet().Pixel(300, 300), White);
 }
 
+// Qt's own texts, such as the shortcut names the menus show, are German.
+TEST_F(FormTest, QtsOwnTextsAreGerman)
+{
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText), QStringLiteral("Strg+S"));
+}
+
 }  // namespace
 }  // namespace brovantik
