@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include "SheetImage.h"
+
 namespace brovantik {
 
 namespace {
@@ -85,18 +87,6 @@ QByteArray InternationalTextChunk(const char* keyword, const char* translatedKey
     data.append('\0');
     data.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return Chunk("iTXt", data);
-}
-
-// Each pixel as a scale x scale block: no smoothing, colours unchanged.
-QImage Enlarged(const QImage& image, int scale)
-{
-    QImage big(image.width() * scale, image.height() * scale, QImage::Format_RGB32);
-    for (int row = 0; row < big.height(); ++row) {
-        const QRgb* source = reinterpret_cast<const QRgb*>(image.constScanLine(row / scale));
-        QRgb* target = reinterpret_cast<QRgb*>(big.scanLine(row));
-        for (int column = 0; column < big.width(); ++column) target[column] = source[column / scale];
-    }
-    return big;
 }
 
 bool IsLetter(uint8_t c)

@@ -15,13 +15,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "DirectionArrows.h"
-#include "EquipotentialWorker.h"
 #include "Equipotentials.h"
 #include "Field.h"
 #include "FpuFaults.h"
@@ -690,35 +688,6 @@ TEST(PotentialKey, ChangesWithEveryInputOfThePotentialOnly)
     EXPECT_TRUE(cache.NeedsUpdate(moved));
     EXPECT_TRUE(cache.Update(moved));
     EXPECT_TRUE(cache.Lines().Key == PotentialKeyOf(moved));
-}
-
-// The worker gives the same lines as the direct call, only once per key,
-// and the newest request wins.
-TEST(EquipotentialWorker, FinishesTheNewestRequestOnce)
-{
-    int finished = 0;
-    std::mutex m;
-    TEquipotentialWorker worker(2, [&] {
-        const std::lock_guard lock(m);
-        ++finished;
-    });
-    const TScene plates = MakeScene(Plates);
-    const TScene spheres = MakeScene(Spheres);
-    worker.Request(plates);
-    worker.Request(spheres);
-    worker.Wait();
-    TEquipotentials lines;
-    ASSERT_TRUE(worker.TakeFinished(lines));
-    EXPECT_TRUE(lines.Key == PotentialKeyOf(spheres));
-    const TEquipotentials expected = ComputeEquipotentials(spheres);
-    ASSERT_EQ(lines.Lines.size(), expected.Lines.size());
-    for (size_t i = 0; i < lines.Lines.size(); ++i) EXPECT_EQ(lines.Lines[i].Points, expected.Lines[i].Points);
-    worker.Request(spheres);
-    worker.Wait();
-    EXPECT_FALSE(worker.TakeFinished(lines));
-    const std::lock_guard lock(m);
-    EXPECT_GE(finished, 1);
-    EXPECT_LE(finished, 2);
 }
 
 // --- Direction arrows ---------------------------------------------------

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPaintDevice>
 
+#include "Equipotentials.h"
 #include "OverlayPainter.h"
 #include "Sheet.h"
 #include "SheetView.h"
@@ -71,13 +72,19 @@ void TEquipotentialOverlay::TakePicture()
 
 void TEquipotentialOverlay::Paint(QPainter& painter) const
 {
-    if (!picture_.Lines) return;
-    // Anything but the sheet view (the clipboard's picture) gets the lines
-    // drawn afresh, exactly as the renderer draws them.
+    // Anything but the sheet view (the clipboard's picture, a saved file)
+    // gets the lines drawn afresh, exactly as the renderer draws them, and
+    // always those of the scene as it stands, even if the thread has not
+    // finished them yet.
     if (painter.device() != form_.PaintBox1) {
-        PaintEquipotentials(painter, *picture_.Lines, form_.Scene().Background);
+        const TScene& scene = form_.Scene();
+        if (picture_.Lines && picture_.Lines->Key == PotentialKeyOf(scene))
+            PaintEquipotentials(painter, *picture_.Lines, scene.Background);
+        else
+            PaintEquipotentials(painter, ComputeEquipotentials(scene), scene.Background);
         return;
     }
+    if (!picture_.Lines) return;
     // The window moved to a screen of another density: a picture for it
     // is on its way, and the last one stands in.
     if (picture_.Ratio != form_.PaintBox1->devicePixelRatioF()) Request();

@@ -281,9 +281,9 @@ bool TFieldProbe::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
         PinAt(point_, true);
         return true;
     case Qt::Key_Backspace: Unpin(true); return true;
-    // The sheet sits in the tab order between "Rechts auf Höhe 0" and
-    // "Optionen"; its own focus never reaches a position slider, whose
-    // focus would clear the picture.
+    // While the probe is on, the sheet sits in the tab order between
+    // "Rechts auf Höhe 0" and "Optionen"; its own focus never reaches a
+    // position slider, whose focus would clear the picture.
     case Qt::Key_Tab:
         if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
         if (modifiers & Qt::ShiftModifier) form_.Button7->setFocus(Qt::BacktabFocusReason);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "FocusRing.h"
+#include "SheetView.h"
 #include "Unit1.h"
 #include "UpDown.h"
 
@@ -79,7 +80,10 @@ bool TForm1::focusNextPrevChild(bool next)
         Button9->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
-    const QList<QWidget*> order = TabOrder();
+    QList<QWidget*> order = TabOrder();
+    // While the field probe is on, the sheet takes the focus and is a stop
+    // of its own, where the bottom strip begins.
+    if (PaintBox1->focusPolicy() != Qt::NoFocus) order.insert(order.indexOf(OptionsButton), PaintBox1);
     const qsizetype count = order.size();
     qsizetype at = order.indexOf(focusWidget());
     if (at < 0) at = next ? count - 1 : 0;

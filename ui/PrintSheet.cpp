@@ -5,24 +5,9 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "SheetImage.h"
+
 namespace brovantik {
-
-namespace {
-
-// Each pixel as an n × n block: sharp on paper, whatever the viewer does.
-QImage Enlarged(const QImage& picture, int n)
-{
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage out(source.width() * n, source.height() * n, QImage::Format_RGB32);
-    for (int row = 0; row < out.height(); ++row) {
-        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row / n));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(row));
-        for (int column = 0; column < out.width(); ++column) line[column] = in[column / n];
-    }
-    return out;
-}
-
-}  // namespace
 
 QString PrintCaption(const TSceneRecord& record, const QDate& printed)
 {

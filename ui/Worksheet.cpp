@@ -11,12 +11,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
+#include "ArrowOverlay.h"
+#include "EquipotentialOverlay.h"
 #include "Examples.h"
+#include "PhysicsOverlays.h"
 #include "PngScene.h"
 #include "PrintSheet.h"
 #include "SceneControls.h"
@@ -125,7 +129,20 @@ void TWorksheet::CreateActions()
 
 QImage TWorksheet::Picture() const
 {
-    return form_.PaintBox1->WithOverlays(SheetImage(form_.Sheet()));
+    // A worksheet gets the views its scene record names, the equipotential
+    // lines and the arrows, never the probe's cross or the slow-motion pen.
+    QImage picture = SheetImage(form_.Sheet());
+    if (!form_.Physics) return picture;
+    const ISheetOverlay* kept[] = {&form_.Physics->Equipotentials(), &form_.Physics->Arrows()};
+    QPainter painter;
+    for (const ISheetOverlay* overlay : kept) {
+        if (!overlay->Shown()) continue;
+        if (!painter.isActive()) painter.begin(&picture);
+        painter.save();
+        overlay->Paint(painter);
+        painter.restore();
+    }
+    return picture;
 }
 
 QString TWorksheet::SavePicture(const QString& path, int scale)

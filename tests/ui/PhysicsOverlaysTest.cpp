@@ -304,9 +304,14 @@ TEST_F(FieldProbeTest, KeyboardMovesTheCrossAndAnnouncesIt)
         << name.toStdString();
     EXPECT_TRUE(name.endsWith(QStringLiteral("Spannung %1").arg(ProbeNumber(Probe().Voltage())))) << name.toStdString();
 
-    // Tab leaves the sheet for Optionen, never for a slider that would clear.
+    // Tab leaves the sheet for Optionen, never for a slider that would clear,
+    // and Shift+Tab comes back with the pinned point kept.
     QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->OptionsButton);
+    QTest::keyClick(form->OptionsButton, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+    EXPECT_TRUE(Probe().HasPin());
+    QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
 
     form->Physics->SetProbeOn(false);
     EXPECT_EQ(form->PaintBox1->focusPolicy(), Qt::NoFocus);

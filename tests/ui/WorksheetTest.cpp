@@ -26,6 +26,7 @@
 #include "EquipotentialOverlay.h"
 #include "Examples.h"
 #include "FormFixture.h"
+#include "FieldProbe.h"
 #include "PhysicsOverlays.h"
 #include "PngScene.h"
 #include "Potential.h"
@@ -306,10 +307,26 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
     const QByteArray svgText = svg.readAll();
     EXPECT_TRUE(svgText.contains("<polygon")) << "no arrowheads in the SVG";
 
+    // The probe's cross and readout are for the screen, never for the file.
+    form->Physics->SetProbeOn(true);
+    QTest::mouseMove(form->PaintBox1, QPoint(300, 300));
+    ASSERT_TRUE(form->Physics->Probe().Shown());
+    ASSERT_EQ(Sheet().SavePicture(Path("probe.png")), QString());
+    EXPECT_EQ(QImage(Path("probe.png")).convertToFormat(QImage::Format_RGB32), withOverlays);
+    form->Physics->SetProbeOn(false);
+
+    // Lines saved right after a change are those of the new scene, even
+    // before the window has drawn them.
+    form->ScrollBar2->setValue(form->ScrollBar2->value() - 30);
+    ASSERT_EQ(Sheet().SavePicture(Path("moved.png")), QString());
+    WaitForLines();
+    ASSERT_EQ(Sheet().SavePicture(Path("moved-later.png")), QString());
+    EXPECT_EQ(QImage(Path("moved.png")), QImage(Path("moved-later.png")));
+
     form->Physics->SetEquipotentialsShown(false);
     form->Physics->SetArrowsShown(false);
     ASSERT_EQ(Sheet().SavePicture(Path("plain.png")), QString());
-    EXPECT_EQ(QImage(Path("plain.png")).convertToFormat(QImage::Format_RGB32), plain);
+    EXPECT_EQ(QImage(Path("plain.png")).convertToFormat(QImage::Format_RGB32), Shown());
 
     ASSERT_EQ(Sheet().OpenScene(Path("overlays.png")), QString());
     EXPECT_TRUE(form->Physics->EquipotentialsShown());
