@@ -15,10 +15,24 @@
 
 #include <gtest/gtest.h>
 
+#include "ScenePictures.h"
+#include "SheetImage.h"
+#include "StartRules.h"
 #include "Unit1.h"
 #include "UpDown.h"
 
 namespace brovantik {
+
+// The picture a headless run of the scene traces on a freshly drawn sheet.
+inline QImage HeadlessPicture(TScene scene)
+{
+    TSheet sheet;
+    DrawScene(scene, sheet);
+    PrepareRun(scene);
+    TNoEvents none;
+    TraceMode(ModeForKinds(scene), scene, sheet, none);
+    return SheetImage(sheet);
+}
 
 class FormTest : public ::testing::Test {
 protected:

@@ -34,16 +34,6 @@ namespace {
 // holds every mode back.
 constexpr double TestPace = 3000.0;
 
-QImage HeadlessPicture(TScene scene)
-{
-    TSheet sheet;
-    DrawScene(scene, sheet);
-    PrepareRun(scene);
-    TNoEvents none;
-    TraceMode(ModeForKinds(scene), scene, sheet, none);
-    return SheetImage(sheet);
-}
-
 bool SameRaster(const TSheet& a, const QImage& b)
 {
     const QImage image = SheetImage(a);

@@ -14,17 +14,6 @@
 namespace brovantik {
 namespace {
 
-// The picture a headless run of the scene traces on a freshly drawn sheet.
-QImage HeadlessPicture(TScene scene)
-{
-    TSheet sheet;
-    DrawScene(scene, sheet);
-    PrepareRun(scene);
-    TNoEvents none;
-    TraceMode(ModeForKinds(scene), scene, sheet, none);
-    return SheetImage(sheet);
-}
-
 bool HasTracedPixels(const TSheet& sheet)
 {
     TSheet clean;
