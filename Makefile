@@ -25,7 +25,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/ui/brovantik
+	./$(BUILD)/ui/app/brovantik
 
 # Every test: the sanitizer build and short fuzz runs of the picture
 # decoder and the scene readers, then the whole suite in the normal build.

@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "Extensions.h"
 #include "EquipotentialOverlay.h"
 #include "PeakMemory.h"
 #include "PhysicsOverlays.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    RegisterWindowExtensions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int repeats = (argc > 1 && std::strcmp(argv[1], "--quick") == 0) ? 1 : 3;
 

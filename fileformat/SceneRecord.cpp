@@ -8,6 +8,7 @@
 
 #include "Geometry.h"
 #include "Seeding.h"
+#include "SliderCoordinates.h"
 
 namespace brovantik {
 
@@ -95,10 +96,10 @@ TSceneRecord RecordOfScene(const TScene& s)
     r.RightKind = s.RightKind;
     r.LeftPolarity = s.LeftPolarity;
     r.RightPolarity = s.RightPolarity;
-    r.LeftX = s.Controls.ScrollBar1Position - 200;
-    r.RightX = s.Controls.ScrollBar2Position;
-    r.LeftY = -s.Controls.ScrollBar3Position;
-    r.RightY = -s.Controls.ScrollBar4Position;
+    r.LeftX = CoordinateOfSlider(psLeftX, s.Controls.ScrollBar1Position);
+    r.RightX = CoordinateOfSlider(psRightX, s.Controls.ScrollBar2Position);
+    r.LeftY = CoordinateOfSlider(psLeftY, s.Controls.ScrollBar3Position);
+    r.RightY = CoordinateOfSlider(psRightY, s.Controls.ScrollBar4Position);
     r.LeftUnits = s.Controls.ScrollBar5Position;
     r.RightUnits = s.Controls.ScrollBar6Position;
     r.StartOption = s.StartOption;
@@ -114,10 +115,10 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
     s.RightKind = r.RightKind;
     s.LeftPolarity = r.LeftPolarity;
     s.RightPolarity = r.RightPolarity;
-    s.Controls.ScrollBar1Position = r.LeftX + 200;
-    s.Controls.ScrollBar2Position = r.RightX;
-    s.Controls.ScrollBar3Position = -r.LeftY;
-    s.Controls.ScrollBar4Position = -r.RightY;
+    s.Controls.ScrollBar1Position = SliderForCoordinate(psLeftX, r.LeftX);
+    s.Controls.ScrollBar2Position = SliderForCoordinate(psRightX, r.RightX);
+    s.Controls.ScrollBar3Position = SliderForCoordinate(psLeftY, r.LeftY);
+    s.Controls.ScrollBar4Position = SliderForCoordinate(psRightY, r.RightY);
     s.Controls.ScrollBar5Position = r.LeftUnits;
     s.Controls.ScrollBar6Position = r.RightUnits;
     s.Controls.UpDown1Position = r.DensityPosition;

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "SliderCoordinates.h"
 namespace brovantik {
 
 void ReadPositions(TScene& scene)
 {
-    scene.LeftX = scene.Controls.ScrollBar1Position - 200;
-    scene.RightX = scene.Controls.ScrollBar2Position;
-    scene.LeftY = -scene.Controls.ScrollBar3Position;
-    scene.RightY = -scene.Controls.ScrollBar4Position;
+    const TControlInputs& c = scene.Controls;
+    scene.LeftX = CoordinateOfSlider(psLeftX, c.ScrollBar1Position);
+    scene.RightX = CoordinateOfSlider(psRightX, c.ScrollBar2Position);
+    scene.LeftY = CoordinateOfSlider(psLeftY, c.ScrollBar3Position);
+    scene.RightY = CoordinateOfSlider(psRightY, c.ScrollBar4Position);
 }
 
 void CheckGeometry(TScene& scene)

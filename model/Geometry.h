@@ -6,8 +6,7 @@
 
 namespace brovantik {
 
-// LeftX = ScrollBar1 - 200, RightX = ScrollBar2, LeftY = -ScrollBar3,
-// RightY = -ScrollBar4 (a vertical slider grows downwards, Y grows upwards).
+// The four positions from their sliders (SliderCoordinates.h).
 void ReadPositions(TScene& scene);
 
 // ReadPositions, then GeometryInvalid := the electrodes overlap or touch:

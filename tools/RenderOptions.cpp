@@ -9,6 +9,7 @@
 
 #include "Geometry.h"
 #include "SceneFile.h"
+#include "SliderCoordinates.h"
 #include "StartRules.h"
 
 namespace brovantik {
@@ -122,10 +123,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     auto clamp = [](int32_t& position, int32_t reach) { position = std::clamp(position, -reach, reach); };
     clamp(c.ScrollBar3Position, leftReach);
     clamp(c.ScrollBar4Position, rightReach);
-    if (!number("--lx", -200, 0, [&](int32_t v) { c.ScrollBar1Position = v + 200; }) ||
-        !number("--rx", 0, 200, [&](int32_t v) { c.ScrollBar2Position = v; }) ||
-        !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.ScrollBar3Position = -v; }) ||
-        !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.ScrollBar4Position = -v; }) ||
+    if (!number("--lx", -200, 0, [&](int32_t v) { c.ScrollBar1Position = SliderForCoordinate(psLeftX, v); }) ||
+        !number("--rx", 0, 200, [&](int32_t v) { c.ScrollBar2Position = SliderForCoordinate(psRightX, v); }) ||
+        !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.ScrollBar3Position = SliderForCoordinate(psLeftY, v); }) ||
+        !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.ScrollBar4Position = SliderForCoordinate(psRightY, v); }) ||
         !number("--lunits", 25, 100, [&](int32_t v) { c.ScrollBar5Position = v; }) ||
         !number("--runits", 25, 100, [&](int32_t v) { c.ScrollBar6Position = v; }) ||
         !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }))

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyleFactory>
 
+#include "Extensions.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv)
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    brovantik::RegisterWindowExtensions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TForm1 form;
     form.resize(1020, 722);

@@ -1,5 +1,7 @@
 #include "AccessibleControls.h"
 
+#include <optional>
+
 #include <QAccessible>
 #include <QFrame>
 #include <QLineEdit>
@@ -10,16 +12,35 @@
 
 #include "Announcer.h"
 #include "Seeding.h"
+#include "SliderCoordinates.h"
 #include "Unit1.h"
 #include "UpDown.h"
 
 namespace brovantik {
 
-TSliderScale SliderScale(const TForm1& form, const QScrollBar* bar)
+namespace {
+
+std::optional<TPositionSlider> PositionSlider(const TForm1& form, const QScrollBar* bar)
 {
-    if (bar == form.ScrollBar1) return {1, -200};
-    if (bar == form.ScrollBar3 || bar == form.ScrollBar4) return {-1, 0};
-    return {1, 0};
+    if (bar == form.ScrollBar1) return psLeftX;
+    if (bar == form.ScrollBar2) return psRightX;
+    if (bar == form.ScrollBar3) return psLeftY;
+    if (bar == form.ScrollBar4) return psRightY;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int SliderValue(const TForm1& form, const QScrollBar* bar, int position)
+{
+    const auto slider = PositionSlider(form, bar);
+    return slider ? CoordinateOfSlider(*slider, position) : position;
+}
+
+int SliderPosition(const TForm1& form, const QScrollBar* bar, int value)
+{
+    const auto slider = PositionSlider(form, bar);
+    return slider ? SliderForCoordinate(*slider, value) : value;
 }
 
 namespace {
@@ -109,8 +130,7 @@ public:
     {
         if (!Form()) return;
         if (kind_ == TKind::Slider) {
-            const TSliderScale scale = SliderScale(*Form(), Bar());
-            Bar()->setValue((qRound(value.toDouble()) - scale.Offset) / scale.Factor);
+            Bar()->setValue(SliderPosition(*Form(), Bar(), qRound(value.toDouble())));
             return;
         }
         THorizontalUpDown* upDown = UpDown();
@@ -162,16 +182,14 @@ private:
         const TForm1* form = Form();
         if (!form) return 0;
         if (kind_ == TKind::Density) return form->Scene().Density;
-        const TSliderScale scale = SliderScale(*form, Bar());
-        return scale.Factor * Bar()->value() + scale.Offset;
+        return SliderValue(*form, Bar(), Bar()->value());
     }
 
     std::pair<double, double> Range() const
     {
         if (kind_ == TKind::Density || !Form()) return {DensityTable[0], DensityTable[5]};
-        const TSliderScale scale = SliderScale(*Form(), Bar());
-        const double a = scale.Factor * Bar()->minimum() + scale.Offset;
-        const double b = scale.Factor * Bar()->maximum() + scale.Offset;
+        const double a = SliderValue(*Form(), Bar(), Bar()->minimum());
+        const double b = SliderValue(*Form(), Bar(), Bar()->maximum());
         return {std::min(a, b), std::max(a, b)};
     }
 

@@ -12,16 +12,11 @@ namespace brovantik {
 
 class TForm1;
 
-// A slider's accessible value: Factor * position + Offset.
-struct TSliderScale {
-    int Factor = 1;
-    int Offset = 0;
-};
-
-// The left slider below the sheet stands for x = position - 200, the right
-// one for x = position, the sliders at the sides for y = -position (up is
-// positive); the charge sliders show their units as they are.
-TSliderScale SliderScale(const TForm1& form, const QScrollBar* bar);
+// A slider's accessible value: for the sliders around the sheet the
+// coordinate it stands for (up is positive), for the charge sliders the
+// units as they are; and the position that shows a given value.
+int SliderValue(const TForm1& form, const QScrollBar* bar, int position);
+int SliderPosition(const TForm1& form, const QScrollBar* bar, int value);
 
 // Installs the window's accessible interfaces; needs the QApplication and
 // may be called more than once.

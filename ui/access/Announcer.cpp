@@ -23,8 +23,7 @@ TAnnouncer::TAnnouncer(TForm1& form) : QWidget(&form), form_(form)
     for (QScrollBar* bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4, form.ScrollBar5,
                             form.ScrollBar6}) {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
-            const TSliderScale scale = SliderScale(form_, bar);
-            Follow(bar, QString::number(scale.Factor * position + scale.Offset));
+            Follow(bar, QString::number(SliderValue(form_, bar, position)));
         });
     }
     form.UpDown1->AfterClick = [this] { Follow(form_.UpDown1, form_.Edit3->text()); };

@@ -2,12 +2,14 @@
 #include <QIcon>
 #include <QStyleFactory>
 
+#include "Extensions.h"
 #include "GermanQtTexts.h"
 #include "Unit1.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    brovantik::RegisterWindowExtensions();
     brovantik::InstallGermanQtTexts();
     QGuiApplication::setDesktopFileName(QStringLiteral("brovantik"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));

@@ -44,11 +44,6 @@ int32_t ModelY(QPoint pixel) { return ModelYOfRow(pixel.y()); }
 QPointF Centre(QPoint pixel) { return QPointF(pixel.x() + 0.5, pixel.y() + 0.5); }
 
 // The pixel under a point of the sheet view.
-QPoint PixelAt(QPointF position)
-{
-    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
-}
-
 QPoint Clamped(QPoint pixel)
 {
     return QPoint(std::clamp(pixel.x(), 0, SheetSize - 1), std::clamp(pixel.y(), 0, SheetSize - 1));
@@ -303,13 +298,13 @@ bool TFieldProbe::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        MoveTo(PixelAt(mouse->position()));
+        MoveTo(sheet_.SheetPixelAt(mouse->position()));
         break;
     }
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && (mouse->modifiers() & Qt::ControlModifier)) {
-            const QPoint pixel = PixelAt(mouse->position());
+            const QPoint pixel = sheet_.SheetPixelAt(mouse->position());
             MoveTo(pixel);
             PinAt(pixel);
             return true;

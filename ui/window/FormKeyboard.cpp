@@ -11,7 +11,6 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "FocusRing.h"
 #include "SheetView.h"
 #include "Unit1.h"
 #include "UpDown.h"
@@ -104,7 +103,6 @@ void TForm1::SetUpKeyboard()
             w->setFocusPolicy(Qt::StrongFocus);
     }
 
-    new TFocusRing(this);
     auto* enter = new TEnterPressesButton(this);
     for (QPushButton* button : findChildren<QPushButton*>()) button->installEventFilter(enter);
 

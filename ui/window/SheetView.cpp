@@ -1,5 +1,7 @@
 #include "SheetView.h"
 
+#include <cmath>
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -49,6 +51,11 @@ QImage TSheetView::WithOverlays(QImage picture) const
     QPainter painter(&picture);
     PaintOverlays(painter);
     return picture;
+}
+
+QPoint TSheetView::SheetPixelAt(QPointF position) const
+{
+    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
 void TSheetView::paintEvent(QPaintEvent* event)

@@ -27,6 +27,10 @@ public:
     // picture with the shown overlays painted over it; unchanged when none is shown.
     QImage WithOverlays(QImage picture) const;
 
+    // The sheet pixel (column, row) under a point of the view, given in the
+    // view's own coordinates as mouse, touch and menu events give it.
+    QPoint SheetPixelAt(QPointF position) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include "AccessibleControls.h"
 #include "Clipboard.h"
 #include "Geometry.h"
 #include "RunMessages.h"
@@ -26,16 +25,32 @@
 
 namespace brovantik {
 
+namespace {
+
+std::vector<TFormExtension>& Extensions()
+{
+    static std::vector<TFormExtension> extensions;
+    return extensions;
+}
+
+}  // namespace
+
+void TForm1::RegisterExtension(TFormExtension extension)
+{
+    Extensions().push_back(std::move(extension));
+}
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    InstallAccessibleControls();
+    for (const TFormExtension& e : Extensions())
+        if (e.BeforeControls) e.BeforeControls();
     BuildControls();
     BuildOptionsMenu();
     ConnectHandlers();
     SetUpKeyboard();
     FormCreate();
-    NameControls();
-    AttachExtensions();
+    for (const TFormExtension& e : Extensions())
+        if (e.Attach) e.Attach(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -182,7 +197,6 @@ void TForm1::SceneChanged()
         paths_.Clear();
     }
     ShowSheetChanges();
-    UpdateAccessibleTexts();
     for (const auto& hook : Hooks.SceneChanged) hook();
 }
 

@@ -28,6 +28,7 @@ class QScrollBar;
 
 namespace brovantik {
 
+class TForm1;
 class TSheetView;
 class THorizontalUpDown;
 class TPhysicsOverlays;
@@ -47,8 +48,21 @@ struct TFormHooks {
     std::function<bool()> StepPacer;
 };
 
+// Something that attaches to every window the program makes: the screen-
+// reader support, the views, the worksheet. The program registers them once,
+// before it makes a window; the window runs them in the order registered and
+// knows nothing else of them. Without any, it is the bare window.
+struct TFormExtension {
+    // Before the window creates its first control.
+    std::function<void()> BeforeControls;
+    // Once the controls, their handlers and the keyboard are in place.
+    std::function<void(TForm1&)> Attach;
+};
+
 class TForm1 final : public QWidget {
 public:
+    static void RegisterExtension(TFormExtension extension);
+
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -99,8 +113,8 @@ public:
     // so it never holds up a run.
     QPushButton* OptionsButton = nullptr;
     QMenu* OptionsMenu = nullptr;
-    // The optional extensions, children of the window; they add their own
-    // entries to OptionsMenu and attach to Hooks.
+    // The optional extensions, children of the window, set by their Attach;
+    // they add their own entries to OptionsMenu and attach to Hooks.
     TPhysicsOverlays* Physics = nullptr;
     TWorksheet* Worksheet = nullptr;
 
@@ -164,13 +178,10 @@ protected:
 private:
     void BuildControls();
     void BuildOptionsMenu();
-    void AttachExtensions();
     void ConnectHandlers();
     void SetUpKeyboard();
-    void NameControls();
     // After every handler: the screen and the screen reader follow the scene.
     void SceneChanged();
-    void UpdateAccessibleTexts();
     void PolarityChanged(void (*applyFill)(const TScene&, TSheet&));
     void PositionChanged();
     void KindRules();

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "PhysicsOverlays.h"
+#include "SliderCoordinates.h"
 #include "StartRules.h"
 #include "Unit1.h"
 #include "UpDown.h"
@@ -81,10 +82,10 @@ void ApplyToControls(TForm1& form, const TSceneRecord& r)
     (r.RightKind == ekPlate ? form.RadioButton13 : form.RadioButton14)->setChecked(true);
     PolarityButton(form.RadioButton1, form.RadioButton2, form.RadioButton3, r.LeftPolarity)->setChecked(true);
     PolarityButton(form.RadioButton4, form.RadioButton5, form.RadioButton6, r.RightPolarity)->setChecked(true);
-    form.ScrollBar1->setValue(r.LeftX + 200);
-    form.ScrollBar2->setValue(r.RightX);
-    form.ScrollBar3->setValue(-r.LeftY);
-    form.ScrollBar4->setValue(-r.RightY);
+    form.ScrollBar1->setValue(SliderForCoordinate(psLeftX, r.LeftX));
+    form.ScrollBar2->setValue(SliderForCoordinate(psRightX, r.RightX));
+    form.ScrollBar3->setValue(SliderForCoordinate(psLeftY, r.LeftY));
+    form.ScrollBar4->setValue(SliderForCoordinate(psRightY, r.RightY));
     form.ScrollBar5->setValue(r.LeftUnits);
     form.ScrollBar6->setValue(r.RightUnits);
     StartButton(form, r.StartOption)->setChecked(true);

@@ -1,0 +1,26 @@
+#include "AccessSupport.h"
+
+#include "AccessibleControls.h"
+#include "Announcer.h"
+#include "ControlNames.h"
+#include "FocusRing.h"
+
+namespace brovantik {
+
+TFormExtension KeyboardAndScreenReaderSupport()
+{
+    TFormExtension e;
+    // Qt asks the factory when a control is first seen, which with a screen
+    // reader running is as soon as it is created.
+    e.BeforeControls = InstallAccessibleControls;
+    e.Attach = [](TForm1& form) {
+        new TFocusRing(&form);
+        NameControls(form);
+        UpdateAccessibleTexts(form);
+        form.Hooks.SceneChanged.push_back([&form] { UpdateAccessibleTexts(form); });
+        new TAnnouncer(form);
+    };
+    return e;
+}
+
+}  // namespace brovantik

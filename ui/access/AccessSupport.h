@@ -1,0 +1,13 @@
+// The window's keyboard focus frame and screen-reader support, attached as
+// one extension: accessible interfaces installed before the controls exist,
+// then the focus frame, the German names, the descriptions that follow the
+// scene and the announcer.
+#pragma once
+
+#include "Unit1.h"
+
+namespace brovantik {
+
+TFormExtension KeyboardAndScreenReaderSupport();
+
+}  // namespace brovantik

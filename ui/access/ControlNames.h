@@ -1,0 +1,13 @@
+// German names and descriptions of the window's controls for screen
+// readers; the descriptions of the sheet and the position and charge
+// sliders follow the scene.
+#pragma once
+
+namespace brovantik {
+
+class TForm1;
+
+void NameControls(TForm1& form);
+void UpdateAccessibleTexts(TForm1& form);
+
+}  // namespace brovantik
