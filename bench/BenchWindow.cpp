@@ -9,6 +9,8 @@
 #include <functional>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 #include <QTimer>
 
 #include "Extensions.h"
+#include "LiveFieldLines.h"
 #include "EquipotentialOverlay.h"
 #include "PeakMemory.h"
 #include "PhysicsOverlays.h"
@@ -147,6 +150,72 @@ void ReportEquipotentialsDuringRun(int repeats)
     std::printf("  line sets taken over during the run: %llu\n", static_cast<unsigned long long>(on.LineUpdates));
 }
 
+// A mouse event on the sheet at a sheet pixel's centre.
+void SendMouse(TForm1& form, QEvent::Type type, QPoint pixel, Qt::MouseButtons buttons)
+{
+    const QPointF at(pixel.x() + 0.5, pixel.y() + 0.5);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, form.PaintBox1->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(form.PaintBox1, &event);
+}
+
+// Live-Feldlinien: the right plate taken on the sheet and drawn 100 pixels
+// to the right in 2 s, a pointer event every 8 ms; then let go.
+void ReportLiveDrag()
+{
+    TForm1 form;
+    form.resize(1020, 722);
+    form.show();
+    QApplication::processEvents();
+    form.Button9->click();
+    form.Live->SetOn(true);
+    // The initial scene's exact run, which Live starts by itself.
+    while (form.Running() || form.Live->Overlay().Shown()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    const QPoint grip(440, 340);
+    double longestWaitMs = 0;
+    Clock::time_point lastTick;
+    QTimer pointer;
+    pointer.setTimerType(Qt::PreciseTimer);
+    pointer.setInterval(8);
+    const uint64_t previewsBefore = form.Live->PreviewsShown();
+    int runsEnded = 0;
+    form.Hooks.RunEnded.push_back([&](TRunResult) { ++runsEnded; });
+    SendMouse(form, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    const auto t0 = Clock::now();
+    lastTick = t0;
+    bool released = false;
+    Clock::time_point releasedAt;
+    QObject::connect(&pointer, &QTimer::timeout, [&] {
+        const auto now = Clock::now();
+        // How long input waited beyond the pointer's own 8 ms.
+        longestWaitMs = std::max(longestWaitMs, std::chrono::duration<double, std::milli>(now - lastTick).count() - 8.0);
+        lastTick = now;
+        const double t = std::chrono::duration<double>(now - t0).count();
+        const int dx = static_cast<int>(std::min(1.0, t / 2.0) * 100);
+        if (t < 2.0) {
+            SendMouse(form, QEvent::MouseMove, grip + QPoint(dx, 0), Qt::LeftButton);
+        } else if (!released) {
+            SendMouse(form, QEvent::MouseButtonRelease, grip + QPoint(100, 0), Qt::NoButton);
+            released = true;
+            releasedAt = Clock::now();
+            pointer.stop();
+        }
+    });
+    pointer.start();
+    while (!released) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double dragSeconds = std::chrono::duration<double>(releasedAt - t0).count();
+    const uint64_t previews = form.Live->PreviewsShown() - previewsBefore;
+    while (runsEnded == 0 || form.Running() || form.Live->Overlay().Shown())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double exactSeconds = std::chrono::duration<double>(Clock::now() - releasedAt).count();
+    std::printf("live drag of the right plate, 100 px in 2 s:\n"
+                "  previews shown %llu (%.1f per second)  longest pointer wait %.2f ms  "
+                "release to finished exact picture %.3f s  (right plate at x = %d)\n",
+                static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
+                form.Scene().RightX);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -156,6 +225,10 @@ int main(int argc, char** argv)
     RegisterWindowExtensions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int repeats = (argc > 1 && std::strcmp(argv[1], "--quick") == 0) ? 1 : 3;
+    if (argc > 1 && std::strcmp(argv[1], "--live") == 0) {
+        ReportLiveDrag();
+        return 0;
+    }
 
     Report("two plates", TScene{}, [](TForm1&) {}, repeats);
 
@@ -178,6 +251,7 @@ int main(int argc, char** argv)
     mixed.RightKind = ekSphere;
     Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
     ReportEquipotentialsDuringRun(repeats);
+    ReportLiveDrag();
     std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     return 0;
 }

@@ -53,6 +53,7 @@ public:
         case 7: Click(form_.Button4); break;   // Löschen
         case 8: Click(form_.Button5); break;   // Info
         case 9: Click(form_.Button6); break;   // Clipboard
+        case 11: DragOnSheet(); break;
         default: ClickRadio(); break;
         }
     }
@@ -126,6 +127,25 @@ private:
         // program, but it would change what the rules below compare.
         if (qobject_cast<QLineEdit*>(target) && key != Qt::Key_Tab && key != Qt::Key_Backtab) return;
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // A drag on the sheet, from near an electrode (often on it) in a few
+    // jumps, sometimes let go far outside the sheet.
+    void DragOnSheet()
+    {
+        const TScene& s = form_.Scene();
+        const bool left = Pick(2);
+        auto near = [this](int from) { return from + std::uniform_int_distribution<int>(-15, 15)(random_); };
+        auto anywhere = [this] { return std::uniform_int_distribution<int>(-300, 980)(random_); };
+        QWidget* sheet = form_.PaintBox1;
+        const QPoint grip(near((left ? s.LeftX : s.RightX) + 340), near(340 - (left ? s.LeftY : s.RightY)));
+        QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, grip);
+        QPoint at = grip;
+        for (int i = Pick(5); i > 0; --i) {
+            at = Pick(3) ? QPoint(near(at.x()), near(at.y())) : QPoint(anywhere(), anywhere());
+            QTest::mouseMove(sheet, at);
+        }
+        QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     void ClickUpDown()

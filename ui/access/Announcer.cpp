@@ -42,7 +42,7 @@ void TAnnouncer::Announce(const QString& text)
 // elsewhere (a "0" button, the mouse on an arrow) is announced.
 void TAnnouncer::Follow(QWidget* control, const QString& value)
 {
-    if (control->hasFocus() || form_.Panel11->isVisible() || !form_.isVisible()) return;
+    if (held_ || control->hasFocus() || form_.Panel11->isVisible() || !form_.isVisible()) return;
     Announce(QStringLiteral("%1: %2").arg(control->accessibleName(), value));
 }
 

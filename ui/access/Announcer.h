@@ -16,6 +16,9 @@ class TAnnouncer final : public QWidget {
 public:
     explicit TAnnouncer(TForm1& form);
     void Announce(const QString& text);
+    // While held, values that change are not announced one by one: an
+    // electrode dragged on the sheet is announced once, when let go.
+    void HoldFollowUps(bool held) { held_ = held; }
     QString LastText() const { return text_; }
     // How often something was announced.
     int Count() const { return count_; }
@@ -28,6 +31,7 @@ private:
     TForm1& form_;
     QString text_;
     int count_ = 0;
+    bool held_ = false;
 };
 
 }  // namespace brovantik

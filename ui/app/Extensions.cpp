@@ -4,6 +4,7 @@
 #include "Extensions.h"
 
 #include "AccessSupport.h"
+#include "LiveSupport.h"
 #include "PhysicsOverlays.h"
 #include "Unit1.h"
 #include "Worksheet.h"
@@ -18,6 +19,7 @@ void RegisterWindowExtensions()
     TForm1::RegisterExtension(KeyboardAndScreenReaderSupport());
     TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Physics = new TPhysicsOverlays(form); }});
     TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Worksheet = new TWorksheet(form); }});
+    TForm1::RegisterExtension(SheetDragAndLiveFieldLines());
 }
 
 }  // namespace brovantik

@@ -77,6 +77,7 @@ void TFieldProbe::SetOn(bool on)
     on_ = on;
     if (on_) {
         sheetName_ = sheet->accessibleName();
+        sheetTracked_ = sheet->hasMouseTracking();
         sheet->setMouseTracking(true);
         sheet->setFocusPolicy(Qt::StrongFocus);
         sheet->installEventFilter(this);
@@ -87,7 +88,8 @@ void TFieldProbe::SetOn(bool on)
     Hide();
     hasPin_ = false;
     sheet->removeEventFilter(this);
-    sheet->setMouseTracking(false);
+    // The sheet may follow the pointer for others as well (the drag's hand).
+    sheet->setMouseTracking(sheetTracked_);
     // Default tab order without the probe: the focus goes where Tab from
     // the sheet would take it.
     if (sheet->hasFocus()) form_.OptionsButton->setFocus(Qt::OtherFocusReason);

@@ -76,6 +76,7 @@ private:
     TForm1& form_;
     TSheetView& sheet_;
     bool on_ = false;
+    bool sheetTracked_ = false;
     bool hasPoint_ = false;
     bool hasPin_ = false;
     QPoint point_;

@@ -14,6 +14,9 @@ public:
     virtual bool Shown() const = 0;
     // Paints in sheet pixel coordinates, (0, 0) … (680, 680).
     virtual void Paint(QPainter& painter) const = 0;
+    // False for what is only a stand-in on the screen (the live preview):
+    // the clipboard's picture leaves it out even while it is shown.
+    virtual bool InPictures() const { return true; }
 };
 
 }  // namespace brovantik

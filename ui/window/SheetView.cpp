@@ -35,10 +35,10 @@ bool TSheetView::AnyOverlayShown() const
     return false;
 }
 
-void TSheetView::PaintOverlays(QPainter& painter) const
+void TSheetView::PaintOverlays(QPainter& painter, bool picturesOnly) const
 {
     for (const ISheetOverlay* overlay : overlays_) {
-        if (!overlay->Shown()) continue;
+        if (!overlay->Shown() || (picturesOnly && !overlay->InPictures())) continue;
         painter.save();
         overlay->Paint(painter);
         painter.restore();
@@ -49,7 +49,7 @@ QImage TSheetView::WithOverlays(QImage picture) const
 {
     if (!AnyOverlayShown()) return picture;
     QPainter painter(&picture);
-    PaintOverlays(painter);
+    PaintOverlays(painter, true);
     return picture;
 }
 
@@ -66,7 +66,7 @@ void TSheetView::paintEvent(QPaintEvent* event)
     painter.drawImage(area.topLeft(), SheetView(sheet_), area);
     if (AnyOverlayShown()) {
         painter.setClipRect(area);
-        PaintOverlays(painter);
+        PaintOverlays(painter, false);
     }
 }
 

@@ -24,7 +24,8 @@ public:
     void AddOverlay(const ISheetOverlay* overlay);
     void OverlaysChanged() { update(); }
     bool AnyOverlayShown() const;
-    // picture with the shown overlays painted over it; unchanged when none is shown.
+    // picture with the shown overlays that belong in pictures painted over
+    // it; unchanged when none is shown.
     QImage WithOverlays(QImage picture) const;
 
     // The sheet pixel (column, row) under a point of the view, given in the
@@ -35,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintOverlays(QPainter& painter) const;
+    void PaintOverlays(QPainter& painter, bool picturesOnly) const;
 
     const TSheet& sheet_;
     QList<const ISheetOverlay*> overlays_;

@@ -142,14 +142,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     auto* bar = static_cast<QScrollBar*>(watched);
     const char* const pending = "brovantikEnterPending";
     const char* const forwarding = "brovantikForwardingKey";
-    auto enter = [this, bar, pending] {
-        bar->setProperty(pending, false);
-        if (bar == ScrollBar1) ScrollBar1Enter();
-        else if (bar == ScrollBar2) ScrollBar2Enter();
-        else if (bar == ScrollBar3) ScrollBar3Enter();
-        else if (bar == ScrollBar4) ScrollBar4Enter();
-        SceneChanged();
-    };
+    auto enter = [this, bar] { TakeHoldOf(bar); };
     switch (event->type()) {
     case QEvent::Wheel:
         if (!bar->hasFocus()) bar->setFocus(Qt::MouseFocusReason);
@@ -187,6 +180,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::TakeHoldOf(QScrollBar* bar)
+{
+    bar->setProperty("brovantikEnterPending", false);
+    if (bar == ScrollBar1) ScrollBar1Enter();
+    else if (bar == ScrollBar2) ScrollBar2Enter();
+    else if (bar == ScrollBar3) ScrollBar3Enter();
+    else if (bar == ScrollBar4) ScrollBar4Enter();
+    SceneChanged();
 }
 
 void TForm1::SceneChanged()

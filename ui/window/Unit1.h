@@ -33,6 +33,8 @@ class TSheetView;
 class THorizontalUpDown;
 class TPhysicsOverlays;
 class TWorksheet;
+class TSheetDrag;
+class TLiveFieldLines;
 
 // Where the window's optional extensions attach. With nothing attached the
 // window behaves exactly as it does without them.
@@ -117,6 +119,13 @@ public:
     // they add their own entries to OptionsMenu and attach to Hooks.
     TPhysicsOverlays* Physics = nullptr;
     TWorksheet* Worksheet = nullptr;
+    TSheetDrag* Drag = nullptr;
+    TLiveFieldLines* Live = nullptr;
+
+    // Runs a position slider's Enter handler as taking hold of the slider
+    // does (a click on it, its first key, a drag on the sheet), then brings
+    // the window into line as after every handler.
+    void TakeHoldOf(QScrollBar* positionSlider);
 
     // Window.
     void FormCreate();

@@ -1,0 +1,208 @@
+// Live-Feldlinien: a preview over the sheet while the scene changes, then
+// the exact run by itself.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "FormFixture.h"
+#include "LiveFieldLines.h"
+#include "PhysicsOverlays.h"
+#include "SheetDrag.h"
+#include "SheetPointer.h"
+
+namespace brovantik {
+namespace {
+
+// Pixels of an image that are not transparent.
+int OpaquePixels(const QImage& image)
+{
+    int count = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            if (qAlpha(image.pixel(column, row)) != 0) ++count;
+    return count;
+}
+
+class LiveTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        PressWeiter();
+        form->Live->SetRestMilliseconds(20);
+    }
+    TLiveFieldLines& Live() { return *form->Live; }
+    QImage Shown() const { return SheetImage(form->Sheet()); }
+    // Until the exact run the live mode started has ended.
+    bool WaitForExactRun()
+    {
+        runs_ = 0;
+        form->Hooks.RunEnded.push_back([this](TRunResult) { ++runs_; });
+        return QTest::qWaitFor([this] { return runs_ > 0 && !form->Running(); }, 120000);
+    }
+    // The renderer's picture of the window's scene.
+    QImage RendererPicture()
+    {
+        const TScene& s = form->Scene();
+        const QString out = dir_.filePath(QStringLiteral("exact.png"));
+        QProcess renderer;
+        renderer.start(QStringLiteral(BROVANTIK_RENDER),
+                       {QStringLiteral("--left"), s.LeftKind == ekPlate ? QStringLiteral("plate") : QStringLiteral("sphere"),
+                        QStringLiteral("--right"), s.RightKind == ekPlate ? QStringLiteral("plate") : QStringLiteral("sphere"),
+                        QStringLiteral("--lx"), QString::number(s.LeftX), QStringLiteral("--rx"), QString::number(s.RightX),
+                        QStringLiteral("--ly"), QString::number(s.LeftY), QStringLiteral("--ry"), QString::number(s.RightY),
+                        QStringLiteral("--out"), out});
+        EXPECT_TRUE(renderer.waitForFinished(120000));
+        EXPECT_EQ(renderer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+        return QImage(out).convertToFormat(QImage::Format_RGB32);
+    }
+
+    int runs_ = 0;
+    QTemporaryDir dir_;
+};
+
+TEST_F(LiveTest, OffAtStartInBothMenusWithStrgI)
+{
+    EXPECT_FALSE(Live().On());
+    QAction* action = Live().Action();
+    EXPECT_EQ(action->text(), QStringLiteral("Live-Feldlinien"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    const QList<QAction*> options = form->OptionsMenu->actions();
+    const QList<QAction*> sheet = form->Physics->SheetMenu()->actions();
+    ASSERT_TRUE(options.contains(action));
+    ASSERT_TRUE(sheet.contains(action));
+    EXPECT_EQ(options.indexOf(action), options.indexOf(form->Physics->SlowMotionAction()) + 1);
+    EXPECT_EQ(sheet.indexOf(action), sheet.indexOf(form->Physics->SlowMotionAction()) + 1);
+    form->activateWindow();
+    QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_TRUE(Live().On());
+    QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(Live().On());
+}
+
+TEST_F(LiveTest, AReleasedDragEndsInTheRenderersExactPicture)
+{
+    Live().SetOn(true);
+    ASSERT_TRUE(WaitForExactRun());  // the initial scene, traced once it is on
+    EXPECT_FALSE(Live().Overlay().Shown());
+
+    bool previewDuringRun = false;
+    int previewPixelsDuringRun = 0;
+    form->Hooks.RunStarting.push_back([&] {
+        previewDuringRun = Live().Overlay().Shown();
+        previewPixelsDuringRun = OpaquePixels(Live().Overlay().Image());
+    });
+    const QPoint grip = CentreOf(form->Scene(), false);
+    QWidget* sheet = form->PaintBox1;
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
+    for (int i = 1; i <= 40; ++i) QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-i, i / 2)));
+    Live().WaitForPreview();
+    EXPECT_TRUE(Live().Overlay().Shown());
+    EXPECT_FALSE(form->Running()) << "no exact run while the pointer holds on";
+    EXPECT_TRUE(form->Paths().Empty()) << "the preview never enters the sheet";
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-40, 20)));
+    ASSERT_TRUE(WaitForExactRun());
+    EXPECT_TRUE(previewDuringRun) << "the preview stays while the exact run draws";
+    EXPECT_GT(previewPixelsDuringRun, 1000);
+    EXPECT_FALSE(Live().Overlay().Shown());
+    EXPECT_EQ(form->Scene().RightX, 60);
+    EXPECT_EQ(form->Scene().RightY, -20);
+    EXPECT_EQ(Shown(), RendererPicture()) << "the exact picture of the new position";
+}
+
+TEST_F(LiveTest, EveryChangeShowsAPreviewAtOnceOverTheSheet)
+{
+    Live().SetOn(true);
+    ASSERT_TRUE(WaitForExactRun());
+    const uint64_t before = Live().PreviewsShown();
+    form->Live->SetRestMilliseconds(60000);  // the exact run waits
+    form->RadioButton14->click();            // the right electrode a sphere
+    Live().WaitForPreview();
+    EXPECT_GT(Live().PreviewsShown(), before);
+    EXPECT_TRUE(Live().Overlay().Shown());
+    EXPECT_GT(OpaquePixels(Live().Overlay().Image()), 1000);
+    // The sheet shows the electrodes only; the lines are the preview's.
+    TScene bare = form->Scene();
+    TSheet fresh;
+    DrawScene(bare, fresh);
+    EXPECT_EQ(Shown(), SheetImage(fresh));
+    // The clipboard takes the sheet, never the preview.
+    form->Button6->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), SheetImage(fresh));
+    // The left charge: another preview, with fewer lines.
+    const int lines = OpaquePixels(Live().Overlay().Image());
+    form->ScrollBar5->setValue(25);
+    Live().WaitForPreview();
+    EXPECT_LT(OpaquePixels(Live().Overlay().Image()), lines) << "fewer charge units, fewer lines";
+}
+
+TEST_F(LiveTest, AChangeDuringTheExactRunEndsItAndThePreviewFollows)
+{
+    Live().SetOn(true);
+    bool changed = false;
+    DuringRun(2, [&] {
+        form->ScrollBar2->setFocus(Qt::MouseFocusReason);
+        form->ScrollBar2->setValue(150);
+        changed = true;
+    });
+    // The ended run, then the new one, after which the preview goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed && !Live().Overlay().Shown() && !form->Running(); }, 120000));
+    EXPECT_EQ(form->Scene().RightX, 150);
+    EXPECT_FALSE(form->Scene().AbortRun);
+    EXPECT_EQ(Shown(), HeadlessPicture(form->Scene())) << "only the new scene's lines";
+}
+
+TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
+{
+    Live().SetOn(true);
+    ASSERT_TRUE(WaitForExactRun());
+    form->ScrollBar1->setValue(195);  // the left plate at x = -5
+    ASSERT_TRUE(WaitForExactRun());
+    const QPoint grip = CentreOf(form->Scene(), false);
+    QWidget* sheet = form->PaintBox1;
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
+    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-98, 0)));
+    Live().WaitForPreview();
+    EXPECT_FALSE(form->Button1->isEnabled());
+    EXPECT_EQ(OpaquePixels(Live().Overlay().Image()), 0);
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-98, 0)));
+    runs_ = 0;
+    QTest::qWait(100);  // five rest intervals
+    EXPECT_EQ(runs_, 0);
+    EXPECT_FALSE(form->Running());
+    EXPECT_TRUE(form->Paths().Empty());
+}
+
+TEST_F(LiveTest, AbbrechenEndsTheLivePictureUntilTheNextChange)
+{
+    Live().SetOn(true);
+    DuringRun(2, [&] { form->Button3->click(); });
+    ASSERT_TRUE(WaitForExactRun());
+    QTest::qWait(100);
+    EXPECT_FALSE(form->Running());
+    EXPECT_FALSE(Live().Overlay().Shown());
+    EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount);
+}
+
+TEST_F(LiveTest, OffNothingFollowsAChange)
+{
+    ASSERT_FALSE(Live().On());
+    int runs = 0;
+    form->Hooks.RunStarting.push_back([&] { ++runs; });
+    const QPoint grip = CentreOf(form->Scene(), false);
+    MouseDrag(*form, grip, {grip + QPoint(-10, 0)});
+    form->ScrollBar6->setValue(50);
+    QTest::qWait(100);
+    EXPECT_EQ(runs, 0);
+    EXPECT_FALSE(Live().Overlay().Shown());
+    EXPECT_EQ(Live().PreviewsShown(), 0u);
+    EXPECT_EQ(form->ScrollBar2->value(), 90) << "the drag itself works without Live";
+}
+
+}  // namespace
+}  // namespace brovantik

@@ -1,0 +1,69 @@
+// A pointer on the sheet, as a user's mouse or finger: presses, moves and
+// releases at sheet pixels, mapped through the sheet view.
+#pragma once
+
+#include <vector>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "SheetView.h"
+#include "Unit1.h"
+
+namespace brovantik {
+
+// The centre of a sheet pixel in the view's own coordinates, whatever the
+// view's scale; checked against the view's own mapping.
+inline QPoint ViewPointOf(const TForm1& form, QPoint pixel)
+{
+    const double scale = form.PaintBox1->width() / 680.0;
+    const QPoint at(static_cast<int>((pixel.x() + 0.5) * scale), static_cast<int>((pixel.y() + 0.5) * scale));
+    EXPECT_EQ(form.PaintBox1->SheetPixelAt(QPointF(at)), pixel) << "the view maps its points otherwise";
+    return at;
+}
+
+// Press at from, move through every pixel of path, release at the last.
+inline void MouseDrag(TForm1& form, QPoint from, const std::vector<QPoint>& path)
+{
+    QWidget* sheet = form.PaintBox1;
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(form, from));
+    for (const QPoint& p : path) QTest::mouseMove(sheet, ViewPointOf(form, p));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(form, path.empty() ? from : path.back()));
+}
+
+// A move with no button held, as the pointer passing over the sheet.
+inline void Hover(TForm1& form, QPoint pixel)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(ViewPointOf(form, pixel)),
+                     QPointF(form.PaintBox1->mapToGlobal(ViewPointOf(form, pixel))), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form.PaintBox1, &move);
+}
+
+inline QPointingDevice* TouchScreen()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+// The same drag with one finger on a touch screen.
+inline void TouchDrag(TForm1& form, QPoint from, const std::vector<QPoint>& path)
+{
+    QWidget* sheet = form.PaintBox1;
+    QTest::touchEvent(sheet, TouchScreen()).press(0, ViewPointOf(form, from), sheet);
+    for (const QPoint& p : path) QTest::touchEvent(sheet, TouchScreen()).move(0, ViewPointOf(form, p), sheet);
+    QTest::touchEvent(sheet, TouchScreen()).release(0, ViewPointOf(form, path.empty() ? from : path.back()), sheet);
+    QCoreApplication::processEvents();
+}
+
+// The sheet pixel at an electrode's charge centre.
+inline QPoint CentreOf(const TScene& s, bool left)
+{
+    return {(left ? s.LeftX : s.RightX) + 340, 340 - (left ? s.LeftY : s.RightY)};
+}
+
+}  // namespace brovantik

@@ -1,0 +1,58 @@
+#include "ElectrodeGrip.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "PictureGeometry.h"
+
+namespace brovantik {
+
+namespace {
+
+TPictureBox BoxOf(const TScene& scene, TSide side)
+{
+    const bool left = side == sdLeft;
+    const TElectrodeKind kind = left ? scene.LeftKind : scene.RightKind;
+    const int32_t x = left ? scene.LeftX : scene.RightX;
+    const int32_t y = left ? scene.LeftY : scene.RightY;
+    if (kind == ekPlate) return PlatePictureBox(x, y);
+    return SpherePictureBox(x, y, left ? LeftSphereSize : RightSphereSize);
+}
+
+// How far outside the box the pixel lies, in whole pixels along the
+// farther axis; 0 inside.
+int DistanceOutside(const TPictureBox& box, int column, int row)
+{
+    const int dx = std::max({box.Left - column, 0, column - (box.Left + box.Width - 1)});
+    const int dy = std::max({box.Top - row, 0, row - (box.Top + box.Height - 1)});
+    return std::max(dx, dy);
+}
+
+// Twice the squared distance to the box's centre, in doubled coordinates.
+int64_t CentreDistance(const TPictureBox& box, int column, int row)
+{
+    const int64_t dx = 2 * int64_t{column} + 1 - (2 * int64_t{box.Left} + box.Width);
+    const int64_t dy = 2 * int64_t{row} + 1 - (2 * int64_t{box.Top} + box.Height);
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+std::optional<TSide> ElectrodeAt(const TScene& scene, int column, int row, int margin)
+{
+    const TPictureBox left = BoxOf(scene, sdLeft);
+    const TPictureBox right = BoxOf(scene, sdRight);
+    const int toLeft = DistanceOutside(left, column, row);
+    const int toRight = DistanceOutside(right, column, row);
+    const bool nearLeft = toLeft <= margin;
+    const bool nearRight = toRight <= margin;
+    if (nearLeft && nearRight) {
+        if (toLeft != toRight) return toLeft < toRight ? sdLeft : sdRight;
+        return CentreDistance(left, column, row) <= CentreDistance(right, column, row) ? sdLeft : sdRight;
+    }
+    if (nearLeft) return sdLeft;
+    if (nearRight) return sdRight;
+    return std::nullopt;
+}
+
+}  // namespace brovantik

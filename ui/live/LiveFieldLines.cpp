@@ -1,0 +1,225 @@
+#include "LiveFieldLines.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+
+#include "PhysicsOverlays.h"
+#include "PreviewThread.h"
+#include "SheetDrag.h"
+#include "SheetView.h"
+#include "StartRules.h"
+#include "Unit1.h"
+
+namespace brovantik {
+
+namespace {
+
+// About the pause between two steps of a held key or of a hand on a slider.
+constexpr int RestMilliseconds = 200;
+
+TLiveFieldLines::TKey KeyOf(const TScene& s)
+{
+    const TControlInputs& c = s.Controls;
+    return {s.LeftKind,          s.RightKind,          s.LeftPolarity,       s.RightPolarity,
+            c.ScrollBar1Position, c.ScrollBar2Position, c.ScrollBar3Position, c.ScrollBar4Position,
+            c.ScrollBar5Position, c.ScrollBar6Position, c.UpDown1Position,    s.StartOption,
+            s.GrayScale ? 1 : 0,  s.Background};
+}
+
+}  // namespace
+
+TLiveFieldLines::TLiveFieldLines(TForm1& form, TSheetDrag& drag)
+    : QObject(&form), form_(form), drag_(drag),
+      thread_(std::make_unique<TPreviewThread>(
+          [this] { QMetaObject::invokeMethod(this, [this] { TakePreview(); }, Qt::QueuedConnection); }))
+{
+    rest_.setSingleShot(true);
+    rest_.setInterval(RestMilliseconds);
+    connect(&rest_, &QTimer::timeout, this, [this] { AtRest(); });
+    form.PaintBox1->AddOverlay(&overlay_);
+    AddToMenus();
+    AttachHooks();
+}
+
+TLiveFieldLines::~TLiveFieldLines() = default;
+
+void TLiveFieldLines::AddToMenus()
+{
+    action_ = new QAction(QStringLiteral("Live-Feldlinien"), this);
+    action_->setCheckable(true);
+    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    action_->setShortcutContext(Qt::WindowShortcut);
+    const QString tip = QStringLiteral("Die Feldlinien folgen jeder Änderung sofort");
+    action_->setStatusTip(tip);
+    action_->setToolTip(tip);
+    connect(action_, &QAction::toggled, this, [this](bool on) { Toggled(on); });
+    form_.addAction(action_);
+
+    // Among the views: after slow motion in both menus.
+    auto insertAfter = [this](QMenu* menu, QAction* after) {
+        const QList<QAction*> actions = menu->actions();
+        const qsizetype at = after ? actions.indexOf(after) : -1;
+        if (at >= 0 && at + 1 < actions.size()) menu->insertAction(actions[at + 1], action_);
+        else menu->addAction(action_);
+    };
+    QAction* slowMotion = form_.Physics ? form_.Physics->SlowMotionAction() : nullptr;
+    insertAfter(form_.OptionsMenu, slowMotion);
+    if (form_.Physics) insertAfter(form_.Physics->SheetMenu(), slowMotion);
+}
+
+void TLiveFieldLines::AttachHooks()
+{
+    form_.Hooks.SceneChanged.push_back([this] { SceneChanged(); });
+    form_.Hooks.RunStarting.push_back([this] { RunStarting(); });
+    form_.Hooks.RunEnded.push_back([this](TRunResult result) { RunEnded(result); });
+    drag_.Moving.push_back([this] { rest_.stop(); });
+    drag_.Released.push_back([this] { AtRest(); });
+}
+
+bool TLiveFieldLines::On() const { return action_->isChecked(); }
+void TLiveFieldLines::SetOn(bool on) { action_->setChecked(on); }
+
+// Under the intro panel only "Weiter" can be reached.
+bool TLiveFieldLines::Reachable() const { return form_.Panel11->isHidden(); }
+
+void TLiveFieldLines::Toggled(bool on)
+{
+    wanted_.reset();
+    if (on) {
+        SceneChanged();
+        return;
+    }
+    rest_.stop();
+    startWhenRunEnds_ = false;
+    ShowPreview(false);
+}
+
+void TLiveFieldLines::SceneChanged()
+{
+    action_->setEnabled(Reachable());
+    if (!On() || !Reachable()) return;
+    const TKey key = KeyOf(form_.Scene());
+    if (wanted_ == key) return;
+    wanted_ = key;
+    Changed();
+}
+
+void TLiveFieldLines::Changed()
+{
+    if (form_.Running() && runKey_ != wanted_) {
+        abortedByChange_ = true;
+        form_.Button3Click();
+    }
+    if (ExactPictureShown()) {
+        rest_.stop();
+        ShowPreview(false);
+        return;
+    }
+    // The lines of another scene go; the preview stands in for the new ones.
+    if (!form_.Running() && !form_.Paths().Empty()) form_.Button4->click();
+    RequestPreview();
+    ShowPreview(true);
+    if (!drag_.Dragging()) rest_.start();
+}
+
+void TLiveFieldLines::RequestPreview()
+{
+    TScene scene = form_.Scene();
+    PrepareRun(scene);
+    // Both cores while the window waits for input; one beside a run.
+    thread_->Request(scene, form_.Button1->isEnabled(), form_.Running() ? 1 : 2);
+}
+
+void TLiveFieldLines::TakePreview()
+{
+    TPreviewImage finished;
+    if (!thread_->TakeFinished(finished)) return;
+    overlay_.SetImage(std::move(finished.Image));
+    ++previewsShown_;
+    if (overlay_.Shown()) form_.PaintBox1->OverlaysChanged();
+}
+
+void TLiveFieldLines::WaitForPreview()
+{
+    thread_->Wait();
+    TakePreview();
+}
+
+void TLiveFieldLines::AtRest()
+{
+    if (!On() || !Reachable() || drag_.Dragging()) return;
+    if (ExactPictureShown()) {
+        ShowPreview(false);
+        return;
+    }
+    if (!form_.Button1->isEnabled()) return;
+    if (form_.Running()) {
+        startWhenRunEnds_ = true;
+        return;
+    }
+    // From the event loop, not from inside the handler that came to rest.
+    QTimer::singleShot(0, this, [this] { StartExactRun(); });
+}
+
+void TLiveFieldLines::StartExactRun()
+{
+    if (!On() || !Reachable() || drag_.Dragging() || form_.Running() || !form_.Button1->isEnabled() ||
+        ExactPictureShown())
+        return;
+    if (!form_.Paths().Empty()) form_.Button4->click();
+    form_.Button1->click();
+}
+
+void TLiveFieldLines::RunStarting()
+{
+    runKey_ = KeyOf(form_.Scene());
+    // Slow motion is there to watch the exact line grow.
+    if (form_.Physics && form_.Physics->SlowMotionOn()) ShowPreview(false);
+}
+
+void TLiveFieldLines::RunEnded(TRunResult result)
+{
+    const TScene& s = form_.Scene();
+    const bool whole =
+        result == rrCompleted && !s.AbortRun && !s.FinishRun && runKey_ && *runKey_ == KeyOf(s);
+    if (whole) {
+        exactKey_ = runKey_;
+        exactClears_ = form_.Sheet().Clears();
+    } else {
+        exactKey_.reset();
+    }
+    runKey_.reset();
+    const bool byChange = abortedByChange_;
+    abortedByChange_ = false;
+    if (!On()) return;
+    if (ExactPictureShown()) {
+        ShowPreview(false);
+    } else if (byChange) {
+        // What the ended run still painted belongs to the old scene.
+        if (!form_.Paths().Empty()) form_.Button4->click();
+    } else {
+        // Ended by the user, not by a change: the live picture ends with it.
+        startWhenRunEnds_ = false;
+        ShowPreview(false);
+    }
+    if (startWhenRunEnds_) {
+        startWhenRunEnds_ = false;
+        QTimer::singleShot(0, this, [this] { StartExactRun(); });
+    }
+}
+
+bool TLiveFieldLines::ExactPictureShown() const
+{
+    return exactKey_ && *exactKey_ == KeyOf(form_.Scene()) && exactClears_ == form_.Sheet().Clears();
+}
+
+void TLiveFieldLines::ShowPreview(bool shown)
+{
+    if (overlay_.Shown() == shown) return;
+    overlay_.SetShown(shown);
+    form_.PaintBox1->OverlaysChanged();
+}
+
+}  // namespace brovantik

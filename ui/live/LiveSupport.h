@@ -1,0 +1,10 @@
+// The sheet drag and Live-Feldlinien, as one extension of the window.
+#pragma once
+
+#include "Unit1.h"
+
+namespace brovantik {
+
+TFormExtension SheetDragAndLiveFieldLines();
+
+}  // namespace brovantik

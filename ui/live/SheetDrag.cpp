@@ -1,0 +1,167 @@
+#include "SheetDrag.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QInputDevice>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "Announcer.h"
+#include "SheetView.h"
+#include "SliderCoordinates.h"
+#include "Unit1.h"
+
+namespace brovantik {
+
+TSheetDrag::TSheetDrag(TForm1& form)
+    : QObject(&form), form_(form), sheet_(*form.PaintBox1), announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer"))))
+{
+    // Mouse tracking lets the hand appear over an electrode before a press.
+    sheet_.setMouseTracking(true);
+    sheet_.installEventFilter(this);
+}
+
+QScrollBar* TSheetDrag::HorizontalSlider() const
+{
+    return *held_ == sdLeft ? form_.ScrollBar1 : form_.ScrollBar2;
+}
+
+QScrollBar* TSheetDrag::VerticalSlider() const
+{
+    return *held_ == sdLeft ? form_.ScrollBar3 : form_.ScrollBar4;
+}
+
+// Under the intro panel nothing on the sheet can be reached.
+bool TSheetDrag::Takeable() const
+{
+    return form_.Panel11->isHidden() && form_.isEnabled();
+}
+
+static int MarginFor(const QMouseEvent& event)
+{
+    const QInputDevice* device = event.device();
+    const bool finger = device && device->type() == QInputDevice::DeviceType::TouchScreen;
+    return finger ? TSheetDrag::TouchMargin : TSheetDrag::MouseMargin;
+}
+
+bool TSheetDrag::eventFilter(QObject* watched, QEvent* event)
+{
+    // The sheet also sees events while the window is being destroyed.
+    if (watched != &sheet_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (Press(*static_cast<QMouseEvent*>(event))) return true;
+        break;
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!held_) {
+            ShowCursorFor(*mouse);
+            break;
+        }
+        // A release that never came (the grab went elsewhere) ends the drag.
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            Release();
+            break;
+        }
+        MoveTo(sheet_.SheetPixelAt(mouse->position()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!held_ || mouse->button() != Qt::LeftButton) break;
+        MoveTo(sheet_.SheetPixelAt(mouse->position()));
+        Release();
+        ShowCursorFor(*mouse);
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (held_) return true;
+        break;
+    case QEvent::Leave:
+        if (!held_) sheet_.unsetCursor();
+        break;
+    case QEvent::Hide:
+        if (held_) Release();
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool TSheetDrag::Press(const QMouseEvent& event)
+{
+    // Ctrl+click belongs to the field probe, which pins a point.
+    if (event.button() != Qt::LeftButton || (event.modifiers() & Qt::ControlModifier) || held_ || !Takeable())
+        return false;
+    const QPoint pixel = sheet_.SheetPixelAt(event.position());
+    const std::optional<TSide> side = ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), MarginFor(event));
+    if (!side) return false;
+    held_ = side;
+    moved_ = false;
+    pressPixel_ = pixel;
+    pressX_ = CoordinateOfSlider(*side == sdLeft ? psLeftX : psRightX, HorizontalSlider()->value());
+    pressY_ = CoordinateOfSlider(*side == sdLeft ? psLeftY : psRightY, VerticalSlider()->value());
+    sheet_.setCursor(Qt::ClosedHandCursor);
+    return true;
+}
+
+void TSheetDrag::MoveTo(QPoint pixel)
+{
+    if (!held_) return;
+    if (!Takeable()) {
+        Release();
+        return;
+    }
+    if (!moved_) {
+        if (pixel == pressPixel_) return;  // a press that does not move changes nothing
+        moved_ = true;
+        if (announcer_) announcer_->HoldFollowUps(true);
+        form_.TakeHoldOf(HorizontalSlider());
+        form_.TakeHoldOf(VerticalSlider());
+        for (const auto& hook : Moving) hook();
+        if (!held_) return;  // a hook may have ended the drag
+    }
+    const bool left = *held_ == sdLeft;
+    // Columns grow with x, rows against y.
+    const int x = pressX_ + (pixel.x() - pressPixel_.x());
+    const int y = pressY_ - (pixel.y() - pressPixel_.y());
+    QScrollBar* horizontal = HorizontalSlider();
+    QScrollBar* vertical = VerticalSlider();
+    horizontal->setValue(std::clamp(SliderForCoordinate(left ? psLeftX : psRightX, x), horizontal->minimum(),
+                                    horizontal->maximum()));
+    if (!held_) return;
+    vertical->setValue(std::clamp(SliderForCoordinate(left ? psLeftY : psRightY, y), vertical->minimum(),
+                                  vertical->maximum()));
+}
+
+void TSheetDrag::Release()
+{
+    if (!held_) return;
+    const bool left = *held_ == sdLeft;
+    const bool moved = moved_;
+    held_.reset();
+    moved_ = false;
+    sheet_.unsetCursor();
+    if (!moved) return;
+    if (announcer_) {
+        announcer_->HoldFollowUps(false);
+        const TScene& s = form_.Scene();
+        announcer_->Announce(QStringLiteral("Elektrode %1: x = %2, y = %3")
+                                 .arg(left ? QStringLiteral("links") : QStringLiteral("rechts"))
+                                 .arg(left ? s.LeftX : s.RightX)
+                                 .arg(left ? s.LeftY : s.RightY));
+    }
+    for (const auto& hook : Released) hook();
+}
+
+void TSheetDrag::ShowCursorFor(const QMouseEvent& event)
+{
+    const QPoint pixel = sheet_.SheetPixelAt(event.position());
+    if (Takeable() && ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), MarginFor(event)))
+        sheet_.setCursor(Qt::OpenHandCursor);
+    else
+        sheet_.unsetCursor();
+}
+
+}  // namespace brovantik

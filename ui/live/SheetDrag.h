@@ -1,0 +1,70 @@
+// Taking hold of an electrode on the sheet and moving it, with the mouse,
+// a pen or a finger.
+//
+// The drag only moves the electrode's two position sliders, so every rule
+// runs through the sliders' own handlers: the first movement takes hold of
+// both sliders (their Enter handlers clear the picture, as a click on a
+// slider does), and every movement sets their positions (their Change
+// handlers place the electrode and enable or disable Start). The pixel
+// taken stays under the pointer, in whole pixels, within the sliders'
+// ranges. During a run the moved electrode bends the running line just as
+// a moved slider does.
+#pragma once
+
+#include <functional>
+#include <vector>
+#include <optional>
+
+#include <QObject>
+#include <QPoint>
+
+#include "ElectrodeGrip.h"
+
+class QMouseEvent;
+class QScrollBar;
+
+namespace brovantik {
+
+class TForm1;
+class TSheetView;
+class TAnnouncer;
+
+class TSheetDrag final : public QObject {
+public:
+    // Watches form.PaintBox1; a child of form.
+    explicit TSheetDrag(TForm1& form);
+
+    bool Dragging() const { return held_.has_value() && moved_; }
+    // The electrode held since a press, moved or not.
+    std::optional<TSide> Held() const { return held_; }
+    // Called after the first movement of a drag and after its release.
+    std::vector<std::function<void()>> Moving;
+    std::vector<std::function<void()>> Released;
+
+    // Pixels around an electrode's box that still take hold of it.
+    static constexpr int MouseMargin = 6;
+    static constexpr int TouchMargin = 12;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Press(const QMouseEvent& event);
+    void MoveTo(QPoint pixel);
+    void Release();
+    void ShowCursorFor(const QMouseEvent& event);
+    bool Takeable() const;
+    QScrollBar* HorizontalSlider() const;
+    QScrollBar* VerticalSlider() const;
+
+    TForm1& form_;
+    TSheetView& sheet_;
+    TAnnouncer* announcer_ = nullptr;
+    std::optional<TSide> held_;
+    bool moved_ = false;
+    QPoint pressPixel_;
+    int pressX_ = 0;  // the electrode's coordinates at the press
+    int pressY_ = 0;
+};
+
+}  // namespace brovantik
