@@ -335,7 +335,9 @@ TEST_F(FileFaultsTest, OnlyPlainFilesAreOpenedAndNothingWaits)
             EXPECT_FALSE(guard.HadToUnblock()) << "the window waited on the pipe";
         }
         EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
-        if (c.path != huge) EXPECT_TRUE(message.contains(QStringLiteral("„%1“").arg(c.path))) << message.toStdString();
+        if (c.path != huge) {
+            EXPECT_TRUE(message.contains(QStringLiteral("„%1“").arg(c.path))) << message.toStdString();
+        }
         EXPECT_EQ(CurrentRecord(*form), controls);
         EXPECT_EQ(Shown(), sheet);
         EXPECT_FALSE(form->Running());
