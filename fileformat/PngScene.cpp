@@ -8,8 +8,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include "SafeFile.h"
 #include "SheetImage.h"
 
 namespace brovantik {
@@ -144,12 +144,7 @@ bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord&
         error = "Das Bild lässt sich nicht als PNG schreiben.";
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        error = "Die Datei „" + path.toStdString() + "“ lässt sich nicht schreiben.";
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), error);
 }
 
 bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error, QImage* image)

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include <QFile>
 
 #include "PngScene.h"
+#include "SafeFile.h"
 #include "SvgScene.h"
 
 namespace brovantik {
@@ -31,16 +31,8 @@ bool ReadSceneBytes(const uint8_t* data, std::size_t size, TSceneRecord& record,
 
 bool ReadSceneFile(const QString& path, TSceneRecord& record, std::string& error, QImage* image)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "Die Datei „" + path.toStdString() + "“ lässt sich nicht öffnen.";
-        return false;
-    }
-    if (static_cast<std::size_t>(file.size()) > MaxSceneFileSize) {
-        error = "Die Datei ist zu groß (höchstens " + std::to_string(MaxSceneFileSize / (1024 * 1024)) + " MiB).";
-        return false;
-    }
-    const QByteArray bytes = file.read(static_cast<qint64>(MaxSceneFileSize) + 1);
+    QByteArray bytes;
+    if (!ReadRegularFile(path, MaxSceneFileSize, bytes, error)) return false;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     const auto size = static_cast<std::size_t>(bytes.size());
     if (image) *image = QImage();

@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include <QSaveFile>
 #include <QXmlStreamReader>
+
+#include "SafeFile.h"
 
 namespace brovantik {
 
@@ -167,14 +168,7 @@ bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths&
                    const TSvgOverlays& overlays, std::string& error)
 {
     const std::string svg = SceneSvg(sheet, paths, record, overlays);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(svg.data(), static_cast<qint64>(svg.size())) !=
-                                                static_cast<qint64>(svg.size()) ||
-        !file.commit()) {
-        error = "Die Datei „" + path.toStdString() + "“ lässt sich nicht schreiben.";
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, svg, error);
 }
 
 bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error)

@@ -17,7 +17,8 @@
 //
 // Exit codes: 0 written, 2 bad command line (nothing written), 3 the run
 // ended on a floating-point fault (the picture as it stood is written),
-// 1 the file could not be written.
+// 1 a file could not be written (one line with the reason; an older file of
+// that name is left as it was).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -105,13 +106,13 @@ int main(int argc, char** argv)
     if (!request.OutPath.empty() &&
         !WriteScenePng(QString::fromStdString(request.OutPath),
                        PictureWithOverlays(sheet, scene, paths, overlays), record, 1, writeError)) {
-        std::fprintf(stderr, "brovantik-render: cannot write %s\n", request.OutPath.c_str());
+        std::fprintf(stderr, "brovantik-render: cannot write %s: %s\n", request.OutPath.c_str(), writeError.c_str());
         return 1;
     }
     if (!request.SvgPath.empty() &&
         !WriteSceneSvg(QString::fromStdString(request.SvgPath), sheet, paths, record,
                        SvgOverlaysOf(sheet, scene, paths, overlays), writeError)) {
-        std::fprintf(stderr, "brovantik-render: cannot write %s\n", request.SvgPath.c_str());
+        std::fprintf(stderr, "brovantik-render: cannot write %s: %s\n", request.SvgPath.c_str(), writeError.c_str());
         return 1;
     }
     return IsFault(outcome.Result) ? 3 : 0;

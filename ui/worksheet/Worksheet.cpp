@@ -22,6 +22,7 @@
 #include "Examples.h"
 #include "PhysicsOverlays.h"
 #include "PngScene.h"
+#include "PrintService.h"
 #include "PrintSheet.h"
 #include "SceneControls.h"
 #include "SceneFile.h"
@@ -166,9 +167,15 @@ QString TWorksheet::OpenScene(const QString& path)
     return {};
 }
 
-bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed)
+bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed, QString* failure)
 {
-    return PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_), printed));
+    QString message;
+    if (!PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_), printed)))
+        message = QStringLiteral("Der Drucker ließ sich nicht öffnen.");
+    else
+        message = PrintServiceRefusal(printer);
+    if (failure) *failure = message;
+    return message.isEmpty();
 }
 
 void TWorksheet::ApplyExample(int index)
@@ -326,8 +333,8 @@ void TWorksheet::ShowPrintDialog()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         WhenNoRun([this] {
-            if (!PrintTo(*printer_))
-                ShowMessage(QStringLiteral("Drucken"), QStringLiteral("Der Drucker ließ sich nicht öffnen."));
+            QString failure;
+            if (!PrintTo(*printer_, QDate::currentDate(), &failure)) ShowMessage(QStringLiteral("Drucken"), failure);
         });
     });
     dialog->open();

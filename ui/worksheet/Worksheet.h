@@ -50,8 +50,10 @@ public:
     QString OpenScene(const QString& path);
 
     // One page: the picture as large as the page allows, the scene in words
-    // and the date under it. False if the printer could not be opened.
-    bool PrintTo(QPrinter& printer, const QDate& printed = QDate::currentDate());
+    // and the date under it. False if the printer could not be opened or
+    // the print service refused the job; failure then receives a German
+    // message.
+    bool PrintTo(QPrinter& printer, const QDate& printed = QDate::currentDate(), QString* failure = nullptr);
 
     // Sets the controls to an example of Examples() and clears the sheet.
     // Not during a run.

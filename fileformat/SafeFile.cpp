@@ -1,0 +1,264 @@
+#include "SafeFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+namespace brovantik {
+
+namespace {
+
+std::string Quoted(const std::string& name)
+{
+    return "„" + name + "“";
+}
+
+std::string SystemText(int code)
+{
+    char buffer[256];
+    // GNU strerror_r returns the text, which need not be in buffer.
+    return strerror_r(code, buffer, sizeof buffer);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Why a write failed, in words a teacher understands; the system's own
+// text for anything rarer.
+std::string WriteReason(int code, const std::string& folder)
+{
+    switch (code) {
+    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr frei.";
+    case EDQUOT: return "Der Speicherplatz, der Ihnen zusteht, ist aufgebraucht.";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung, in den Ordner " + Quoted(folder) + " zu schreiben.";
+    case ENOENT: return "Den Ordner " + Quoted(folder) + " gibt es nicht.";
+    case ENOTDIR: return Quoted(folder) + " ist kein Ordner.";
+    case EISDIR: return "Unter diesem Namen gibt es schon einen Ordner.";
+    case EROFS: return "Der Datenträger ist schreibgeschützt.";
+    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    case ENAMETOOLONG: return "Der Name ist zu lang.";
+    default: return "Das System meldet: " + SystemText(code) + ".";
+    }
+}
+
+std::string WriteFailure(const QString& path, int code, const std::string& folder, bool keptOld)
+{
+    std::string message = "Die Datei " + Quoted(path.toStdString()) + " lässt sich nicht schreiben. " +
+                          WriteReason(code, folder);
+    if (keptOld) message += " Die vorhandene Datei ist unverändert.";
+    return message;
+}
+
+std::string ReadFailure(const QString& path, const std::string& reason)
+{
+    return "Die Datei " + Quoted(path.toStdString()) + " lässt sich nicht öffnen. " + reason;
+}
+
+std::string ReadReason(int code)
+{
+    switch (code) {
+    case ENOENT: return "Es gibt sie nicht (mehr).";
+    case EACCES:
+    case EPERM: return "Keine Berechtigung, sie zu lesen.";
+    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner.";
+    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
+    default: return "Das System meldet: " + SystemText(code) + ".";
+    }
+}
+
+// Only a regular file is read: a pipe or a device could wait forever or
+// never end.
+const char* NotAPlainFile(mode_t mode)
+{
+    if (S_ISREG(mode)) return nullptr;
+    if (S_ISDIR(mode)) return "Sie ist ein Ordner, keine Datei.";
+    if (S_ISFIFO(mode)) return "Sie ist eine benannte Pipe, keine gewöhnliche Datei.";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Sie ist ein Gerät, keine gewöhnliche Datei.";
+    if (S_ISSOCK(mode)) return "Sie ist ein Socket, keine gewöhnliche Datei.";
+    return "Sie ist keine gewöhnliche Datei.";
+}
+
+std::string TooLarge(std::size_t maxSize)
+{
+    return "Die Datei ist zu groß (höchstens " + std::to_string(maxSize / (1024 * 1024)) + " MiB).";
+}
+
+// A fresh hidden name beside the target, created exclusively; -1 with
+// errno set when the folder does not take it.
+int CreateTemporary(const std::string& target, std::string& temporary)
+{
+    static std::atomic<unsigned> counter{0};
+    std::random_device entropy;
+    const std::string folder = FolderOf(target);
+    const std::string base = target.substr(target.rfind('/') + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(entropy()) + "-" +
+                    std::to_string(counter++) + ".tmp";
+        // 0666 under the user's umask, as a new file of the user would be.
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes, const TWriteCalls& calls)
+{
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = calls.Write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+TWriteCalls SystemWriteCalls()
+{
+    return {[](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+            [](int fd) { return ::fsync(fd); }};
+}
+
+bool WriteFileAtomically(const QString& path, std::string_view bytes, std::string& error)
+{
+    return WriteFileAtomically(path, bytes, error, SystemWriteCalls());
+}
+
+bool WriteFileAtomically(const QString& path, std::string_view bytes, std::string& error, const TWriteCalls& calls)
+{
+    std::string target = QFile::encodeName(path).toStdString();
+    if (target.empty()) {
+        error = WriteFailure(path, ENOENT, ".", false);
+        return false;
+    }
+    // Saving to a link replaces the file it points to, not the link.
+    struct stat old {};
+    if (lstat(target.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+        if (char* resolved = realpath(target.c_str(), nullptr)) {
+            target = resolved;
+            std::free(resolved);
+        }
+    }
+    const bool existed = stat(target.c_str(), &old) == 0;
+    const std::string folder = FolderOf(QFile::encodeName(path).toStdString());
+    if (existed && S_ISDIR(old.st_mode)) {
+        error = WriteFailure(path, EISDIR, folder, false);
+        return false;
+    }
+    std::string temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0) {
+        error = WriteFailure(path, errno, folder, existed);
+        return false;
+    }
+    // The replacement keeps the permissions of the file it replaces.
+    if (existed && S_ISREG(old.st_mode)) (void)fchmod(fd, old.st_mode & 07777);
+    // The flush to the disk is where a network drive reports a full disk.
+    bool written = WriteAll(fd, bytes, calls);
+    if (written && calls.Sync(fd) != 0 && errno != EINVAL) written = false;
+    int code = errno;
+    if (close(fd) != 0 && errno != EINTR && written) {
+        written = false;
+        code = errno;
+    }
+    if (written && rename(temporary.c_str(), target.c_str()) != 0) {
+        written = false;
+        code = errno;
+    }
+    if (!written) {
+        unlink(temporary.c_str());
+        error = WriteFailure(path, code, folder, existed);
+        return false;
+    }
+    return true;
+}
+
+bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes, std::string& error)
+{
+    const std::string name = QFile::encodeName(path).toStdString();
+    struct stat info {};
+    // Looked at before it is opened: opening a device may already act.
+    if (stat(name.c_str(), &info) != 0) {
+        error = ReadFailure(path, ReadReason(errno));
+        return false;
+    }
+    if (const char* kind = NotAPlainFile(info.st_mode)) {
+        error = ReadFailure(path, kind);
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxSize) {
+        error = TooLarge(maxSize);
+        return false;
+    }
+    // Not blocking, should it have become a pipe in between.
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = ReadFailure(path, ReadReason(errno));
+        return false;
+    }
+    bool read = fstat(fd, &info) == 0;
+    if (!read) {
+        error = ReadFailure(path, ReadReason(errno));
+    } else if (const char* kind = NotAPlainFile(info.st_mode)) {
+        error = ReadFailure(path, kind);
+        read = false;
+    } else if (static_cast<unsigned long long>(info.st_size) > maxSize) {
+        error = TooLarge(maxSize);
+        read = false;
+    }
+    QByteArray content;
+    if (read) {
+        // One byte more than allowed tells a file that grew meanwhile.
+        content.resize(static_cast<qsizetype>(info.st_size) + 1);
+        qsizetype filled = 0;
+        for (;;) {
+            if (filled == content.size()) {
+                if (static_cast<std::size_t>(content.size()) > maxSize) break;
+                content.resize(std::min<qsizetype>(content.size() * 2 + 4096, static_cast<qsizetype>(maxSize) + 1));
+            }
+            const ssize_t got = ::read(fd, content.data() + filled, static_cast<std::size_t>(content.size() - filled));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                error = ReadFailure(path, ReadReason(errno));
+                read = false;
+                break;
+            }
+            if (got == 0) break;
+            filled += got;
+        }
+        if (read && static_cast<std::size_t>(filled) > maxSize) {
+            error = TooLarge(maxSize);
+            read = false;
+        }
+        content.resize(filled);
+    }
+    close(fd);
+    if (read) bytes = std::move(content);
+    return read;
+}
+
+}  // namespace brovantik
