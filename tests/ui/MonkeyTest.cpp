@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "FormFixture.h"
+#include "SheetView.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
 #include "StartRules.h"

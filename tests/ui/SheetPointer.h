@@ -2,6 +2,7 @@
 // releases at sheet pixels, mapped through the sheet view.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include <QApplication>
@@ -21,7 +22,8 @@ namespace brovantik {
 inline QPoint ViewPointOf(const TForm1& form, QPoint pixel)
 {
     const double scale = form.PaintBox1->width() / 680.0;
-    const QPoint at(static_cast<int>((pixel.x() + 0.5) * scale), static_cast<int>((pixel.y() + 0.5) * scale));
+    const QPoint at(static_cast<int>(std::floor((pixel.x() + 0.5) * scale)),
+                    static_cast<int>(std::floor((pixel.y() + 0.5) * scale)));
     EXPECT_EQ(form.PaintBox1->SheetPixelAt(QPointF(at)), pixel) << "the view maps its points otherwise";
     return at;
 }
@@ -53,10 +55,11 @@ inline QPointingDevice* TouchScreen()
 // The same drag with one finger on a touch screen.
 inline void TouchDrag(TForm1& form, QPoint from, const std::vector<QPoint>& path)
 {
-    QWidget* sheet = form.PaintBox1;
-    QTest::touchEvent(sheet, TouchScreen()).press(0, ViewPointOf(form, from), sheet);
-    for (const QPoint& p : path) QTest::touchEvent(sheet, TouchScreen()).move(0, ViewPointOf(form, p), sheet);
-    QTest::touchEvent(sheet, TouchScreen()).release(0, ViewPointOf(form, path.empty() ? from : path.back()), sheet);
+    QWindow* window = form.window()->windowHandle();
+    auto at = [&form](QPoint pixel) { return form.PaintBox1->mapTo(&form, ViewPointOf(form, pixel)); };
+    QTest::touchEvent(window, TouchScreen()).press(0, at(from), window);
+    for (const QPoint& p : path) QTest::touchEvent(window, TouchScreen()).move(0, at(p), window);
+    QTest::touchEvent(window, TouchScreen()).release(0, at(path.empty() ? from : path.back()), window);
     QCoreApplication::processEvents();
 }
 

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QInputDevice>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QScrollBar>
 
 #include "Announcer.h"
@@ -19,6 +20,9 @@ TSheetDrag::TSheetDrag(TForm1& form)
 {
     // Mouse tracking lets the hand appear over an electrode before a press.
     sheet_.setMouseTracking(true);
+    // A finger that does not start on an electrode comes back as Qt's
+    // synthesised mouse, for the probe and the menu.
+    sheet_.setAttribute(Qt::WA_AcceptTouchEvents);
     sheet_.installEventFilter(this);
 }
 
@@ -50,9 +54,18 @@ bool TSheetDrag::eventFilter(QObject* watched, QEvent* event)
     // The sheet also sees events while the window is being destroyed.
     if (watched != &sheet_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (Press(*static_cast<QMouseEvent*>(event))) return true;
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            Press(sheet_.SheetPixelAt(mouse->position()), MarginFor(*mouse), mouse->modifiers()))
+            return true;
         break;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return Touched(*static_cast<QTouchEvent*>(event));
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!held_) {
@@ -89,13 +102,38 @@ bool TSheetDrag::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool TSheetDrag::Press(const QMouseEvent& event)
+// One finger drags; a touch that does not begin on an electrode is left
+// to Qt, which then sends it as mouse events.
+bool TSheetDrag::Touched(QTouchEvent& touch)
+{
+    if (touch.points().isEmpty()) return false;
+    const QPoint pixel = sheet_.SheetPixelAt(touch.points().first().position());
+    switch (touch.type()) {
+    case QEvent::TouchBegin:
+        if (!Press(pixel, TouchMargin, Qt::NoModifier)) {
+            touch.ignore();
+            return false;
+        }
+        touch.accept();
+        return true;
+    case QEvent::TouchUpdate:
+        MoveTo(pixel);
+        return true;
+    case QEvent::TouchEnd:
+        MoveTo(pixel);
+        Release();
+        return true;
+    default:
+        Release();
+        return true;
+    }
+}
+
+bool TSheetDrag::Press(QPoint pixel, int margin, Qt::KeyboardModifiers modifiers)
 {
     // Ctrl+click belongs to the field probe, which pins a point.
-    if (event.button() != Qt::LeftButton || (event.modifiers() & Qt::ControlModifier) || held_ || !Takeable())
-        return false;
-    const QPoint pixel = sheet_.SheetPixelAt(event.position());
-    const std::optional<TSide> side = ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), MarginFor(event));
+    if ((modifiers & Qt::ControlModifier) || held_ || !Takeable()) return false;
+    const std::optional<TSide> side = ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), margin);
     if (!side) return false;
     held_ = side;
     moved_ = false;

@@ -21,6 +21,7 @@
 #include "ElectrodeGrip.h"
 
 class QMouseEvent;
+class QTouchEvent;
 class QScrollBar;
 
 namespace brovantik {
@@ -49,7 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool Press(const QMouseEvent& event);
+    bool Press(QPoint pixel, int margin, Qt::KeyboardModifiers modifiers);
+    bool Touched(QTouchEvent& touch);
     void MoveTo(QPoint pixel);
     void Release();
     void ShowCursorFor(const QMouseEvent& event);
