@@ -77,7 +77,7 @@ TEST_F(LiveTest, OffAtStartInBothMenusWithStrgI)
     ASSERT_TRUE(options.contains(action));
     ASSERT_TRUE(sheet.contains(action));
     EXPECT_EQ(options.indexOf(action), options.indexOf(form->Physics->SlowMotionAction()) + 1);
-    EXPECT_EQ(sheet.indexOf(action), sheet.indexOf(form->Physics->SlowMotionAction()) + 1);
+    EXPECT_EQ(sheet.indexOf(action), sheet.size() - 1);
     form->activateWindow();
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
     EXPECT_TRUE(Live().On());

@@ -57,7 +57,8 @@ void TLiveFieldLines::AddToMenus()
     connect(action_, &QAction::toggled, this, [this](bool on) { Toggled(on); });
     form_.addAction(action_);
 
-    // Among the views: after slow motion in both menus.
+    // Among the views, after slow motion; in the sheet's menu after the
+    // probe's entries, whose places stay as they are.
     auto insertAfter = [this](QMenu* menu, QAction* after) {
         const QList<QAction*> actions = menu->actions();
         const qsizetype at = after ? actions.indexOf(after) : -1;
@@ -66,7 +67,10 @@ void TLiveFieldLines::AddToMenus()
     };
     QAction* slowMotion = form_.Physics ? form_.Physics->SlowMotionAction() : nullptr;
     insertAfter(form_.OptionsMenu, slowMotion);
-    if (form_.Physics) insertAfter(form_.Physics->SheetMenu(), slowMotion);
+    if (form_.Physics) {
+        form_.Physics->SheetMenu()->addSeparator();
+        form_.Physics->SheetMenu()->addAction(action_);
+    }
 }
 
 void TLiveFieldLines::AttachHooks()
