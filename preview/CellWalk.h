@@ -7,8 +7,15 @@
 // entered after the first, with t the fraction of the piece where it enters;
 // visit returns false to stop the walk. The tracer and the painter walk the
 // same pieces, so they meet the same pixels.
+//
+// The exact tracer moves in steps of fixed length and passes a corner
+// diagonally whenever it crosses both edges within one step, which happens
+// with a probability that falls from 1 to 0 as the crossings lie 0 to one
+// step apart. Crossings closer than corner pixels (half a step) are taken
+// as one diagonal move, so that a line has as many pixels as the exact one.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -22,7 +29,7 @@ inline int32_t PixelOf(double coordinate)
 
 // Returns false if visit stopped the walk.
 template <class Visit>
-bool WalkCells(double fromColumn, double fromRow, double toColumn, double toRow, Visit visit)
+bool WalkCells(double fromColumn, double fromRow, double toColumn, double toRow, double corner, Visit visit)
 {
     constexpr double Infinite = std::numeric_limits<double>::infinity();
     int32_t column = PixelOf(fromColumn);
@@ -41,11 +48,21 @@ bool WalkCells(double fromColumn, double fromRow, double toColumn, double toRow,
     double nextY = movesY ? ((row + 0.5 * stepY) - fromRow) / dy : Infinite;
     const double deltaX = movesX ? 1.0 / std::abs(dx) : Infinite;
     const double deltaY = movesY ? 1.0 / std::abs(dy) : Infinite;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    const double cornerT = movesX && movesY ? corner / length : -1.0;
     // A piece crosses at most this many edges; rounding can never make it loop.
     int32_t edges = std::abs(lastColumn - column) + std::abs(lastRow - row) + 2;
     while ((column != lastColumn || row != lastRow) && edges-- > 0) {
         double t;
-        if (nextX < nextY) {
+        if (std::abs(nextX - nextY) <= cornerT && std::max(nextX, nextY) <= 1.0) {
+            // Reported at the first edge: a piece cut short before t
+            // crosses neither edge.
+            t = std::min(nextX, nextY);
+            column += stepX;
+            row += stepY;
+            nextX += deltaX;
+            nextY += deltaY;
+        } else if (nextX < nextY) {
             t = nextX;
             column += stepX;
             nextX += deltaX;

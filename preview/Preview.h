@@ -42,6 +42,9 @@ struct TPreviewLine {
 // would trace nothing (no start electrode).
 struct TPreviewPicture {
     std::vector<TPreviewLine> Lines;
+    // Half the exact tracer's step: where a line passes this close to a
+    // pixel corner, it goes through diagonally (see CellWalk.h).
+    double CornerPixels = 0.0;
 };
 
 // The picture Start would trace now, for a scene as PrepareRun

@@ -42,8 +42,8 @@ struct TSlope {
 
 class TLineTracer {
 public:
-    TLineTracer(const TPreviewRun& run, const TPreviewCharges& charges, const TStopMask& stops)
-        : run_(run), charges_(charges), stops_(stops)
+    TLineTracer(const TPreviewRun& run, const TPreviewCharges& charges, const TStopMask& stops, double corner)
+        : run_(run), charges_(charges), stops_(stops), corner_(corner)
     {
     }
 
@@ -69,6 +69,7 @@ private:
     const TPreviewRun& run_;
     const TPreviewCharges& charges_;
     const TStopMask& stops_;
+    const double corner_;
 };
 
 TPreviewLine TLineTracer::Trace(const TPreviewStart& start) const
@@ -146,7 +147,7 @@ TPreviewLine TLineTracer::Trace(const TPreviewStart& start) const
         double toColumn = ColumnOf(x + reach * (nx - x));
         double toRow = RowOf(y + reach * (ny - y));
         double stopAt = 2.0;
-        WalkCells(fromColumn, fromRow, toColumn, toRow, [&](int32_t column, int32_t row, double t) {
+        WalkCells(fromColumn, fromRow, toColumn, toRow, corner_, [&](int32_t column, int32_t row, double t) {
             if (!stops_.IsStop(column, row)) return true;
             stopAt = t;
             return false;
@@ -189,7 +190,8 @@ TPreviewPicture TracePreview(const TScene& scene, int threads)
     if (run.Starts.empty()) return picture;
     const TPreviewCharges charges = ChargesOfRun(run.Scene, run.Mode);
     const TStopMask stops(run.Scene);
-    const TLineTracer tracer(run, charges, stops);
+    picture.CornerPixels = 0.25 * run.StepConstant * run.StepConstant;
+    const TLineTracer tracer(run, charges, stops, picture.CornerPixels);
     picture.Lines.resize(run.Starts.size());
 
     // Lines are independent: each worker takes the next untraced one.
@@ -217,7 +219,7 @@ void PaintPreview(const TPreviewPicture& picture, ITraceSurface& surface)
         for (std::size_t i = 1; i < line.Points.size(); ++i) {
             const TPreviewPoint& a = line.Points[i - 1];
             const TPreviewPoint& b = line.Points[i];
-            WalkCells(a.Column, a.Row, b.Column, b.Row, [&](int32_t column, int32_t row, double t) {
+            WalkCells(a.Column, a.Row, b.Column, b.Row, picture.CornerPixels, [&](int32_t column, int32_t row, double t) {
                 surface.PaintPixel(column, row, rgb(t < 0.5 ? a.Grey : b.Grey));
                 return true;
             });

@@ -46,6 +46,7 @@ void PaintPreviewRun(TScene& scene, ITraceSurface& surface)
 {
     const TPreviewPicture picture = TracePreview(scene, 2);
     TPreviewPicture one;
+    one.CornerPixels = picture.CornerPixels;
     one.Lines.resize(1);
     for (std::size_t i = 0; i < picture.Lines.size(); ++i) {
         scene.LineIndex = static_cast<int32_t>(i + 1);
