@@ -1,6 +1,7 @@
 #include "ScenePictures.h"
 
 #include "Geometry.h"
+#include "PictureGeometry.h"
 
 namespace brovantik {
 
@@ -14,21 +15,28 @@ void MoveTo(TSheet& sheet, TPicture picture, const TPixelRect& box)
 void PlacePictures(const TScene& scene, TSheet& sheet)
 {
     MoveTo(sheet, Shape1, PlateBox(scene.LeftX, scene.LeftY));
-    MoveTo(sheet, Shape4, SphereBox(scene.LeftX, scene.LeftY, 24));
+    MoveTo(sheet, Shape4, SphereBox(scene.LeftX, scene.LeftY, LeftSphereSize));
     MoveTo(sheet, Shape2, PlateBox(scene.RightX, scene.RightY));
-    MoveTo(sheet, Shape5, SphereBox(scene.RightX, scene.RightY, 25));
+    MoveTo(sheet, Shape5, SphereBox(scene.RightX, scene.RightY, RightSphereSize));
 }
 
 }  // namespace
 
+namespace {
+TPixelRect RectOf(const TPictureBox& box)
+{
+    return {box.Left, box.Top, box.Left + box.Width, box.Top + box.Height};
+}
+}  // namespace
+
 TPixelRect PlateBox(int32_t x, int32_t y)
 {
-    return {x + 336, 139 - y, x + 336 + 9, 139 - y + 402};
+    return RectOf(PlatePictureBox(x, y));
 }
 
 TPixelRect SphereBox(int32_t x, int32_t y, int32_t size)
 {
-    return {x + 328, 328 - y, x + 328 + size, 328 - y + size};
+    return RectOf(SpherePictureBox(x, y, size));
 }
 
 void PlaceElectrodes(TScene& scene, TSheet& sheet)

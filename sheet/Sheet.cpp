@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "PictureGeometry.h"
+
 namespace brovantik {
 
 namespace {
@@ -14,14 +16,9 @@ bool OnSheet(int32_t column, int32_t row)
     return column >= 0 && column < SheetSize && row >= 0 && row < SheetSize;
 }
 
-// A circle of the box's smaller side, centred in the box; a pixel belongs to
-// it when its centre lies inside. Doubled coordinates keep this exact.
-bool InCircle(const TShapePicture& s, int32_t column, int32_t row)
+TPictureBox BoxOf(const TShapePicture& s)
 {
-    const int64_t diameter = std::min(s.Width, s.Height);
-    const int64_t dx = 2 * int64_t{column} + 1 - (2 * int64_t{s.Left} + s.Width);
-    const int64_t dy = 2 * int64_t{row} + 1 - (2 * int64_t{s.Top} + s.Height);
-    return dx * dx + dy * dy <= diameter * diameter;
+    return {s.Left, s.Top, s.Width, s.Height};
 }
 
 }  // namespace
@@ -43,7 +40,8 @@ TPixelRect Union(const TPixelRect& a, const TPixelRect& b)
 TSheet::TSheet()
     : pixels_(SheetSize * SheetSize, Opaque | WindowColour), snapshot_(SheetSize * SheetSize, Opaque | White)
 {
-    pictures_[Shape3] = {skRectangle, 1, 1, 678, 678, BackgroundColour(bgLight), FrameColour, true};
+    pictures_[Shape3] = {skRectangle, FrameBox.Left, FrameBox.Top, FrameBox.Width, FrameBox.Height,
+                         BackgroundColour(bgLight), FrameColour, true};
     pictures_[Shape1] = {skRectangle, 236, 139, 9, 402, PositiveFill, Black, true};
     pictures_[Shape4] = {skCircle, 228, 328, 24, 24, PositiveFill, Black, false};
     pictures_[Shape2] = {skRectangle, 436, 139, 9, 402, NegativeFill, Black, true};
@@ -152,11 +150,10 @@ void TSheet::DrawPicture(const TShapePicture& shape, const TPixelRect& area)
         for (int32_t column = part.Left; column < part.Right; ++column) {
             bool outline;
             if (shape.Kind == skRectangle) {
-                outline = column == box.Left || column == box.Right - 1 || row == box.Top || row == box.Bottom - 1;
+                outline = OnRectangleOutline(BoxOf(shape), column, row);
             } else {
-                if (!InCircle(shape, column, row)) continue;
-                outline = !InCircle(shape, column - 1, row) || !InCircle(shape, column + 1, row) ||
-                          !InCircle(shape, column, row - 1) || !InCircle(shape, column, row + 1);
+                if (!InCirclePicture(BoxOf(shape), column, row)) continue;
+                outline = OnCircleOutline(BoxOf(shape), column, row);
             }
             pixels_[row * SheetSize + column] = Opaque | (outline ? shape.Outline : shape.Fill);
         }

@@ -48,8 +48,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     std::map<std::string, std::string> values;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (name == "--stats") {
-            request.Stats = true;
+        if (name == "--stats" || name == "--preview") {
+            (name == "--stats" ? request.Stats : request.Preview) = true;
             continue;
         }
         if (name == "--equipotentials" || name == "--arrows") {

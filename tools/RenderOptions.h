@@ -16,6 +16,8 @@ struct TRenderRequest {
     std::string OutPath;
     std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)
     bool Stats = false;
+    // --preview: the live preview's picture instead of the exact run's.
+    bool Preview = false;
     // --equipotentials, --arrows: overlays painted over the written picture
     // (the traced raster itself stays as it is).
     bool Equipotentials = false;

@@ -6,13 +6,14 @@
 //                    [--lx N] [--rx N] [--ly N] [--ry N] [--lunits N] [--runits N]
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
-//                    [--equipotentials] [--arrows]
+//                    [--equipotentials] [--arrows] [--preview]
 //
 // --scene starts from the scene stored in a picture the program saved; the
 // other options change it. At least one of --out and --svg is needed. The
 // PNG carries the scene in its text chunks, the SVG in its metadata.
 // --equipotentials and --arrows draw those overlays over the picture (both
 // off by default); the traced raster under them is the same either way.
+// --preview paints the live preview's lines instead of tracing the exact run.
 //
 // Exit codes: 0 written, 2 bad command line (nothing written), 3 the run
 // ended on a floating-point fault (the picture as it stood is written),
@@ -25,6 +26,7 @@
 
 #include "Field.h"
 #include "PngScene.h"
+#include "Preview.h"
 #include "RenderOptions.h"
 #include "RenderOverlays.h"
 #include "RunMessages.h"
@@ -36,6 +38,25 @@
 #include "Tracer.h"
 
 using namespace brovantik;
+
+namespace {
+
+// The preview on both cores, painted line by line under each line's number,
+// so that the path record knows the lines as after an exact run.
+void PaintPreviewRun(TScene& scene, ITraceSurface& surface)
+{
+    const TPreviewPicture picture = TracePreview(scene, 2);
+    TPreviewPicture one;
+    one.CornerPixels = picture.CornerPixels;
+    one.Lines.resize(1);
+    for (std::size_t i = 0; i < picture.Lines.size(); ++i) {
+        scene.LineIndex = static_cast<int32_t>(i + 1);
+        one.Lines[0] = picture.Lines[i];
+        PaintPreview(one, surface);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -66,10 +87,16 @@ int main(int argc, char** argv)
     TRecordingSurface recorder(sheet, scene, paths);
     const bool recordPaths = !request.SvgPath.empty() || overlays.Arrows;
     ITraceSurface& surface = recordPaths ? static_cast<ITraceSurface&>(recorder) : sheet;
-    const TRunOutcome outcome = TraceMode(mode, scene, surface, noEvents);
+    TRunOutcome outcome;
+    if (request.Preview)
+        PaintPreviewRun(scene, surface);
+    else
+        outcome = TraceMode(mode, scene, surface, noEvents);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
 
-    if (request.Stats)
+    if (request.Stats && request.Preview)
+        std::fprintf(stderr, "lines %d\nseconds %.3f\n", scene.LineCount, seconds.count());
+    else if (request.Stats)
         std::fprintf(stderr, "lines %d\nsteps %llu\ncontributions %llu\nseconds %.3f\n", scene.LineCount,
                      static_cast<unsigned long long>(outcome.Steps),
                      static_cast<unsigned long long>(outcome.Steps * ContributionsPerEvaluation(mode)),

@@ -1,0 +1,103 @@
+#include "PreviewRun.h"
+
+#include <cmath>
+
+#include "Field.h"
+#include "Geometry.h"
+#include "Seeding.h"
+#include "Tracer.h"
+
+namespace brovantik {
+
+namespace {
+
+// The exact tracer's constants of each mode.
+void SetModeConstants(TPreviewRun& run)
+{
+    switch (run.Mode) {
+    case tmPlates:
+        run.StepConstant = 0.4;
+        run.Budget = 40000.0;
+        return;
+    case tmSpheres:
+        run.StepConstant = 0.05;
+        run.Budget = 260000.0;
+        return;
+    case tmMixed: break;
+    }
+    run.StepConstant = 0.5;
+    run.Budget = 15000.0;
+}
+
+}  // namespace
+
+TPreviewRun PreparePreviewRun(const TScene& scene)
+{
+    TPreviewRun run;
+    run.Mode = ModeForKinds(scene);
+    SetModeConstants(run);
+    run.GrayScale = scene.GrayScale;
+    run.Background = scene.Background;
+    TScene& s = run.Scene;
+    s = scene;
+    SetCharges(s, run.Mode);
+    if (run.Mode == tmMixed) {
+        ComputeStartFlags(s);
+        ReadPositions(s);
+    } else {
+        ReadPositions(s);
+        ComputeStartFlags(s);
+    }
+    if (!AnyStartFlag(s)) return run;
+
+    // The start points of the exact run's lines, through the same seeding
+    // calls in the same order; the one after the last line is not needed.
+    const bool plateStart = s.StartLeftPlate || s.StartRightPlate;
+    const bool sphereStart = s.StartLeftSphere || s.StartRightSphere;
+    const int32_t lines = s.LineCount > 1 ? s.LineCount : 1;
+    double theta = 0.0;
+    if (run.Mode == tmPlates || plateStart) {
+        if (s.StartLeftPlate) s.PlateTopY = static_cast<long double>(s.LeftY + 200);
+        if (s.StartRightPlate) s.PlateTopY = static_cast<long double>(s.RightY + 200);
+        s.Probe.Y = s.PlateTopY;
+    }
+    for (int32_t line = 1; line <= lines; ++line) {
+        s.LineIndex = line;
+        if (run.Mode == tmPlates) {
+            PlacePlateStart(s);
+        } else if (run.Mode == tmSpheres) {
+            const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
+            PlaceSphereStart(s, theta, left ? s.LeftX : s.RightX, s.StartLeftSphere ? s.LeftY : s.RightY);
+        } else {
+            if (plateStart) PlacePlateStart(s);
+            if (s.StartLeftSphere) PlaceSphereStart(s, theta, s.LeftX, s.LeftY);
+            if (s.StartRightSphere) PlaceSphereStart(s, theta, s.RightX, s.RightY);
+        }
+        run.Starts.push_back({static_cast<double>(s.Probe.X), static_cast<double>(s.Probe.Y)});
+        if (line == lines) break;
+        if (run.Mode == tmPlates) {
+            AdvancePlateStart(s);
+        } else if (run.Mode == tmSpheres) {
+            theta = NextSphereAngle(s);
+        } else {
+            if (sphereStart) theta = NextSphereAngle(s);
+            if (plateStart) AdvancePlateStart(s);
+        }
+    }
+    s.LineIndex = 0;
+    return run;
+}
+
+uint8_t GreyLevel(double halfField, bool grayScale, TBackground background)
+{
+    int grey = 0;
+    if (grayScale) {
+        // round(255 - 160 m), ties to even, and nothing below 0.
+        const double level = 255.0 - halfField * 160.0;
+        if (level > 0.5) grey = static_cast<int>(std::nearbyint(level));
+    }
+    if (background == bgDark) grey = 255 - grey;
+    return static_cast<uint8_t>(grey);
+}
+
+}  // namespace brovantik
