@@ -78,7 +78,6 @@ TPreviewCharges ChargesOfRun(const TScene& s, TTraceMode mode)
         break;
     }
     }
-    charges.Points.Pad();
     return charges;
 }
 
@@ -129,11 +128,15 @@ TFieldValue PreviewField(const TPreviewCharges& charges, double x, double y)
             fy += f.Y;
         }
     }
-    if (charges.Points.Size() > 0) {
-        const TChargeSum sum = SumCharges(charges.Points, x, y);
-        if (sum.Hit) return {};
-        fx += sum.X;
-        fy += sum.Y;
+    const TChargeList& points = charges.Points;
+    for (std::size_t i = 0; i < points.Size(); ++i) {
+        const double dx = x - points.X[i];
+        const double dy = y - points.Y[i];
+        const double r2 = dx * dx + dy * dy;
+        if (!(r2 > 1e-12)) return {};
+        const double w = points.Q[i] / (r2 * std::sqrt(r2));
+        fx += dx * w;
+        fy += dy * w;
     }
     if (!std::isfinite(fx) || !std::isfinite(fy)) return {};
     return {fx, fy, true};

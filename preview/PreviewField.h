@@ -38,6 +38,7 @@ struct TPreviewPlate {
 
 struct TPreviewCharges {
     std::vector<TPreviewPlate> Plates;
+    // The spheres' charges: at most two, summed one by one.
     TChargeList Points;
 };
 

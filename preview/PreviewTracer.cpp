@@ -54,9 +54,10 @@ private:
     {
         const TFieldValue f = PreviewField(charges_, x, y);
         if (!f.Valid) return {};
-        const double m = 0.5 * std::hypot(f.X, f.Y);
+        // The sum is finite and far below 1e150, so the squares cannot overflow.
+        const double m = 0.5 * std::sqrt(f.X * f.X + f.Y * f.Y);
         // A vanishing field has no direction, and there the budget runs out at once.
-        if (!(m > 1e-150) || !std::isfinite(m)) return {};
+        if (!(m > 1e-140)) return {};
         const double inv = 0.5 / m;
         return {f.X * inv, f.Y * inv, 2.0 / (run_.StepConstant * std::sqrt(m)), m, true};
     }
@@ -127,7 +128,9 @@ TPreviewLine TLineTracer::Trace(const TPreviewStart& start) const
         };
         const double k7x = k7.Valid ? k7.X : k6.X;
         const double k7y = k7.Valid ? k7.Y : k6.Y;
-        const double err = std::hypot(error(k1.X, k3.X, k4.X, k5.X, k6.X, k7x), error(k1.Y, k3.Y, k4.Y, k5.Y, k6.Y, k7y));
+        const double errX = error(k1.X, k3.X, k4.X, k5.X, k6.X, k7x);
+        const double errY = error(k1.Y, k3.Y, k4.Y, k5.Y, k6.Y, k7y);
+        const double err = std::sqrt(errX * errX + errY * errY);
         if (!(err <= Tolerance) && h > MinStep) {
             h = std::max(MinStep, h * std::max(0.2, 0.9 * std::pow(Tolerance / err, 0.2)));
             continue;

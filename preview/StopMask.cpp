@@ -31,7 +31,14 @@ TStopMask::TStopMask(const TScene& s) : stops_(Size * Size, 0)
             }
     };
     // The frame picture: its outline stops, its inside is background.
-    paint(FrameBox, [](int32_t column, int32_t row) { return OnRectangleOutline(FrameBox, column, row) ? 1 : 0; });
+    const int32_t frameRight = FrameBox.Left + FrameBox.Width - 1;
+    const int32_t frameBottom = FrameBox.Top + FrameBox.Height - 1;
+    for (int32_t i = FrameBox.Left; i <= frameRight; ++i) {
+        stops_[FrameBox.Top * Size + i] = stops_[frameBottom * Size + i] = 1;
+    }
+    for (int32_t i = FrameBox.Top; i <= frameBottom; ++i) {
+        stops_[i * Size + FrameBox.Left] = stops_[i * Size + frameRight] = 1;
+    }
     stopBoxes_.push_back({1.0, 1.0, 678.0, 678.0});
 
     const bool leftPlate = s.LeftKind == ekPlate;

@@ -15,7 +15,7 @@ namespace brovantik {
 namespace {
 
 using testkit::TPaintedPixels;
-using testkit::TSceneSpec;
+using testkit::TSceneSetup;
 
 constexpr double Required = 0.97;
 
@@ -37,7 +37,7 @@ double ShareNear(const TPaintedPixels& a, const TPaintedPixels& b, int& count)
     return count ? static_cast<double>(near) / count : 1.0;
 }
 
-class PreviewFidelityTest : public ::testing::TestWithParam<TSceneSpec> {};
+class PreviewFidelityTest : public ::testing::TestWithParam<TSceneSetup> {};
 
 TEST_P(PreviewFidelityTest, LinesLieWithinOneAndAHalfPixelsOfTheExactOnes)
 {
@@ -72,11 +72,11 @@ TEST_P(PreviewFidelityTest, LinesLieWithinOneAndAHalfPixelsOfTheExactOnes)
     EXPECT_EQ(stopsPainted, 0);
 }
 
-TSceneSpec Scene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
+TSceneSetup Scene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
                  TStartOption start, int32_t lx, int32_t ly, int32_t rx, int32_t ry, int32_t updown = 3,
                  int32_t units = 100)
 {
-    TSceneSpec s;
+    TSceneSetup s;
     s.Name = name;
     s.Left = left;
     s.Right = right;

@@ -16,7 +16,7 @@
 
 namespace brovantik::testkit {
 
-struct TSceneSpec {
+struct TSceneSetup {
     std::string Name;
     TElectrodeKind Left = ekPlate;
     TElectrodeKind Right = ekPlate;
@@ -30,37 +30,37 @@ struct TSceneSpec {
     TBackground Background = bgLight;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const TSceneSpec& spec)
+inline std::ostream& operator<<(std::ostream& out, const TSceneSetup& setup)
 {
-    return out << spec.Name;
+    return out << setup.Name;
 }
 
 // The scene as the controls would set it, positions read.
-inline TScene SceneOf(const TSceneSpec& spec)
+inline TScene SceneOf(const TSceneSetup& setup)
 {
     TScene s;
-    s.LeftKind = spec.Left;
-    s.RightKind = spec.Right;
-    s.LeftPolarity = spec.LeftPolarity;
-    s.RightPolarity = spec.RightPolarity;
-    s.Controls.ScrollBar1Position = spec.LeftX + 200;
-    s.Controls.ScrollBar2Position = spec.RightX;
-    s.Controls.ScrollBar3Position = -spec.LeftY;
-    s.Controls.ScrollBar4Position = -spec.RightY;
-    s.Controls.ScrollBar5Position = spec.LeftUnits;
-    s.Controls.ScrollBar6Position = spec.RightUnits;
-    s.Controls.UpDown1Position = spec.UpDown;
-    s.StartOption = spec.Start;
-    s.GrayScale = spec.Gray;
-    s.Background = spec.Background;
+    s.LeftKind = setup.Left;
+    s.RightKind = setup.Right;
+    s.LeftPolarity = setup.LeftPolarity;
+    s.RightPolarity = setup.RightPolarity;
+    s.Controls.ScrollBar1Position = setup.LeftX + 200;
+    s.Controls.ScrollBar2Position = setup.RightX;
+    s.Controls.ScrollBar3Position = -setup.LeftY;
+    s.Controls.ScrollBar4Position = -setup.RightY;
+    s.Controls.ScrollBar5Position = setup.LeftUnits;
+    s.Controls.ScrollBar6Position = setup.RightUnits;
+    s.Controls.UpDown1Position = setup.UpDown;
+    s.StartOption = setup.Start;
+    s.GrayScale = setup.Gray;
+    s.Background = setup.Background;
     CheckGeometry(s);
     return s;
 }
 
 // The scene as Start leaves it just before the run operation.
-inline TScene PreparedSceneOf(const TSceneSpec& spec)
+inline TScene PreparedSceneOf(const TSceneSetup& setup)
 {
-    TScene s = SceneOf(spec);
+    TScene s = SceneOf(setup);
     PrepareRun(s);
     return s;
 }

@@ -21,18 +21,18 @@ namespace {
 
 using testkit::PreparedSceneOf;
 using testkit::SceneOf;
-using testkit::TSceneSpec;
+using testkit::TSceneSetup;
 
-TSceneSpec Spec(const char* name)
+TSceneSetup Named(const char* name)
 {
-    TSceneSpec s;
+    TSceneSetup s;
     s.Name = name;
     return s;
 }
 
 // ------------------------------------------------------------ stop pixels
 
-class StopMaskTest : public ::testing::TestWithParam<TSceneSpec> {};
+class StopMaskTest : public ::testing::TestWithParam<TSceneSetup> {};
 
 TEST_P(StopMaskTest, StopsExactlyWhereTheSheetShowsAStopColour)
 {
@@ -49,10 +49,10 @@ TEST_P(StopMaskTest, StopsExactlyWhereTheSheetShowsAStopColour)
     EXPECT_GE(stops, 4 * 676);  // the frame at least
 }
 
-TSceneSpec StopScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
+TSceneSetup StopScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
                      int32_t lx, int32_t ly, int32_t rx, int32_t ry, TBackground bg = bgLight)
 {
-    TSceneSpec s = Spec(name);
+    TSceneSetup s = Named(name);
     s.Left = left;
     s.Right = right;
     s.LeftPolarity = lp;
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
 // ------------------------------------------------------------ the field
 
 struct TFieldCase {
-    TSceneSpec Scene;
+    TSceneSetup Scene;
 };
 
-class PreviewFieldTest : public ::testing::TestWithParam<TSceneSpec> {};
+class PreviewFieldTest : public ::testing::TestWithParam<TSceneSetup> {};
 
 // Everywhere a line can go (and in the fills, too), the preview's field
 // agrees with the exact sum of all point charges in extended precision.
@@ -124,10 +124,10 @@ TEST_P(PreviewFieldTest, AgreesWithTheExactSumOfAllPointCharges)
     EXPECT_LT(worst, 3e-6) << "largest relative difference";
 }
 
-TSceneSpec FieldScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
+TSceneSetup FieldScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
                       int32_t lx, int32_t ly, int32_t rx, int32_t ry, TStartOption start = soLeftInner)
 {
-    TSceneSpec s = StopScene(name, left, right, lp, rp, lx, ly, rx, ry);
+    TSceneSetup s = StopScene(name, left, right, lp, rp, lx, ly, rx, ry);
     s.Start = start;
     return s;
 }
@@ -208,7 +208,7 @@ private:
     mutable bool free_ = false;
 };
 
-class PreviewStartTest : public ::testing::TestWithParam<TSceneSpec> {};
+class PreviewStartTest : public ::testing::TestWithParam<TSceneSetup> {};
 
 TEST_P(PreviewStartTest, SameLinesStartPointsAndGreysAsTheExactRun)
 {
@@ -235,10 +235,10 @@ TEST_P(PreviewStartTest, SameLinesStartPointsAndGreysAsTheExactRun)
     }
 }
 
-TSceneSpec StartScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
+TSceneSetup StartScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
                       TStartOption start, int32_t updown, bool gray = true, TBackground bg = bgLight)
 {
-    TSceneSpec s = StopScene(name, left, right, lp, rp, -90, 30, 110, -20, bg);
+    TSceneSetup s = StopScene(name, left, right, lp, rp, -90, 30, 110, -20, bg);
     s.Start = start;
     s.UpDown = updown;
     s.Gray = gray;
@@ -266,8 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TracePreview, NothingWhereStartWouldTraceNothing)
 {
     // A sphere has no outer start: no start flag, and the exact run refuses.
-    TSceneSpec spec = StartScene("no_start", ekPlate, ekSphere, cpNegative, cpPositive, soRightOuter, 3);
-    const TScene prepared = PreparedSceneOf(spec);
+    TSceneSetup setup = StartScene("no_start", ekPlate, ekSphere, cpNegative, cpPositive, soRightOuter, 3);
+    const TScene prepared = PreparedSceneOf(setup);
     EXPECT_TRUE(TracePreview(prepared).Lines.empty());
     TScene exact = prepared;
     TNoEvents pump;
@@ -277,8 +277,8 @@ TEST(TracePreview, NothingWhereStartWouldTraceNothing)
 
 TEST(TracePreview, ThreadsChangeNothing)
 {
-    TSceneSpec spec = StartScene("mixed", ekPlate, ekSphere, cpPositive, cpNegative, soLeftInner, 6);
-    const TScene prepared = PreparedSceneOf(spec);
+    TSceneSetup setup = StartScene("mixed", ekPlate, ekSphere, cpPositive, cpNegative, soLeftInner, 6);
+    const TScene prepared = PreparedSceneOf(setup);
     const TPreviewPicture one = TracePreview(prepared, 1);
     const TPreviewPicture two = TracePreview(prepared, 2);
     ASSERT_EQ(one.Lines.size(), two.Lines.size());
@@ -333,7 +333,7 @@ TEST(PreviewFaults, TheFieldOnAChargeOrWhereItVanishesIsNoValueAndNoFault)
     EXPECT_EQ(middle.X, 0.0);
     EXPECT_EQ(middle.Y, 0.0);
 
-    TScene plates = PreparedSceneOf(Spec("p"));
+    TScene plates = PreparedSceneOf(Named("p"));
     SetCharges(plates, tmPlates);
     ReadPositions(plates);
     ComputeStartFlags(plates);
@@ -347,7 +347,7 @@ TEST(PreviewFaults, TheFieldOnAChargeOrWhereItVanishesIsNoValueAndNoFault)
     EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW));
 }
 
-class PreviewFaultTest : public ::testing::TestWithParam<TSceneSpec> {};
+class PreviewFaultTest : public ::testing::TestWithParam<TSceneSetup> {};
 
 // Lines into a saddle point, straight at a charge, through neutral
 // electrodes: each just ends, with every fault trapping.

@@ -1,0 +1,115 @@
+// The live preview against the exact run of the same scene.
+//
+// For the initial scene, two spheres and a plate with a sphere, each at
+// density 1 and 4 (up-down 3 and 6), one process run
+//   - traces the exact run once on a freshly drawn sheet;
+//   - traces the preview repeatedly, on one thread and on two, and paints it;
+// and reports the times (the exact run's and the median preview's, wall
+// clock), the preview's pictures per second and the ratios, all measured in
+// this one run. On a machine shared with other work, the ratios are what
+// to compare.
+//
+//   bench_preview [--reps N]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ChargeSum.h"
+#include "Geometry.h"
+#include "Preview.h"
+#include "ScenePictures.h"
+#include "Sheet.h"
+#include "StartRules.h"
+#include "Tracer.h"
+
+#ifndef BENCH_BUILD_TYPE
+#define BENCH_BUILD_TYPE "unknown"
+#endif
+
+using namespace brovantik;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct TBenchScene {
+    const char* Name;
+    TElectrodeKind Right;
+    TElectrodeKind Left;
+    int32_t UpDown;
+};
+
+TScene SceneOf(const TBenchScene& b)
+{
+    TScene s;
+    s.LeftKind = b.Left;
+    s.RightKind = b.Right;
+    s.Controls.UpDown1Position = b.UpDown;
+    CheckGeometry(s);
+    return s;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The median time of reps previews, traced and painted on a sheet.
+double PreviewSeconds(const TScene& prepared, const TSheet& drawn, int threads, int reps)
+{
+    std::vector<double> times;
+    for (int i = 0; i < reps; ++i) {
+        TSheet sheet = drawn;
+        const auto start = Clock::now();
+        PaintPreview(TracePreview(prepared, threads), sheet);
+        times.push_back(SecondsSince(start));
+    }
+    return Median(times);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int reps = 21;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--reps") reps = std::max(1, std::atoi(argv[i + 1]));
+
+    std::printf("bench_preview (%s build, %s charge sums, %d previews per figure)\n", BENCH_BUILD_TYPE,
+                SimdLevelName(BestSimdLevel()), reps);
+    std::printf("%-16s %5s %10s %11s %11s %9s %9s %10s\n", "scene", "lines", "exact ms", "preview ms", "2 threads",
+                "per sec", "exact/1", "exact/2");
+    const TBenchScene scenes[] = {
+        {"initial", ekPlate, ekPlate, 3}, {"initial dense", ekPlate, ekPlate, 6},
+        {"spheres", ekSphere, ekSphere, 3}, {"spheres dense", ekSphere, ekSphere, 6},
+        {"mixed", ekSphere, ekPlate, 3},   {"mixed dense", ekSphere, ekPlate, 6},
+    };
+    for (const TBenchScene& b : scenes) {
+        TScene scene = SceneOf(b);
+        TSheet drawn;
+        DrawScene(scene, drawn);
+        PrepareRun(scene);
+        const TScene prepared = scene;
+
+        TSheet exactSheet = drawn;
+        TNoEvents pump;
+        const auto start = Clock::now();
+        TraceMode(ModeForKinds(scene), scene, exactSheet, pump);
+        const double exact = SecondsSince(start);
+
+        const double one = PreviewSeconds(prepared, drawn, 1, reps);
+        const double two = PreviewSeconds(prepared, drawn, 2, reps);
+        std::printf("%-16s %5d %10.1f %11.2f %11.2f %9.0f %8.0fx %9.0fx\n", b.Name, prepared.LineCount,
+                    1e3 * exact, 1e3 * one, 1e3 * two, 1.0 / two, exact / one, exact / two);
+    }
+    return 0;
+}
