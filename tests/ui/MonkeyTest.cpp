@@ -4,17 +4,27 @@
 //
 //   BROVANTIK_MONKEY_SEED=N     another seed (printed by every run), to replay a failure
 //   BROVANTIK_MONKEY_ACTIONS=N  actions at rest (default 3000)
+//
+// A seed replays exactly: the actions draw from one generator, the points
+// inside a run where an action is injected from another, and those points
+// are counted in steps of the run, never in time, so neither depends on
+// how fast the machine is.
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 
 #include "FormFixture.h"
+#include "SceneControls.h"
 #include "SheetView.h"
 #include "ScenePictures.h"
+#include "SheetImage.h"
 #include "Seeding.h"
 #include "StartRules.h"
 
@@ -29,16 +39,28 @@ uint64_t EnvNumber(const char* name, uint64_t fallback)
     return ok ? value : fallback;
 }
 
+// The initial plates at density 0,25; moved onto each other during the
+// second line, the third line starts exactly on a charge of the right
+// plate and the run ends on an invalid operation.
+TSceneRecord FaultingScene()
+{
+    TSceneRecord scene;
+    scene.DensityPosition = 1;
+    return scene;
+}
+
 class Monkey {
 public:
-    Monkey(TForm1& form, uint64_t seed) : form_(form), random_(seed) {}
+    // The injection points get a generator of their own: what the monkey
+    // does at rest never shifts where it acts inside a run.
+    Monkey(TForm1& form, uint64_t seed) : form_(form), random_(seed), schedule_(seed ^ 0x9E3779B97F4A7C15ull) {}
 
     // One action a user could take now: only what is visible and enabled,
     // and only "Weiter" while the intro panel covers the window.
     void Act()
     {
         if (form_.Panel11->isVisible()) {
-            Click(form_.Button9);
+            Click(form_.Button9, "Weiter");
             return;
         }
         switch (Pick(14)) {
@@ -48,23 +70,83 @@ public:
         case 1:
         case 2: MoveSlider(); break;
         case 3: FocusSlider(); break;
-        case 4: Click(Pick(2) ? form_.Button7 : form_.Button8); break;
+        case 4: Pick(2) ? Click(form_.Button7, "0 links") : Click(form_.Button8, "0 rechts"); break;
         case 5: ClickUpDown(); break;
-        case 6: Click(form_.Button3); break;   // Abbrechen
-        case 7: Click(form_.Button4); break;   // Löschen
-        case 8: Click(form_.Button5); break;   // Info
-        case 9: Click(form_.Button6); break;   // Clipboard
+        case 6: Click(form_.Button3, "Abbrechen"); break;
+        case 7: Click(form_.Button4, "Löschen"); break;
+        case 8: Click(form_.Button5, "Info"); break;
+        case 9: Click(form_.Button6, "Clipboard"); break;
         case 11: DragOnSheet(); break;
         default: ClickRadio(); break;
         }
     }
 
+    // Start, now and then a run of the faulting scene instead. True for
+    // the faulting run.
+    bool Start()
+    {
+        faultRun_ = Pick(8) == 0;
+        if (faultRun_) {
+            ApplyToControls(form_, FaultingScene());
+            platesMoved_ = false;
+            Note("faulting run");
+        }
+        injectionsThisRun_ = 0;
+        untilInjection_ = NextGap();
+        Click(form_.Button1, "Start");
+        return faultRun_;
+    }
+
+    // Called in every step of a run: counts down to the next injection
+    // point and acts there. True when it acted.
+    bool Step()
+    {
+        if (faultRun_) {
+            // Nothing else happens in a faulting run: the fault is the point.
+            if (platesMoved_ || form_.Scene().LineIndex <= 1) return false;
+            platesMoved_ = true;
+            Note("plates onto each other");
+            form_.ScrollBar2->setValue(0);
+            form_.ScrollBar1->setValue(196);
+            return true;
+        }
+        if (injectionsThisRun_ > MaxInjectionsPerRun || --untilInjection_ > 0) return false;
+        untilInjection_ = NextGap();
+        Note("in run at line " + std::to_string(form_.Scene().LineIndex));
+        if (++injectionsThisRun_ > MaxInjectionsPerRun) {
+            Click(form_.Button3, "Abbrechen");  // a run ends after a bounded number of them
+            return true;
+        }
+        ++injected_;
+        Act();
+        return true;
+    }
+
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
+    uint64_t Injected() const { return injected_; }
+    // Everything the monkey did, in order, so two runs of a seed compare.
+    const std::vector<std::string>& Log() const { return log_; }
+
 private:
-    void Click(QPushButton* button)
+    static constexpr int MaxInjectionsPerRun = 25;
+
+    // Steps to the next injection point: from a few to about 30000, so
+    // some runs get a burst of actions within a line and others a few
+    // spread over many lines, whatever the trace mode's step length.
+    int64_t NextGap()
     {
-        if (button->isVisibleTo(&form_) && button->isEnabled()) button->click();
+        const int octave = std::uniform_int_distribution<int>(2, 14)(schedule_);
+        return std::uniform_int_distribution<int64_t>(1, int64_t{1} << octave)(schedule_);
+    }
+
+    void Note(std::string what) { log_.push_back(std::move(what)); }
+
+    void Click(QPushButton* button, const char* name)
+    {
+        if (!button->isVisibleTo(&form_) || !button->isEnabled()) return;
+        Note(std::string("click ") + name);
+        button->click();
     }
 
     void ClickRadio()
@@ -74,23 +156,30 @@ private:
                                form_.RadioButton9,  form_.RadioButton10, form_.RadioButton11, form_.RadioButton12,
                                form_.RadioButton13, form_.RadioButton14, form_.RadioButton15, form_.RadioButton16,
                                form_.RadioButton17, form_.RadioButton18, form_.RadioButton19};
-        QRadioButton* b = all[Pick(19)];
-        if (b->isVisibleTo(&form_)) b->click();
+        const int index = Pick(19);
+        QRadioButton* b = all[index];
+        if (!b->isVisibleTo(&form_)) return;
+        Note("radio " + std::to_string(index + 1));
+        b->click();
     }
 
-    QScrollBar* AnySlider()
+    // A shown slider, and its number.
+    std::pair<QScrollBar*, int> AnySlider()
     {
         QScrollBar* all[] = {form_.ScrollBar1, form_.ScrollBar2, form_.ScrollBar3,
                              form_.ScrollBar4, form_.ScrollBar5, form_.ScrollBar6};
-        QScrollBar* bar = all[Pick(6)];
-        return bar->isVisibleTo(&form_) ? bar : nullptr;
+        const int index = Pick(6);
+        QScrollBar* bar = all[index];
+        return {bar->isVisibleTo(&form_) ? bar : nullptr, index + 1};
     }
 
     void MoveSlider()
     {
-        QScrollBar* bar = AnySlider();
+        const auto [bar, number] = AnySlider();
         if (!bar) return;
-        switch (Pick(7)) {
+        const int how = Pick(7);
+        Note("slider " + std::to_string(number) + " move " + std::to_string(how));
+        switch (how) {
         case 0: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
         case 1: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
         case 2: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
@@ -101,14 +190,17 @@ private:
             bar->setValue(std::uniform_int_distribution<int>(bar->minimum(), bar->maximum())(random_));
             break;
         }
+        Note("slider " + std::to_string(number) + " at " + std::to_string(bar->value()));
     }
 
     void FocusSlider()
     {
-        if (QScrollBar* bar = AnySlider()) {
-            form_.Button6->setFocus(Qt::TabFocusReason);
-            bar->setFocus(Pick(2) ? Qt::TabFocusReason : Qt::MouseFocusReason);
-        }
+        const auto [bar, number] = AnySlider();
+        if (!bar) return;
+        const bool byTab = Pick(2);
+        Note("focus slider " + std::to_string(number) + (byTab ? " by Tab" : " by mouse"));
+        form_.Button6->setFocus(Qt::TabFocusReason);
+        bar->setFocus(byTab ? Qt::TabFocusReason : Qt::MouseFocusReason);
     }
 
     // Keys at the focused control: moving the focus, the arrows, and the
@@ -127,6 +219,8 @@ private:
         // Typing into the edit boxes is allowed and means nothing to the
         // program, but it would change what the rules below compare.
         if (qobject_cast<QLineEdit*>(target) && key != Qt::Key_Tab && key != Qt::Key_Backtab) return;
+        Note("key " + QKeySequence(key | modifiers).toString().toStdString() + " at " +
+             target->metaObject()->className() + " " + target->accessibleName().toStdString());
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
@@ -140,23 +234,33 @@ private:
         auto anywhere = [this] { return std::uniform_int_distribution<int>(-300, 980)(random_); };
         QWidget* sheet = form_.PaintBox1;
         const QPoint grip(near((left ? s.LeftX : s.RightX) + 340), near(340 - (left ? s.LeftY : s.RightY)));
+        Note("drag from " + std::to_string(grip.x()) + "," + std::to_string(grip.y()));
         QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, grip);
         QPoint at = grip;
         for (int i = Pick(5); i > 0; --i) {
             at = Pick(3) ? QPoint(near(at.x()), near(at.y())) : QPoint(anywhere(), anywhere());
             QTest::mouseMove(sheet, at);
         }
+        Note("let go at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
         QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     void ClickUpDown()
     {
-        QToolButton* button = Pick(2) ? form_.UpDown1->DownButton() : form_.UpDown1->UpButton();
-        button->click();
+        const bool down = Pick(2);
+        Note(down ? "density down" : "density up");
+        (down ? form_.UpDown1->DownButton() : form_.UpDown1->UpButton())->click();
     }
 
     TForm1& form_;
     std::mt19937_64 random_;
+    std::mt19937_64 schedule_;
+    int64_t untilInjection_ = 0;
+    int injectionsThisRun_ = 0;
+    uint64_t injected_ = 0;
+    bool faultRun_ = false;
+    bool platesMoved_ = false;
+    std::vector<std::string> log_;
 };
 
 // The rules that hold whenever no handler is running.
@@ -199,7 +303,8 @@ void ExpectRulesHold(const TForm1& form, const std::string& where)
     ASSERT_EQ(form.Edit1->text(), QString::number(form.ScrollBar5->value()));
     ASSERT_EQ(form.Edit2->text(), QString::number(form.ScrollBar6->value()));
     ASSERT_EQ(s.Density, DensityTable[form.UpDown1->Position() - 1]);
-    ASSERT_EQ(form.Edit3->text(), QLocale::system().toString(s.Density, 'g', QLocale::FloatingPointShortest));
+    const char* const densityTexts[] = {"0,25", "0,5", "1", "2", "3", "4"};
+    ASSERT_EQ(form.Edit3->text(), QString::fromLatin1(densityTexts[form.UpDown1->Position() - 1]));
 
     // The pictures stand where the scene says, in its colours: redrawn, the
     // sheet is exactly a freshly drawn sheet of the scene.
@@ -210,6 +315,69 @@ void ExpectRulesHold(const TForm1& form, const std::string& where)
     ASSERT_EQ(std::memcmp(redrawn.Bits(), fresh.Bits(), SheetSize * SheetSize * 4), 0);
 }
 
+// What one monkey run did.
+struct TMonkeyRun {
+    int Runs = 0;
+    int FaultRuns = 0;
+    uint64_t Injected = 0;
+    int FaultBoxes = 0;
+    std::vector<std::string> Log;
+};
+
+// actions actions at rest on form, starting a run now and then, the rules
+// checked after each; stops at the first broken rule.
+TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions)
+{
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    Monkey monkey(form, seed);
+    TMonkeyRun run;
+
+    // A fault ends a run with a message box; the monkey reads and closes it.
+    QTimer boxCloser;
+    boxCloser.setInterval(5);
+    QObject::connect(&boxCloser, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++run.FaultBoxes;
+            box->accept();
+        }
+    });
+    boxCloser.start();
+
+    const std::function<bool()> pacer = form.Hooks.StepPacer;
+    form.Hooks.StepPacer = [&monkey, pacer] {
+        const bool paced = pacer && pacer();
+        return monkey.Step() || paced;
+    };
+
+    for (uint64_t i = 0; i < actions; ++i) {
+        const std::string where = "action " + std::to_string(i);
+        if (!form.Panel11->isVisible() && form.Button1->isEnabled() && monkey.Pick(25) == 0) {
+            ++run.Runs;
+            const int boxesBefore = run.FaultBoxes;
+            if (monkey.Start()) {
+                ++run.FaultRuns;
+                EXPECT_EQ(form.LastRunResult(), rrInvalidOp) << where << ": the faulting scene traced without a fault";
+                EXPECT_EQ(run.FaultBoxes, boxesBefore + 1) << where << ": no message box after the fault";
+            }
+        } else {
+            monkey.Act();
+        }
+        ExpectRulesHold(form, where);
+        if (::testing::Test::HasFailure()) break;
+    }
+    form.Hooks.StepPacer = pacer;
+    run.Injected = monkey.Injected();
+    run.Log = monkey.Log();
+    return run;
+}
+
+// The seed names the run, on every failure.
+std::string SeedTrace(uint64_t seed)
+{
+    return "replay with BROVANTIK_MONKEY_SEED=" + std::to_string(seed);
+}
+
 TEST_F(FormTest, MonkeyKeepsTheRules)
 {
     const uint64_t seed = EnvNumber("BROVANTIK_MONKEY_SEED", 20261215);
@@ -217,54 +385,46 @@ TEST_F(FormTest, MonkeyKeepsTheRules)
     std::printf("monkey seed %llu, %llu actions at rest\n", static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(actions));
     RecordProperty("seed", std::to_string(seed));
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    Monkey monkey(*form, seed);
+    SCOPED_TRACE(SeedTrace(seed));
 
-    // A fault ends a run with a message box; the monkey reads and closes it.
-    int faultBoxes = 0;
-    QTimer boxCloser;
-    boxCloser.setInterval(5);
-    QObject::connect(&boxCloser, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++faultBoxes;
-            box->accept();
-        }
-    });
-    boxCloser.start();
+    const TMonkeyRun run = RunMonkey(*form, seed, actions);
+    std::printf("monkey: %d runs (%d faulting), %llu actions inside runs, %d fault boxes\n", run.Runs,
+                run.FaultRuns, static_cast<unsigned long long>(run.Injected), run.FaultBoxes);
+    if (HasFailure()) return;
+    // A monkey that never got into a run tested nothing of what matters.
+    EXPECT_GT(run.Runs, actions / 100);
+    EXPECT_GT(run.Injected, actions / 20) << "too few actions inside runs";
+    EXPECT_GT(run.FaultRuns, 0);
+    EXPECT_GE(run.FaultBoxes, run.FaultRuns);
+}
 
-    // Actions injected from the event handling of a run, at random moments;
-    // the run is aborted after a bounded number of them.
-    int inRun = 0;
-    uint64_t injected = 0;
-    QTimer injector;
-    injector.setInterval(1);
-    QObject::connect(&injector, &QTimer::timeout, [&] {
-        if (!form->Running()) return;
-        if (monkey.Pick(3) != 0) return;
-        if (++inRun > 25) {
-            form->Button3->click();
-            return;
-        }
-        ++injected;
-        monkey.Act();
-    });
-    injector.start();
+// The same seed, the same actions: a failure the monkey finds can be
+// replayed. Short, but with runs, actions inside them and a fault.
+TEST_F(FormTest, MonkeyReplaysItsSeed)
+{
+    const uint64_t seed = 7;
+    SCOPED_TRACE(SeedTrace(seed));
+    const TMonkeyRun first = RunMonkey(*form, seed, 300);
+    const TSceneRecord firstScene = CurrentRecord(*form);
+    const QImage firstPicture = SheetImage(form->Sheet());
+    ASSERT_FALSE(HasFailure());
+    ASSERT_GT(first.Injected, 20u);
+    ASSERT_GT(first.FaultRuns, 0);
 
-    int runs = 0;
-    for (uint64_t i = 0; i < actions; ++i) {
-        if (!form->Panel11->isVisible() && form->Button1->isEnabled() && monkey.Pick(25) == 0) {
-            inRun = 0;
-            ++runs;
-            form->Button1->click();
-        } else {
-            monkey.Act();
-        }
-        ExpectRulesHold(*form, "seed " + std::to_string(seed) + ", action " + std::to_string(i));
-        if (HasFatalFailure()) return;
-    }
-    std::printf("monkey: %d runs, %llu actions inside runs, %d fault boxes\n", runs,
-                static_cast<unsigned long long>(injected), faultBoxes);
+    form = std::make_unique<TForm1>();
+    form->show();
+    QCoreApplication::processEvents();
+    const TMonkeyRun second = RunMonkey(*form, seed, 300);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(second.Runs, first.Runs);
+    EXPECT_EQ(second.Injected, first.Injected);
+    EXPECT_EQ(second.FaultBoxes, first.FaultBoxes);
+    const auto [differs, _] = std::mismatch(first.Log.begin(), first.Log.end(), second.Log.begin(), second.Log.end());
+    EXPECT_EQ(first.Log.size(), second.Log.size());
+    if (differs != first.Log.end())
+        ADD_FAILURE() << "action " << (differs - first.Log.begin()) << " of the log differs: " << *differs;
+    EXPECT_EQ(CurrentRecord(*form), firstScene);
+    EXPECT_TRUE(SheetImage(form->Sheet()) == firstPicture) << "the same actions left another picture";
 }
 
 }  // namespace
