@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "Field.h"
 #include "FpuFaults.h"
@@ -54,6 +55,17 @@ TEST_P(SetChargesTest, FromPolarityUnitsAndMode)
     EXPECT_EQ(s.RightCharge, c.RightCharge);
 }
 
+std::string ChargeCaseName(const ::testing::TestParamInfo<TChargeCase>& info)
+{
+    const TChargeCase& c = info.param;
+    const char* const modes[] = {"plates", "spheres", "mixed"};
+    const char* const kinds[] = {"plate", "sphere"};
+    const char* const polarities[] = {"pos", "neg", "neu"};
+    return std::string(modes[c.Mode]) + "_" + kinds[c.Left] + "_" + polarities[c.LeftPolarity] + "_" +
+           std::to_string(c.LeftUnits) + "_" + kinds[c.Right] + "_" + polarities[c.RightPolarity] + "_" +
+           std::to_string(c.RightUnits);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SetChargesTest,
     ::testing::Values(
@@ -65,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         TChargeCase{tmSpheres, ekSphere, ekPlate, cpNegative, cpPositive, 33, 40, -13200.0L, Unset},
         TChargeCase{tmMixed, ekPlate, ekSphere, cpPositive, cpNegative, 100, 100, 100.0L, -100.0L},
         TChargeCase{tmMixed, ekSphere, ekPlate, cpNegative, cpPositive, 50, 75, -50.0L, 75.0L},
-        TChargeCase{tmMixed, ekPlate, ekSphere, cpNeutral, cpPositive, 50, 75, 0.0L, 75.0L}));
+        TChargeCase{tmMixed, ekPlate, ekSphere, cpNeutral, cpPositive, 50, 75, 0.0L, 75.0L}),
+    ChargeCaseName);
 
 // Two plates 200 apart, +100 left and -100 right, probe halfway between:
 // the field points from plus to minus, and the charges i and 400 - i cancel

@@ -2,6 +2,7 @@
 // flags, and the start rules the window and the renderer share.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -90,12 +91,21 @@ TEST_P(ReadPositionsTest, MapsSlidersToModelUnits)
     EXPECT_EQ(s.RightY, c.RightY);
 }
 
+std::string PositionCaseName(const ::testing::TestParamInfo<TPositionCase>& info)
+{
+    // Test names take letters, digits and underscores only.
+    auto bar = [](int32_t v) { return (v < 0 ? "minus" : "") + std::to_string(std::abs(v)); };
+    const TPositionCase& c = info.param;
+    return "bars_" + bar(c.Bar1) + "_" + bar(c.Bar2) + "_" + bar(c.Bar3) + "_" + bar(c.Bar4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sliders, ReadPositionsTest,
                          ::testing::Values(TPositionCase{100, 100, 0, 0, -100, 100, 0, 0},
                                            TPositionCase{0, 0, 0, 0, -200, 0, 0, 0},
                                            TPositionCase{200, 200, 0, 0, 0, 200, 0, 0},
                                            TPositionCase{50, 150, 137, -137, -150, 150, -137, 137},
-                                           TPositionCase{100, 100, -300, 300, -100, 100, 300, -300}));
+                                           TPositionCase{100, 100, -300, 300, -100, 100, 300, -300}),
+                         PositionCaseName);
 
 // CheckGeometry, read from the sliders (dX = RightX - LeftX, dY = LeftY - RightY).
 struct TGeometryCase {
@@ -179,6 +189,13 @@ TEST_P(StartFlagsTest, NameTheStartElectrode)
     }
 }
 
+std::string FlagCaseName(const ::testing::TestParamInfo<TFlagCase>& info)
+{
+    const char* const kinds[] = {"plate", "sphere"};
+    const char* const starts[] = {"left_inner", "left_outer", "right_inner", "right_outer"};
+    return std::string(kinds[info.param.Left]) + "_" + kinds[info.param.Right] + "_" + starts[info.param.Option];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartFlagsTest,
     ::testing::Values(TFlagCase{ekPlate, ekPlate, soLeftInner, true, false, false, false},
@@ -194,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFlagCase{ekPlate, ekSphere, soRightOuter, false, false, false, false},
                       TFlagCase{ekSphere, ekPlate, soLeftInner, false, false, true, false},
                       TFlagCase{ekSphere, ekPlate, soLeftOuter, false, false, false, false},
-                      TFlagCase{ekSphere, ekPlate, soRightOuter, false, true, false, false}));
+                      TFlagCase{ekSphere, ekPlate, soRightOuter, false, true, false, false}),
+    FlagCaseName);
 
 // Which start buttons the window offers: both faces of a positive plate, the
 // inner button of a positive sphere, nothing on a negative or neutral side.
@@ -225,13 +243,21 @@ TEST_P(StartOptionOfferedTest, OnlyOnAPositiveElectrode)
     EXPECT_FALSE(StartOptionOffered(s, soLeftOuter));
 }
 
+std::string OfferCaseName(const ::testing::TestParamInfo<TOfferCase>& info)
+{
+    const char* const kinds[] = {"plate", "sphere"};
+    const char* const polarities[] = {"positive", "negative", "neutral"};
+    return std::string(kinds[info.param.Kind]) + "_" + polarities[info.param.Polarity];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, StartOptionOfferedTest,
                          ::testing::Values(TOfferCase{ekPlate, cpPositive, true, true},
                                            TOfferCase{ekPlate, cpNegative, false, false},
                                            TOfferCase{ekPlate, cpNeutral, false, false},
                                            TOfferCase{ekSphere, cpPositive, true, false},
                                            TOfferCase{ekSphere, cpNegative, false, false},
-                                           TOfferCase{ekSphere, cpNeutral, false, false}));
+                                           TOfferCase{ekSphere, cpNeutral, false, false}),
+                         OfferCaseName);
 
 TEST(DefaultStartOption, InnerSideOfAPositiveElectrodeTheRightOneIfBoth)
 {

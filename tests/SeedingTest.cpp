@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "Scene.h"
@@ -74,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineCountTest,
                                            TCountCase{0.5, 25, 5}, TCountCase{0.5, 100, 20},
                                            TCountCase{1, 100, 40}, TCountCase{1, 37, 15},
                                            TCountCase{3, 25, 30}, TCountCase{3, 99, 119},
-                                           TCountCase{4, 100, 160}));
+                                           TCountCase{4, 100, 160}),
+                         [](const ::testing::TestParamInfo<TCountCase>& info) {
+                             // The density in hundredths: 0.25 is "density_25".
+                             return "density_" + std::to_string(std::lround(info.param.Density * 100)) + "_units_" +
+                                    std::to_string(info.param.Units);
+                         });
 
 TEST(ComputeLineCount, EveryDensityAndUnitsGiveTwoToOneHundredSixtyLines)
 {

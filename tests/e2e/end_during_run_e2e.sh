@@ -2,19 +2,39 @@
 # End to end in a real X server under a window manager, as on a desktop:
 # "Ende" pressed while a long run draws ends the run after its current line
 # and then the program, promptly and with a clean exit (in a sanitizer
-# build, also without a report).
-#   end_during_run_e2e.sh PROGRAM
+# build, also without a report). Two copies to the clipboard just before
+# Ende show that the run was still drawing then: the picture grew between
+# them and is not yet the finished one.
+#   end_during_run_e2e.sh PROGRAM RENDERER IMAGE_EQUAL
 set -eu
-app=$1
+app=$1 render=$2 equal=$3
 . "$(dirname "$0")/xvfb.sh"
+
+"$render" --updown 6 --out "$work/finished.png"   # density 4: 160 lines
+
+# The sheet as it stands now, through the Clipboard button.
+copy_sheet() {
+    click $CLIPBOARD
+    timeout 10 xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null ||
+        { echo "FAIL: no picture on the clipboard"; cat "$work/app.log"; exit 1; }
+}
 
 start_x
 start_app "$app"
 click $WEITER
-for i in 1 2 3; do click $DENSITY_UP; done   # density 4: 160 lines
+for i in 1 2 3; do click $DENSITY_UP; done
 press_at $START
-sleep 0.2
+sleep 0.5
+copy_sheet "$work/earlier.png"
+copy_sheet "$work/later.png"
 click $ENDE
+
+if "$equal" "$work/earlier.png" "$work/later.png" 2>/dev/null; then
+    echo "FAIL: the picture did not grow before Ende: no run in progress"; exit 1
+fi
+if "$equal" "$work/later.png" "$work/finished.png" 2>/dev/null; then
+    echo "FAIL: the run had already finished when Ende was pressed"; exit 1
+fi
 
 for i in $(seq 150); do
     if ! kill -0 "$app_pid" 2>/dev/null; then

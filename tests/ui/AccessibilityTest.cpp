@@ -137,8 +137,8 @@ TEST_F(FormTest, PanelsAreNamedGroupingsAndTheDensityIsOneControl)
     form->UpDown1->DownButton()->click();
     form->UpDown1->DownButton()->click();
     EXPECT_EQ(density->valueInterface()->currentValue().toDouble(), 0.25);
-    EXPECT_EQ(density->text(QAccessible::Value), form->Edit3->text());
-    EXPECT_EQ(density->textInterface()->text(0, -1), form->Edit3->text());
+    EXPECT_EQ(density->text(QAccessible::Value), QStringLiteral("0,25"));
+    EXPECT_EQ(density->textInterface()->text(0, -1), QStringLiteral("0,25"));
 
     // The caption stays, the name is German.
     EXPECT_EQ(form->Button6->text(), QStringLiteral("Clipboard"));

@@ -29,6 +29,10 @@ TEST_F(FormTest, HighDensityScreenScalesSheetPixelByPixel)
     const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1360, 1360));
     const QImage sheet = SheetImage(form->Sheet());
+    TScene tenLines;
+    tenLines.Controls.UpDown1Position = 1;
+    tenLines.Density = 0.25;
+    ASSERT_TRUE(sheet == HeadlessPicture(tenLines)) << "the run traced another picture";
     int mismatches = 0;
     for (int y = 0; y < 680; ++y)
         for (int x = 0; x < 680; ++x) {

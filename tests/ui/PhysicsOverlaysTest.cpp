@@ -16,6 +16,7 @@
 
 #include "ArrowOverlay.h"
 #include "EquipotentialOverlay.h"
+#include "Equipotentials.h"
 #include "FieldProbe.h"
 #include "FormFixture.h"
 #include "OverlayPainter.h"
@@ -94,15 +95,23 @@ TEST_P(PhysicsOverlaysTest, EveryOptionOnLeavesTheTracedPictureByteEqual)
 
     form->Button4->click();
     EveryOption(true);
-    DuringRun(1, [this] {
-        Physics().SetSlowMotionOn(false);
-        Physics().SetSlowMotionOn(true);
-    });
     const uint64_t waitsBefore = Physics().SlowMotion().Waits();
+    bool switchedOff = false;
+    bool switchedOn = false;
+    uint64_t waitsAtSwitch = 0;
+    DuringRun(1, [&] {
+        waitsAtSwitch = Physics().SlowMotion().Waits();
+        Physics().SetSlowMotionOn(false);
+        switchedOff = form->Running() && !Physics().SlowMotion().On();
+        Physics().SetSlowMotionOn(true);
+        switchedOn = Physics().SlowMotion().On();
+    });
     form->Button1->click();
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
-    EXPECT_GT(Physics().SlowMotion().Waits(), waitsBefore) << "slow motion held the run back";
+    ASSERT_TRUE(switchedOff && switchedOn) << "slow motion was not switched off and on during the run";
+    EXPECT_GT(waitsAtSwitch, waitsBefore) << "slow motion held the run back before the switch";
+    EXPECT_GT(Physics().SlowMotion().Waits(), waitsAtSwitch) << "slow motion held the run back after the switch";
     EXPECT_TRUE(SameRaster(form->Sheet(), plain));
     EXPECT_FALSE(Physics().SlowMotion().Shown()) << "the pen goes with the run";
 }
@@ -465,28 +474,40 @@ TEST_F(FormTest, HighDensityScreenShowsCrispEquipotentials)
     PressWeiter();
     form->Physics->SetEquipotentialsShown(true);
     form->Physics->Equipotentials().WaitForLines();
-    const TLinePicture& picture = form->Physics->Equipotentials().Picture();
-    ASSERT_EQ(picture.Image.size(), QSize(1360, 1360));
+    ASSERT_EQ(form->Physics->Equipotentials().Picture().Image.size(), QSize(1360, 1360));
 
-    QImage expected = SheetImage(form->Sheet())
-                          .scaled(1360, 1360, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage lines = picture.Image;
-    lines.setDevicePixelRatio(1.0);
-    {
-        QPainter painter(&expected);
-        painter.drawImage(0, 0, lines);
-    }
-    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    ASSERT_EQ(shown.size(), expected.size());
-    int different = 0;
-    for (int y = 0; y < 1360; ++y)
-        for (int x = 0; x < 1360; ++x) {
-            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
-            different += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
-                         std::abs(qBlue(a) - qBlue(b)) > 2;
+    // Made without the window: the lines the overlay library computes for
+    // the scene, painted at twice the density straight onto the enlarged sheet.
+    const TEquipotentials lines = ComputeEquipotentials(form->Scene());
+    ASSERT_FALSE(lines.Lines.empty());
+    auto sheetWithLines = [&](double ratio) {
+        QImage image = SheetImage(form->Sheet())
+                           .scaled(static_cast<int>(680 * ratio), static_cast<int>(680 * ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                           .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&image);
+            PaintEquipotentials(painter, lines, form->Scene().Background);
         }
-    EXPECT_EQ(different, 0);
+        image.setDevicePixelRatio(1.0);
+        return image;
+    };
+    auto different = [](const QImage& a, const QImage& b) {
+        int count = 0;
+        for (int y = 0; y < 1360; ++y)
+            for (int x = 0; x < 1360; ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                count += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                         std::abs(qBlue(p) - qBlue(q)) > 2;
+            }
+        return count;
+    };
+    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), QSize(1360, 1360));
+    EXPECT_EQ(different(shown, sheetWithLines(2.0)), 0);
+    // Lines drawn at 680 x 680 and enlarged would not pass for these.
+    const QImage enlarged = sheetWithLines(1.0).scaled(1360, 1360, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_GT(different(shown, enlarged), 1000);
 }
 
 }  // namespace

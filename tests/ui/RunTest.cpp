@@ -117,16 +117,25 @@ TEST_F(FormTest, StartDuringRunIsIgnored)
 {
     PressWeiter();
     LowDensity(*form);
+    int runsStarted = 0;
+    form->Hooks.RunStarting.push_back([&runsStarted] { ++runsStarted; });
+    bool pressedDuringRun = false;
     int lineWhenPressed = -1;
     int lineAfterPress = -1;
     DuringRun(1, [&] {
+        pressedDuringRun = form->Running();
         lineWhenPressed = form->Scene().LineIndex;
         form->Button1->click();
         lineAfterPress = form->Scene().LineIndex;
     });
     form->Button1->click();
-    EXPECT_EQ(lineAfterPress, lineWhenPressed);
-    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    ASSERT_TRUE(pressedDuringRun) << "Start was never pressed during the run";
+    EXPECT_GE(lineWhenPressed, 2);
+    EXPECT_LT(lineWhenPressed, 10);
+    EXPECT_EQ(lineAfterPress, lineWhenPressed) << "the press traced lines of its own";
+    EXPECT_EQ(runsStarted, 1);
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(form->Scene().LineIndex, 10);
 }
 
 TEST_F(FormTest, ClosingDuringRunEndsRunThenClosesWindow)

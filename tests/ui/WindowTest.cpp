@@ -87,13 +87,20 @@ TEST_P(StartOptionTable, RightSide)
     EXPECT_EQ(form->Panel14->isVisibleTo(w), c.chargeShown);
 }
 
+std::string SideCaseName(const ::testing::TestParamInfo<TSideCase>& info)
+{
+    const char* const polarities[] = {"positive", "negative", "neutral"};
+    return std::string(info.param.sphere ? "sphere_" : "plate_") + polarities[info.param.polarity];
+}
+
 INSTANTIATE_TEST_SUITE_P(KindAndPolarity, StartOptionTable,
                          ::testing::Values(TSideCase{false, 0, true, "innen", true, true},
                                            TSideCase{false, 1, false, "", false, true},
                                            TSideCase{false, 2, false, "", false, false},
                                            TSideCase{true, 0, true, "", false, true},
                                            TSideCase{true, 1, false, "", false, true},
-                                           TSideCase{true, 2, false, "", false, false}));
+                                           TSideCase{true, 2, false, "", false, false}),
+                         SideCaseName);
 
 TEST_F(FormTest, BothNegativeDisablesStartThenRightPositiveStartsFromRight)
 {
@@ -170,15 +177,15 @@ TEST_F(FormTest, NeutralElectrodesTakeTheBackground)
 
 TEST_F(FormTest, DensityShowsShortestTextWithGermanDecimalComma)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     for (int i = 0; i < 5; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
     EXPECT_EQ(form->UpDown1->Position(), 1);
     EXPECT_DOUBLE_EQ(form->Scene().Density, 0.25);
-    if (QLocale::system().decimalPoint() == QStringLiteral(","))
-        EXPECT_EQ(form->Edit3->text(), "0,25");
-    else
-        EXPECT_EQ(form->Edit3->text(), QLocale::system().toString(0.25));
-    for (int i = 0; i < 9; ++i) QTest::mouseClick(form->UpDown1->UpButton(), Qt::LeftButton);
+    // The window shows the user's decimal separator; the tests run under
+    // LANG=de_DE.UTF-8, so it must be a comma whatever the program asks.
+    EXPECT_EQ(form->Edit3->text(), "0,25");
+    QTest::mouseClick(form->UpDown1->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(form->Edit3->text(), "0,5");
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(form->UpDown1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(form->UpDown1->Position(), 6);
     EXPECT_EQ(form->Edit3->text(), "4");
 }

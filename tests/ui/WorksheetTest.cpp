@@ -205,6 +205,11 @@ protected:
     TWorksheet& Sheet() { return *form->Worksheet; }
     QImage Shown() const { return SheetImage(form->Sheet()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray FileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     void WriteFile(const QString& name, const QByteArray& bytes)
     {
         QFile file(Path(name));
@@ -218,12 +223,16 @@ protected:
         form->Button1->click();
         ASSERT_EQ(form->LastRunResult(), rrCompleted);
     }
-    void WaitForLines()
+    // Lets the window take over the equipotential lines of the scene as it
+    // stands, as it does by itself; false if they never came.
+    [[nodiscard]] bool WaitForLines()
     {
-        for (int i = 0; i < 2000 && !(form->Physics->Equipotentials().Lines().Computed &&
-                                      form->Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene()));
-             ++i)
-            QTest::qWait(5);
+        auto ready = [this] {
+            return form->Physics->Equipotentials().Lines().Computed &&
+                   form->Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene());
+        };
+        for (int i = 0; i < 2000 && !ready(); ++i) QTest::qWait(5);
+        return ready();
     }
 
     // Handles events until done holds; a run started from the event loop
@@ -294,18 +303,38 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
 {
     TraceScene(PlateScene);
     const QImage plain = Shown();
-    form->Physics->SetEquipotentialsShown(true);
-    form->Physics->SetArrowsShown(true);
-    WaitForLines();
-    ASSERT_EQ(Sheet().SavePicture(Path("overlays.png")), QString());
-    ASSERT_EQ(Sheet().SavePicture(Path("overlays.svg")), QString());
+    // Each overlay alone and both: the files are the renderer's pictures
+    // of the scene with the same overlays, so neither can stand in for
+    // the other.
+    const struct {
+        const char* name;
+        bool equipotentials;
+        bool arrows;
+        QStringList options;
+    } cases[] = {{"equipotentials", true, false, {QStringLiteral("--equipotentials")}},
+                 {"arrows", false, true, {QStringLiteral("--arrows")}},
+                 {"overlays", true, true, {QStringLiteral("--equipotentials"), QStringLiteral("--arrows")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->Physics->SetEquipotentialsShown(c.equipotentials);
+        form->Physics->SetArrowsShown(c.arrows);
+        if (c.equipotentials) {
+            ASSERT_TRUE(WaitForLines()) << "the equipotential lines never came";
+        }
+        const QString name = QString::fromLatin1(c.name);
+        ASSERT_EQ(Sheet().SavePicture(Path(name + ".png")), QString());
+        ASSERT_EQ(Sheet().SavePicture(Path(name + ".svg")), QString());
+        ASSERT_TRUE(RunTool(QStringLiteral(BROVANTIK_RENDER),
+                            RenderArgs(PlateScene, Path("rendered-" + name + ".png")) + c.options +
+                                QStringList{QStringLiteral("--svg"), Path("rendered-" + name + ".svg")}));
+        const QImage saved = QImage(Path(name + ".png")).convertToFormat(QImage::Format_RGB32);
+        EXPECT_NE(saved, plain);
+        EXPECT_EQ(saved, QImage(Path("rendered-" + name + ".png")).convertToFormat(QImage::Format_RGB32))
+            << "differs from the renderer's picture";
+        EXPECT_EQ(FileBytes(Path(name + ".svg")), FileBytes(Path("rendered-" + name + ".svg")))
+            << "differs from the renderer's SVG";
+    }
     const QImage withOverlays = QImage(Path("overlays.png")).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(withOverlays, Sheet().Picture());
-    EXPECT_NE(withOverlays, plain);
-    QFile svg(Path("overlays.svg"));
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    const QByteArray svgText = svg.readAll();
-    EXPECT_TRUE(svgText.contains("<polygon")) << "no arrowheads in the SVG";
 
     // The probe's cross and readout are for the screen, never for the file.
     form->Physics->SetProbeOn(true);
@@ -319,7 +348,7 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
     // before the window has drawn them.
     form->ScrollBar2->setValue(form->ScrollBar2->value() - 30);
     ASSERT_EQ(Sheet().SavePicture(Path("moved.png")), QString());
-    WaitForLines();
+    ASSERT_TRUE(WaitForLines()) << "the equipotential lines never came";
     ASSERT_EQ(Sheet().SavePicture(Path("moved-later.png")), QString());
     EXPECT_EQ(QImage(Path("moved.png")), QImage(Path("moved-later.png")));
 
