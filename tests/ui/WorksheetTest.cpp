@@ -331,7 +331,7 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
         EXPECT_NE(saved, plain);
         EXPECT_EQ(saved, QImage(Path("rendered-" + name + ".png")).convertToFormat(QImage::Format_RGB32))
             << "differs from the renderer's picture";
-        EXPECT_EQ(FileBytes(Path(name + ".svg")), FileBytes(Path("rendered-" + name + ".svg")))
+        EXPECT_TRUE(FileBytes(Path(name + ".svg")) == FileBytes(Path("rendered-" + name + ".svg")))
             << "differs from the renderer's SVG";
     }
     const QImage withOverlays = QImage(Path("overlays.png")).convertToFormat(QImage::Format_RGB32);
