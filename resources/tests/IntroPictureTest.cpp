@@ -322,7 +322,10 @@ INSTANTIATE_TEST_SUITE_P(IntroPicture, PictureSide,
                          testing::Values(TSideCase{1, 1, true}, TSideCase{MaxDecodedSide, 2, true},
                                          TSideCase{2, MaxDecodedSide, true},
                                          TSideCase{MaxDecodedSide + 1, 2, false},
-                                         TSideCase{2, MaxDecodedSide + 1, false}));
+                                         TSideCase{2, MaxDecodedSide + 1, false}),
+                         [](const testing::TestParamInfo<TSideCase>& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
+                         });
 
 }  // namespace
 }  // namespace brovantik
