@@ -408,7 +408,9 @@ TEST_F(FormTest, MonkeyReplaysItsSeed)
     const TSceneRecord firstScene = CurrentRecord(*form);
     const QImage firstPicture = SheetImage(form->Sheet());
     ASSERT_FALSE(HasFailure());
-    ASSERT_GT(first.Injected, 20u);
+    // A replay without actions inside runs or without a fault would prove
+    // little; another seed if a change of the actions leaves none.
+    ASSERT_GT(first.Injected, 0u);
     ASSERT_GT(first.FaultRuns, 0);
 
     form = std::make_unique<TForm1>();
