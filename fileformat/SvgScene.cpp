@@ -67,10 +67,16 @@ bool Shown(const TSheet& sheet, const TPathPoint& p)
            sheet.Pixel(p.Column, p.Row) == (p.Rgb & 0xFFFFFFu);
 }
 
-void AppendRun(std::string& svg, const std::vector<TPathPoint>& run)
+void AppendRun(std::string& svg, const std::vector<TPathPoint>& run, double width)
 {
     if (run.empty()) return;
-    // A stroke of no length draws nothing; a lone pixel is a square.
+    // A stroke of no length draws nothing; a lone pixel is a square, or a
+    // dot of a wider stroke.
+    if (run.size() == 1 && width != 1.0) {
+        svg += "<circle cx=\"" + std::to_string(run[0].Column) + "\" cy=\"" + std::to_string(run[0].Row) +
+               "\" r=\"" + Coordinate(width / 2.0) + "\" stroke=\"none\" fill=\"" + Colour(run[0].Rgb) + "\"/>\n";
+        return;
+    }
     if (run.size() == 1) {
         svg += "<rect x=\"" + Coordinate(run[0].Column - 0.5) + "\" y=\"" + Coordinate(run[0].Row - 0.5) +
                "\" width=\"1\" height=\"1\" stroke=\"none\" fill=\"" + Colour(run[0].Rgb) + "\"/>\n";
@@ -86,13 +92,13 @@ void AppendRun(std::string& svg, const std::vector<TPathPoint>& run)
 
 // One line's runs: pixels the sheet shows in the colour the line painted,
 // each run of one colour and of neighbouring pixels.
-void AppendLine(std::string& svg, const TSheet& sheet, const TTracedLine& line)
+void AppendLine(std::string& svg, const TSheet& sheet, const TTracedLine& line, double width)
 {
     std::string runs;
     std::vector<TPathPoint> run;
     for (const TPathPoint& p : line.Points) {
         if (!Shown(sheet, p)) {
-            AppendRun(runs, run);
+            AppendRun(runs, run, width);
             run.clear();
             continue;
         }
@@ -100,13 +106,13 @@ void AppendLine(std::string& svg, const TSheet& sheet, const TTracedLine& line)
             const TPathPoint& last = run.back();
             const bool neighbour = std::abs(p.Column - last.Column) <= 1 && std::abs(p.Row - last.Row) <= 1;
             if (!neighbour || p.Rgb != last.Rgb) {
-                AppendRun(runs, run);
+                AppendRun(runs, run, width);
                 run.clear();
             }
         }
         run.push_back(p);
     }
-    AppendRun(runs, run);
+    AppendRun(runs, run, width);
     if (runs.empty()) return;
     svg += "<g class=\"field-line\" data-line=\"" + std::to_string(line.LineIndex) + "\">\n" + runs + "</g>\n";
 }
@@ -155,9 +161,12 @@ std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TScen
     svg += "</g>\n";
     // Points are pixel numbers; the half-pixel shift puts them on the
     // pixel centres. Square caps cover the end pixels whole.
-    svg += "<g id=\"field-lines\" transform=\"translate(0.5 0.5)\" fill=\"none\" stroke-width=\"1\" "
-           "stroke-linecap=\"square\" stroke-linejoin=\"round\">\n";
-    for (const TTracedLine& line : paths.Lines) AppendLine(svg, sheet, line);
+    // Wider strokes (the strong lines) end round, as on the screen.
+    const double width = overlays.FieldLineWidth;
+    svg += "<g id=\"field-lines\" transform=\"translate(0.5 0.5)\" fill=\"none\" stroke-width=\"" +
+           Coordinate(width) + "\" stroke-linecap=\"" + (width == 1.0 ? "square" : "round") +
+           "\" stroke-linejoin=\"round\">\n";
+    for (const TTracedLine& line : paths.Lines) AppendLine(svg, sheet, line, width);
     svg += "</g>\n";
     AppendOverlays(svg, overlays);
     svg += "</svg>\n";

@@ -45,6 +45,9 @@ struct TSvgTriangle {
 struct TSvgOverlays {
     std::vector<TSvgPolyline> Polylines;  // e.g. equipotential lines
     std::vector<TSvgTriangle> Triangles;  // e.g. direction arrows
+    // The field lines' stroke width in sheet pixels: 1 is the raster's own
+    // line, wider ones are drawn smooth with round ends.
+    double FieldLineWidth = 1.0;
 };
 
 // The SVG document of the sheet's pictures (TSheet::Picture), the traced

@@ -14,7 +14,8 @@ TFormExtension KeyboardAndScreenReaderSupport()
     // reader running is as soon as it is created.
     e.BeforeControls = InstallAccessibleControls;
     e.Attach = [](TForm1& form) {
-        new TFocusRing(&form);
+        auto* ring = new TFocusRing(&form, [&form] { return form.Zoom(); });
+        form.Hooks.ZoomChanged.push_back([ring] { ring->Refresh(); });
         NameControls(form);
         UpdateAccessibleTexts(form);
         form.Hooks.SceneChanged.push_back([&form] { UpdateAccessibleTexts(form); });

@@ -1,16 +1,45 @@
 #include "FocusRing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QPainter>
 
 namespace brovantik {
 
-TFocusRing::TFocusRing(QWidget* window) : QWidget(window), window_(window)
+namespace {
+
+int Zoomed(int pixels, double zoom)
+{
+    return std::max(1, static_cast<int>(std::floor(pixels * zoom + 0.5)));
+}
+
+}  // namespace
+
+TFocusRing::TFocusRing(QWidget* window, std::function<double()> zoom)
+    : QWidget(window), window_(window), zoom_(std::move(zoom))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
+}
+
+int TFocusRing::OuterWidth() const
+{
+    return zoom_ ? Zoomed(Outer, zoom_()) : Outer;
+}
+
+int TFocusRing::InnerWidth() const
+{
+    return zoom_ ? Zoomed(Inner, zoom_()) : Inner;
+}
+
+void TFocusRing::Refresh()
+{
+    FollowFocus(QApplication::focusWidget());
+    update();
 }
 
 void TFocusRing::FollowFocus(QWidget* now)
@@ -22,7 +51,7 @@ void TFocusRing::FollowFocus(QWidget* now)
         return;
     }
     setParent(now->parentWidget());
-    const int width = Outer + Inner;
+    const int width = OuterWidth() + InnerWidth();
     setGeometry(now->geometry().adjusted(-width, -width, width, width));
     show();
     raise();
@@ -39,8 +68,8 @@ void TFocusRing::paintEvent(QPaintEvent*)
         painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
     };
     QPainter painter(this);
-    band(painter, 0, Outer, OuterColour);
-    band(painter, Outer, Inner, InnerColour);
+    band(painter, 0, OuterWidth(), OuterColour);
+    band(painter, OuterWidth(), InnerWidth(), InnerColour);
 }
 
 }  // namespace brovantik

@@ -6,6 +6,8 @@
 // is shown.
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -14,10 +16,13 @@ namespace brovantik {
 
 class TFocusRing final : public QWidget {
 public:
-    explicit TFocusRing(QWidget* window);
+    // zoom gives the window's zoom; the frame grows with it.
+    explicit TFocusRing(QWidget* window, std::function<double()> zoom = {});
+    // Follows the focused control again, after it moved or changed size.
+    void Refresh();
 
-    // The frame, in pixels of the window: Outer wide in OuterColour, then
-    // Inner wide in InnerColour, outside the control's edge.
+    // The frame, in layout pixels: Outer wide in OuterColour, then Inner
+    // wide in InnerColour, outside the control's edge; both times the zoom.
     static constexpr int Outer = 2;
     static constexpr int Inner = 1;
     static inline const QColor OuterColour{255, 220, 0};
@@ -28,7 +33,10 @@ protected:
 
 private:
     void FollowFocus(QWidget* now);
+    int OuterWidth() const;
+    int InnerWidth() const;
     QPointer<QWidget> window_;
+    std::function<double()> zoom_;
 };
 
 }  // namespace brovantik

@@ -6,6 +6,7 @@
 #include "AccessSupport.h"
 #include "LiveSupport.h"
 #include "PhysicsOverlays.h"
+#include "Projector.h"
 #include "Unit1.h"
 #include "Worksheet.h"
 
@@ -20,6 +21,7 @@ void RegisterWindowExtensions()
     TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Physics = new TPhysicsOverlays(form); }});
     TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Worksheet = new TWorksheet(form); }});
     TForm1::RegisterExtension(SheetDragAndLiveFieldLines());
+    TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Projector = new TProjector(form); }});
 }
 
 }  // namespace brovantik

@@ -30,7 +30,7 @@ void TArrowOverlay::Update()
     const QRect before = Bounds();
     heads_ = PlaceArrows(form_.Paths(), form_.Sheet(), form_.Running());
     const QRect after = Bounds();
-    form_.PaintBox1->update(before.united(after));
+    form_.PaintBox1->UpdateSheetArea(before.united(after));
 }
 
 QRect TArrowOverlay::Bounds() const

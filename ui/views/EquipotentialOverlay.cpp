@@ -47,7 +47,8 @@ void TEquipotentialOverlay::SetShown(bool shown)
 // the sheet view's density; the thread ignores a request like the last.
 void TEquipotentialOverlay::Request() const
 {
-    if (thread_) thread_->Request(form_.Scene(), form_.Scene().Background, form_.PaintBox1->devicePixelRatioF());
+    if (thread_) thread_->Request(form_.Scene(), form_.Scene().Background,
+                                      form_.PaintBox1->DevicePixelsPerSheetPixel());
 }
 
 void TEquipotentialOverlay::SceneChanged()
@@ -85,9 +86,9 @@ void TEquipotentialOverlay::Paint(QPainter& painter) const
         return;
     }
     if (!picture_.Lines) return;
-    // The window moved to a screen of another density: a picture for it
-    // is on its way, and the last one stands in.
-    if (picture_.Ratio != form_.PaintBox1->devicePixelRatioF()) Request();
+    // The window moved to a screen of another density, or was zoomed: a
+    // picture for it is on its way, and the last one stands in.
+    if (picture_.Ratio != form_.PaintBox1->DevicePixelsPerSheetPixel()) Request();
     const double ratio = picture_.Ratio;
     const QRectF area = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(0, 0, SheetSize, SheetSize)
                                               : QRectF(0, 0, SheetSize, SheetSize);

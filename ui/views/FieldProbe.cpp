@@ -82,7 +82,7 @@ void TFieldProbe::SetOn(bool on)
         sheet->setFocusPolicy(Qt::StrongFocus);
         sheet->installEventFilter(this);
         const QPoint under = sheet->mapFromGlobal(QCursor::pos());
-        if (sheet->rect().contains(under)) MoveTo(under);
+        if (sheet->rect().contains(under)) MoveTo(sheet->SheetPixelAt(under));
         return;
     }
     Hide();
@@ -122,7 +122,7 @@ void TFieldProbe::Hide()
 {
     if (!hasPoint_) return;
     hasPoint_ = false;
-    sheet_.update(drawn_);
+    sheet_.UpdateSheetArea(drawn_);
     drawn_ = QRect();
 }
 
@@ -143,7 +143,7 @@ void TFieldProbe::Changed(bool announce)
     if (!on_) return;
     if (hasPoint_) Measure();
     const QRect bounds = hasPoint_ ? Bounds() : QRect();
-    sheet_.update(drawn_.united(bounds));
+    sheet_.UpdateSheetArea(drawn_.united(bounds));
     drawn_ = bounds;
     if (announce && hasPoint_) {
         // A new name is sent to the screen reader as a name change, which

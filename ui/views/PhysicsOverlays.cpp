@@ -1,6 +1,7 @@
 #include "PhysicsOverlays.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include "FieldProbe.h"
 #include "SheetView.h"
 #include "SlowMotion.h"
+#include "StrongLines.h"
 #include "Unit1.h"
 
 namespace brovantik {
@@ -44,9 +46,11 @@ private:
 TPhysicsOverlays::TPhysicsOverlays(TForm1& form)
     : QObject(&form), form_(form), equipotentials_(std::make_unique<TEquipotentialOverlay>(form)),
       arrows_(std::make_unique<TArrowOverlay>(form)), probe_(std::make_unique<TFieldProbe>(form)),
-      slowMotion_(std::make_unique<TSlowMotion>(form))
+      slowMotion_(std::make_unique<TSlowMotion>(form)), strongLines_(std::make_unique<TStrongLines>(form))
 {
-    // Bottom to top: lines, arrows, the pen, the probe.
+    // Bottom to top: the strong field lines, equipotential lines, arrows,
+    // the pen, the probe.
+    form.PaintBox1->AddOverlay(strongLines_.get());
     form.PaintBox1->AddOverlay(equipotentials_.get());
     form.PaintBox1->AddOverlay(arrows_.get());
     form.PaintBox1->AddOverlay(slowMotion_.get());
@@ -90,7 +94,34 @@ void TPhysicsOverlays::CreateActions()
     connect(probeAction_, &QAction::triggered, this, [this](bool on) {
         if (on) form_.PaintBox1->setFocus(Qt::ShortcutFocusReason);
     });
+    CreateStrongLineActions();
     form_.OptionsMenu->addSeparator();
+}
+
+void TPhysicsOverlays::CreateStrongLineActions()
+{
+    strongLinesAction_ = new QAction(QStringLiteral("Kräftige Linien"), this);
+    strongLinesAction_->setCheckable(true);
+    strongLinesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    strongLinesAction_->setShortcutContext(Qt::WindowShortcut);
+    strongLinesAction_->setStatusTip(QStringLiteral("Feldlinien breit und glatt zeichnen, für Beamer und Druck"));
+    strongLinesAction_->setToolTip(strongLinesAction_->statusTip());
+    connect(strongLinesAction_, &QAction::toggled, this, [this](bool on) { strongLines_->SetShown(on); });
+    form_.OptionsMenu->addAction(strongLinesAction_);
+    form_.addAction(strongLinesAction_);
+
+    lineWidthMenu_ = form_.OptionsMenu->addMenu(QStringLiteral("Linienbreite"));
+    lineWidthMenu_->setAccessibleName(QStringLiteral("Linienbreite"));
+    auto* group = new QActionGroup(this);
+    const std::pair<const char*, TStrongLineWidth> widths[] = {{"fein", lwFine}, {"mittel", lwMedium}, {"kräftig", lwBold}};
+    for (const auto& [caption, width] : widths) {
+        QAction* action = lineWidthMenu_->addAction(QString::fromUtf8(caption));
+        action->setCheckable(true);
+        action->setChecked(width == strongLines_->Width());
+        group->addAction(action);
+        widthActions_.append(action);
+        connect(action, &QAction::triggered, this, [this, width = width] { strongLines_->SetWidth(width); });
+    }
 }
 
 void TPhysicsOverlays::CreateSheetMenu()
@@ -111,7 +142,7 @@ void TPhysicsOverlays::CreateSheetMenu()
     form_.PaintBox1->installEventFilter(new TContextMenuFilter(this, [this](QContextMenuEvent* event) {
         // From the menu key the menu opens at the probe cross.
         const bool atProbe = event->reason() == QContextMenuEvent::Keyboard && probe_->HasPoint();
-        const QPoint at = atProbe ? probe_->Point() : event->pos();
+        const QPoint at = atProbe ? probe_->Point() : form_.PaintBox1->SheetPixelAt(event->pos());
         OpenSheetMenu(at);
     }));
 }
@@ -122,7 +153,7 @@ void TPhysicsOverlays::OpenSheetMenu(const QPoint& at)
     pinHereAction_->setEnabled(probe_->On());
     unpinAction_->setEnabled(probe_->On() && probe_->HasPin());
     // popup, never exec: no event loop of its own, so a run goes on.
-    sheetMenu_->popup(form_.PaintBox1->mapToGlobal(at));
+    sheetMenu_->popup(form_.PaintBox1->mapToGlobal(form_.PaintBox1->ViewPointOf(at)));
 }
 
 void TPhysicsOverlays::AttachHooks()
@@ -149,7 +180,7 @@ void TPhysicsOverlays::SceneChanged()
 {
     // Under the intro panel only "Weiter" can be reached, by click or key.
     const bool reachable = form_.Panel11->isHidden();
-    for (QAction* action : {equipotentialsAction_, arrowsAction_, probeAction_, slowMotionAction_})
+    for (QAction* action : {equipotentialsAction_, arrowsAction_, probeAction_, slowMotionAction_, strongLinesAction_})
         action->setEnabled(reachable);
     equipotentials_->SceneChanged();
     probe_->SceneChanged();
@@ -163,6 +194,16 @@ bool TPhysicsOverlays::ProbeOn() const { return probeAction_->isChecked(); }
 void TPhysicsOverlays::SetProbeOn(bool on) { probeAction_->setChecked(on); }
 bool TPhysicsOverlays::SlowMotionOn() const { return slowMotionAction_->isChecked(); }
 void TPhysicsOverlays::SetSlowMotionOn(bool on) { slowMotionAction_->setChecked(on); }
+
+bool TPhysicsOverlays::StrongLinesShown() const { return strongLinesAction_->isChecked(); }
+void TPhysicsOverlays::SetStrongLinesShown(bool shown) { strongLinesAction_->setChecked(shown); }
+int TPhysicsOverlays::StrongLineWidth() const { return strongLines_->Width(); }
+
+void TPhysicsOverlays::SetStrongLineWidth(int sheetPixels)
+{
+    if (sheetPixels < lwFine || sheetPixels > lwBold) return;
+    widthActions_[sheetPixels - 1]->trigger();
+}
 
 void TPhysicsOverlays::SetSlowMotionSpeed(double pixelsPerSecond)
 {

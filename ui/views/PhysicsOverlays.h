@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
@@ -21,6 +22,7 @@ class TEquipotentialOverlay;
 class TArrowOverlay;
 class TFieldProbe;
 class TSlowMotion;
+class TStrongLines;
 
 class TPhysicsOverlays final : public QObject {
 public:
@@ -39,6 +41,12 @@ public:
     bool SlowMotionOn() const;
     void SetSlowMotionOn(bool on);
 
+    // Kräftige Linien and their width in sheet pixels (1, 2 or 3).
+    bool StrongLinesShown() const;
+    void SetStrongLinesShown(bool shown);
+    int StrongLineWidth() const;
+    void SetStrongLineWidth(int sheetPixels);
+
     // How fast the pen moves in slow motion, in sheet pixels per second.
     void SetSlowMotionSpeed(double pixelsPerSecond);
 
@@ -47,6 +55,8 @@ public:
     QAction* ArrowsAction() const { return arrowsAction_; }
     QAction* ProbeAction() const { return probeAction_; }
     QAction* SlowMotionAction() const { return slowMotionAction_; }
+    QAction* StrongLinesAction() const { return strongLinesAction_; }
+    QMenu* LineWidthMenu() const { return lineWidthMenu_; }
     // The sheet's right-click menu; it pops up without an event loop.
     QMenu* SheetMenu() const { return sheetMenu_; }
 
@@ -56,9 +66,11 @@ public:
     TFieldProbe& Probe() { return *probe_; }
     TEquipotentialOverlay& Equipotentials() { return *equipotentials_; }
     const TSlowMotion& SlowMotion() const { return *slowMotion_; }
+    const TStrongLines& StrongLines() const { return *strongLines_; }
 
 private:
     void CreateActions();
+    void CreateStrongLineActions();
     void CreateSheetMenu();
     void AttachHooks();
     void OpenSheetMenu(const QPoint& at);
@@ -69,10 +81,14 @@ private:
     std::unique_ptr<TArrowOverlay> arrows_;
     std::unique_ptr<TFieldProbe> probe_;
     std::unique_ptr<TSlowMotion> slowMotion_;
+    std::unique_ptr<TStrongLines> strongLines_;
     QAction* equipotentialsAction_ = nullptr;
     QAction* arrowsAction_ = nullptr;
     QAction* probeAction_ = nullptr;
     QAction* slowMotionAction_ = nullptr;
+    QAction* strongLinesAction_ = nullptr;
+    QMenu* lineWidthMenu_ = nullptr;
+    QList<QAction*> widthActions_;
     QAction* pinHereAction_ = nullptr;
     QAction* unpinAction_ = nullptr;
     QMenu* sheetMenu_ = nullptr;

@@ -139,7 +139,7 @@ void TSlowMotion::ShowPen()
     }
     penShown_ = true;
     const QRect bounds = PenBounds();
-    form_.PaintBox1->update(drawn_.united(bounds));
+    form_.PaintBox1->UpdateSheetArea(drawn_.united(bounds));
     drawn_ = bounds;
 }
 
@@ -147,7 +147,7 @@ void TSlowMotion::HidePen()
 {
     if (!penShown_) return;
     penShown_ = false;
-    form_.PaintBox1->update(drawn_);
+    form_.PaintBox1->UpdateSheetArea(drawn_);
     drawn_ = QRect();
 }
 

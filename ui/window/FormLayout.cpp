@@ -1,5 +1,7 @@
-// The window's fixed layout: every control at its place, with its caption,
-// font and initial state. Nothing moves or scales when the window is resized.
+// The window's layout table: every control at its place, with its caption,
+// font and initial state. Nothing moves or scales when the window is
+// resized; the places and fonts are remembered, so the whole window can be
+// shown at a zoom (ZoomLayout.h).
 #include <QButtonGroup>
 #include <QFont>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include "SheetView.h"
 #include "Unit1.h"
 #include "UpDown.h"
+#include "ZoomLayout.h"
 
 namespace brovantik {
 
@@ -23,16 +26,6 @@ namespace {
 
 const QColor WindowBack(75, 75, 75);
 const QColor PanelBack(60, 0, 60);
-const char* const FontFamily = "Liberation Sans";
-
-QFont PixelFont(int pixels, bool bold)
-{
-    QFont font(FontFamily);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 void SetColours(QWidget* w, const QColor& back, const QColor& text)
 {
     QPalette p = w->palette();
@@ -44,7 +37,7 @@ void SetColours(QWidget* w, const QColor& back, const QColor& text)
 QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, bool bevel = true)
 {
     auto* panel = new QFrame(parent);
-    panel->setGeometry(x, y, w, h);
+    SetLayoutGeometry(panel, QRect(x, y, w, h));
     panel->setAutoFillBackground(true);
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, PanelBack);
@@ -54,7 +47,7 @@ QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, bool bevel = true
     panel->setPalette(p);
     if (bevel) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setLineWidth(1);
+        SetLayoutBorder(panel);
     }
     return panel;
 }
@@ -63,13 +56,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int
                   bool bold = true)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(x, y, w, h);
-    // The layout's boxes were made for a narrower face: tighten the letters
-    // of a caption that would otherwise be cut off.
-    QFont font = PixelFont(pixels, bold);
-    for (int spacing = 100; spacing > 85 && QFontMetrics(font).horizontalAdvance(text) > w; spacing -= 2)
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing - 2);
-    label->setFont(font);
+    SetLayoutGeometry(label, QRect(x, y, w, h));
+    SetLayoutFont(label, pixels, bold, true);
     SetColours(label, PanelBack, Qt::white);
     return label;
 }
@@ -77,8 +65,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int
 QRadioButton* MakeRadio(QWidget* parent, const QString& text, int x, int y, int w, int h, bool bold = false)
 {
     auto* radio = new QRadioButton(text, parent);
-    radio->setGeometry(x, y, w, h);
-    radio->setFont(PixelFont(13, bold));
+    SetLayoutGeometry(radio, QRect(x, y, w, h));
+    SetLayoutFont(radio, 13, bold);
     SetColours(radio, PanelBack, Qt::white);
     return radio;
 }
@@ -86,8 +74,8 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& text, int x, int y, int 
 QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int w, int h, int pixels = 13)
 {
     auto* button = new QPushButton(text, parent);
-    button->setGeometry(x, y, w, h);
-    button->setFont(PixelFont(pixels, true));
+    SetLayoutGeometry(button, QRect(x, y, w, h));
+    SetLayoutFont(button, pixels, true);
     QPalette p = button->palette();
     p.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(p);
@@ -118,7 +106,7 @@ QScrollBar* MakeScrollBar(QWidget* parent, Qt::Orientation orientation, int x, i
                           int maximum, int position, int small, int large)
 {
     auto* bar = new QScrollBar(orientation, parent);
-    bar->setGeometry(x, y, w, h);
+    SetLayoutGeometry(bar, QRect(x, y, w, h));
     bar->setRange(minimum, maximum);
     bar->setValue(position);
     bar->setSingleStep(small);
@@ -132,10 +120,9 @@ QScrollBar* MakeScrollBar(QWidget* parent, Qt::Orientation orientation, int x, i
 QLineEdit* MakeEdit(QWidget* parent, int x, int y, int w, int h)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setGeometry(x, y, w, h);
-    edit->setFont(PixelFont(11, true));
-    // A flat one-pixel border, not a sunken three-dimensional one.
-    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; background: white; color: black; }"));
+    SetLayoutGeometry(edit, QRect(x, y, w, h));
+    SetLayoutFont(edit, 11, true);
+    SetLayoutBorder(edit);
     return edit;
 }
 
@@ -146,10 +133,10 @@ void TForm1::BuildControls()
     setWindowTitle(QStringLiteral("elektrische Brovantik "));
     setAutoFillBackground(true);
     SetColours(this, WindowBack, Qt::white);
-    setFont(PixelFont(11, false));
+    SetLayoutFont(this, 11, false);
 
     PaintBox1 = new TSheetView(sheet_, this);
-    PaintBox1->move(30, 0);
+    SetLayoutGeometry(PaintBox1, QRect(30, 0, SheetSize, SheetSize));
 
     Panel10 = MakePanel(this, 1, 0, 29, 722);
     ScrollBar3 = MakeScrollBar(Panel10, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
@@ -204,7 +191,7 @@ void TForm1::BuildControls()
     Panel9 = MakePanel(Panel4, 24, 134, 234, 115);
     Label7 = MakeLabel(Panel9, QStringLiteral("Dichte"), 16, 16, 45, 16);
     UpDown1 = new THorizontalUpDown(1, 6, 3, Panel9);
-    UpDown1->setGeometry(112, 19, 65, 14);
+    SetLayoutGeometry(UpDown1, QRect(112, 19, 65, 14));
     Edit3 = MakeEdit(Panel9, 184, 16, 33, 19);
     Label2 = MakeLabel(Panel9, QStringLiteral("Graustufen"), 16, 50, 75, 16);
     RadioButton15 = MakeRadio(Panel9, QStringLiteral("ja"), 120, 50, 41, 17);
@@ -222,9 +209,9 @@ void TForm1::BuildControls()
 
     Panel11 = MakePanel(this, 0, 0, 1020, 722);
     Image2 = new QLabel(Panel11);
-    Image2->setGeometry(11, 72, 997, 542);
-    const QImage intro = DecodeIntroImage();
-    if (!intro.isNull()) Image2->setPixmap(QPixmap::fromImage(intro));
+    SetLayoutGeometry(Image2, QRect(11, 72, 997, 542));
+    introImage_ = DecodeIntroImage();
+    if (!introImage_.isNull()) Image2->setPixmap(QPixmap::fromImage(introImage_));
     Label8 = MakeLabel(Panel11, QStringLiteral("brovantik-Team, 2026"), 860, 693, 145, 16, 13, false);
     Button9 = MakeButton(Panel11, QStringLiteral("Weiter"), 448, 648, 137, 28);
 

@@ -7,17 +7,15 @@
 #include <QPushButton>
 
 #include "Unit1.h"
+#include "ZoomLayout.h"
 
 namespace brovantik {
 
 void TForm1::BuildOptionsMenu()
 {
     OptionsButton = new QPushButton(QStringLiteral("Optionen"), Panel7);
-    OptionsButton->setGeometry(8, 10, 96, 22);
-    QFont font = OptionsButton->font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    OptionsButton->setFont(font);
+    SetLayoutGeometry(OptionsButton, QRect(8, 10, 96, 22));
+    SetLayoutFont(OptionsButton, 11, true);
     QPalette p = OptionsButton->palette();
     p.setColor(QPalette::ButtonText, Qt::black);
     OptionsButton->setPalette(p);

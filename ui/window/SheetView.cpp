@@ -9,17 +9,51 @@
 
 namespace brovantik {
 
+namespace {
+
+bool IsWhole(double value)
+{
+    return std::abs(value - std::round(value)) < 1e-9;
+}
+
+}  // namespace
+
 TSheetView::TSheetView(const TSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(SheetSize, SheetSize);
 }
 
+void TSheetView::SetViewSize(QSize size)
+{
+    if (size == this->size()) return;
+    setFixedSize(size);
+    update();
+}
+
 void TSheetView::ShowChanges(TSheet& sheet)
 {
     const TPixelRect dirty = sheet.TakeDirty();
-    if (!dirty.IsEmpty())
-        update(QRect(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top));
+    if (dirty.IsEmpty()) return;
+    const QRect changed(dirty.Left, dirty.Top, dirty.Right - dirty.Left, dirty.Bottom - dirty.Top);
+    UpdateSheetArea(changed.adjusted(-changeMargin_, -changeMargin_, changeMargin_, changeMargin_));
+}
+
+QRect TSheetView::ViewAreaOf(const QRect& sheetArea) const
+{
+    if (size() == QSize(SheetSize, SheetSize)) return sheetArea;
+    // One view pixel more on every side: smooth scaling reaches into the
+    // neighbours of the sheet pixels that changed.
+    const int left = static_cast<int>(std::floor(sheetArea.left() * ScaleX())) - 1;
+    const int top = static_cast<int>(std::floor(sheetArea.top() * ScaleY())) - 1;
+    const int right = static_cast<int>(std::ceil((sheetArea.left() + sheetArea.width()) * ScaleX())) + 1;
+    const int bottom = static_cast<int>(std::ceil((sheetArea.top() + sheetArea.height()) * ScaleY())) + 1;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void TSheetView::UpdateSheetArea(const QRect& sheetArea)
+{
+    if (!sheetArea.isEmpty()) update(ViewAreaOf(sheetArea));
 }
 
 void TSheetView::AddOverlay(const ISheetOverlay* overlay)
@@ -55,7 +89,32 @@ QImage TSheetView::WithOverlays(QImage picture) const
 
 QPoint TSheetView::SheetPixelAt(QPointF position) const
 {
-    return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+    return QPoint(static_cast<int>(std::floor(position.x() / ScaleX())),
+                  static_cast<int>(std::floor(position.y() / ScaleY())));
+}
+
+QPoint TSheetView::ViewPointOf(QPoint sheetPixel) const
+{
+    return QPoint(static_cast<int>(std::floor((sheetPixel.x() + 0.5) * ScaleX())),
+                  static_cast<int>(std::floor((sheetPixel.y() + 0.5) * ScaleY())));
+}
+
+void TSheetView::PaintZoomed(QPainter& painter, const QRect& area) const
+{
+    // The sheet pixels under the area, and one more around them for the
+    // smooth scaling to blend with.
+    const QRect sheetArea =
+        QRect(QPoint(static_cast<int>(std::floor(area.left() / ScaleX())) - 1,
+                     static_cast<int>(std::floor(area.top() / ScaleY())) - 1),
+              QPoint(static_cast<int>(std::floor(area.right() / ScaleX())) + 1,
+                     static_cast<int>(std::floor(area.bottom() / ScaleY())) + 1)) &
+        QRect(0, 0, SheetSize, SheetSize);
+    const double ratio = devicePixelRatioF();
+    const bool wholeBlocks = IsWhole(ScaleX() * ratio) && IsWhole(ScaleY() * ratio);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !wholeBlocks);
+    painter.drawImage(QRectF(sheetArea.left() * ScaleX(), sheetArea.top() * ScaleY(),
+                             sheetArea.width() * ScaleX(), sheetArea.height() * ScaleY()),
+                      SheetView(sheet_), sheetArea);
 }
 
 void TSheetView::paintEvent(QPaintEvent* event)
@@ -63,9 +122,18 @@ void TSheetView::paintEvent(QPaintEvent* event)
     ++paints_;
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), SheetView(sheet_), area);
+    if (size() == QSize(SheetSize, SheetSize)) {
+        painter.drawImage(area.topLeft(), SheetView(sheet_), area);
+    } else {
+        painter.setClipRect(area);
+        PaintZoomed(painter, area);
+    }
     if (AnyOverlayShown()) {
         painter.setClipRect(area);
+        if (size() != QSize(SheetSize, SheetSize)) {
+            painter.scale(ScaleX(), ScaleY());
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        }
         PaintOverlays(painter, false);
     }
 }

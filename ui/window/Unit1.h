@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include <QImage>
 #include <QWidget>
 
 #include "Scene.h"
@@ -35,6 +36,8 @@ class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
 class TLiveFieldLines;
+class TProjector;
+class TZoomStyle;
 
 // Where the window's optional extensions attach. With nothing attached the
 // window behaves exactly as it does without them.
@@ -48,6 +51,8 @@ struct TFormHooks {
     // event handling; returns true if it handled events. Slow motion paces
     // the run with it.
     std::function<bool()> StepPacer;
+    // The zoom changed; every control has its new place and size.
+    std::vector<std::function<void()>> ZoomChanged;
 };
 
 // Something that attaches to every window the program makes: the screen-
@@ -73,6 +78,15 @@ public:
 
     // Opens the window maximised over the screen's available area.
     void ShowMaximizedOnScreen();
+
+    // The whole window at a zoom (1 = the layout table as it stands):
+    // every control at its layout coordinates times zoom, every font, bevel
+    // and the sheet with it. Takes effect at once, also during a run; the
+    // picture stays as it is. The window itself keeps its size.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The size of the whole layout at zoom 1, in layout pixels.
+    static QSize LayoutSize() { return QSize(1020, 722); }
 
     const TScene& Scene() const { return scene_; }
     const TSheet& Sheet() const { return sheet_; }
@@ -126,6 +140,7 @@ public:
     // does (a click on it, its first key, a drag on the sheet), then brings
     // the window into line as after every handler.
     void TakeHoldOf(QScrollBar* positionSlider);
+    TProjector* Projector = nullptr;
 
     // Window.
     void FormCreate();
@@ -187,6 +202,8 @@ protected:
 private:
     void BuildControls();
     void BuildOptionsMenu();
+    void ShowIntroAtZoom();
+    void StyleForZoom();
     void ConnectHandlers();
     void SetUpKeyboard();
     // After every handler: the screen and the screen reader follow the scene.
@@ -207,6 +224,9 @@ private:
     bool activated_ = false;
     TRunResult lastRunResult_ = rrCompleted;
     TPumpStats lastPumpStats_;
+    double zoom_ = 1.0;
+    QImage introImage_;
+    TZoomStyle* zoomStyle_ = nullptr;
 };
 
 }  // namespace brovantik

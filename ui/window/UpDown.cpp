@@ -13,16 +13,25 @@ namespace brovantik {
 namespace {
 
 // A solid black triangle; the style's own arrows are too faint at 14 pixels.
-QIcon ArrowIcon(bool left)
+QIcon ArrowIcon(bool left, int size)
 {
-    QPixmap pixmap(8, 8);
+    QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    const QPolygon triangle = left ? QPolygon({QPoint(2, 4), QPoint(6, 0), QPoint(6, 8)})
-                                   : QPolygon({QPoint(6, 4), QPoint(2, 0), QPoint(2, 8)});
-    painter.drawPolygon(triangle);
+    if (size == 8) {
+        const QPolygon triangle = left ? QPolygon({QPoint(2, 4), QPoint(6, 0), QPoint(6, 8)})
+                                       : QPolygon({QPoint(6, 4), QPoint(2, 0), QPoint(2, 8)});
+        painter.drawPolygon(triangle);
+    } else {
+        // The same triangle, larger and smooth.
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double s = size / 8.0;
+        const QPolygonF triangle = left ? QPolygonF({QPointF(2 * s, 4 * s), QPointF(6 * s, 0), QPointF(6 * s, 8 * s)})
+                                        : QPolygonF({QPointF(6 * s, 4 * s), QPointF(2 * s, 0), QPointF(2 * s, 8 * s)});
+        painter.drawPolygon(triangle);
+    }
     return QIcon(pixmap);
 }
 
@@ -32,16 +41,21 @@ THorizontalUpDown::THorizontalUpDown(int minimum, int maximum, int position, QWi
     : QWidget(parent), minimum_(minimum), maximum_(maximum), position_(position), down_(new QToolButton(this)),
       up_(new QToolButton(this))
 {
-    down_->setIcon(ArrowIcon(true));
-    up_->setIcon(ArrowIcon(false));
+    SetArrowSize(8);
     for (QToolButton* b : {down_, up_}) {
-        b->setIconSize(QSize(8, 8));
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
     setFocusPolicy(Qt::StrongFocus);
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
+}
+
+void THorizontalUpDown::SetArrowSize(int pixels)
+{
+    down_->setIcon(ArrowIcon(true, pixels));
+    up_->setIcon(ArrowIcon(false, pixels));
+    for (QToolButton* b : {down_, up_}) b->setIconSize(QSize(pixels, pixels));
 }
 
 void THorizontalUpDown::SetPosition(int position)

@@ -23,6 +23,8 @@ public:
     std::function<void()> AfterClick;
     QToolButton* DownButton() const { return down_; }
     QToolButton* UpButton() const { return up_; }
+    // The arrows' size in pixels (8 in the layout).
+    void SetArrowSize(int pixels);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -23,6 +23,7 @@ TSvgOverlays SvgOverlaysOf(const TForm1& form)
     TSvgOverlays overlays;
     if (!form.Physics) return overlays;
     const TOverlayStyle style = OverlayStyleFor(form.Scene().Background);
+    if (form.Physics->StrongLinesShown()) overlays.FieldLineWidth = form.Physics->StrongLineWidth();
     if (form.Physics->EquipotentialsShown()) {
         // The lines on the screen, unless the worker is still computing the
         // scene's newest ones: a file gets the lines of its own scene.

@@ -1,6 +1,7 @@
 // The overlays the window shows, as the plain shapes a vector picture
 // holds: contour lines as polylines, arrowheads as triangles, in the
-// colours the screen shows them in.
+// colours the screen shows them in; the strong lines as the width of the
+// field-line strokes.
 #pragma once
 
 #include "SvgScene.h"

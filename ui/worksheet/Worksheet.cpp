@@ -28,6 +28,7 @@
 #include "SceneFile.h"
 #include "SheetImage.h"
 #include "SheetView.h"
+#include "StrongLines.h"
 #include "SvgOverlays.h"
 #include "SvgScene.h"
 #include "Unit1.h"
@@ -131,10 +132,12 @@ void TWorksheet::CreateActions()
 QImage TWorksheet::Picture() const
 {
     // A worksheet gets the views its scene record names, the equipotential
-    // lines and the arrows, never the probe's cross or the slow-motion pen.
+    // lines and the arrows, and the strong lines while they are shown;
+    // never the probe's cross or the slow-motion pen.
     QImage picture = SheetImage(form_.Sheet());
     if (!form_.Physics) return picture;
-    const ISheetOverlay* kept[] = {&form_.Physics->Equipotentials(), &form_.Physics->Arrows()};
+    const ISheetOverlay* kept[] = {&form_.Physics->StrongLines(), &form_.Physics->Equipotentials(),
+                                   &form_.Physics->Arrows()};
     QPainter painter;
     for (const ISheetOverlay* overlay : kept) {
         if (!overlay->Shown()) continue;

@@ -1,0 +1,155 @@
+#include "Projector.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QMenu>
+
+#include "Unit1.h"
+#include "ZoomSteps.h"
+
+namespace brovantik {
+
+namespace {
+
+QString PercentText(double zoom)
+{
+    return QStringLiteral("%1 %").arg(static_cast<int>(zoom * 100 + 0.5));
+}
+
+}  // namespace
+
+TProjector::TProjector(TForm1& form) : QObject(&form), form_(form)
+{
+    CreateActions();
+    form_.installEventFilter(this);
+    form_.Hooks.ZoomChanged.push_back([this] { ShowZoomChecked(); });
+}
+
+void TProjector::CreateActions()
+{
+    QMenu* options = form_.OptionsMenu;
+    zoomMenu_ = options->addMenu(QStringLiteral("Zoom"));
+    zoomMenu_->setAccessibleName(QStringLiteral("Zoom"));
+    steps_ = new QActionGroup(this);
+    for (double step : ZoomSteps) {
+        QAction* action = zoomMenu_->addAction(PercentText(step));
+        action->setCheckable(true);
+        action->setChecked(step == 1.0);
+        action->setData(step);
+        steps_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] { ZoomTo(step); });
+    }
+    zoomMenu_->addSeparator();
+
+    // Shortcuts that work while the window is active, menu open or not.
+    auto make = [this](QMenu* menu, const QString& caption, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(caption, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        menu->addAction(action);
+        form_.addAction(action);
+        return action;
+    };
+    // Strg+Plus also where + needs Shift (Strg+=), and on the keypad.
+    QAction* in = make(zoomMenu_, QStringLiteral("Vergrößern"),
+                       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                        QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
+    connect(in, &QAction::triggered, this, &TProjector::ZoomIn);
+    QAction* out = make(zoomMenu_, QStringLiteral("Verkleinern"),
+                        {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                         QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)});
+    connect(out, &QAction::triggered, this, &TProjector::ZoomOut);
+    QAction* original = make(zoomMenu_, QStringLiteral("Originalgröße"),
+                             {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_0)});
+    connect(original, &QAction::triggered, this, [this] { ZoomTo(1.0); });
+
+    fitAction_ = make(options, QStringLiteral("An Bildschirm anpassen"), {});
+    fitAction_->setCheckable(true);
+    fitAction_->setStatusTip(QStringLiteral("Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
+    connect(fitAction_, &QAction::toggled, this, [this](bool on) {
+        if (on) Fit();
+    });
+    fullScreenAction_ = make(options, QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)});
+    fullScreenAction_->setCheckable(true);
+    fullScreenAction_->setStatusTip(QStringLiteral("Das Fenster ohne Rahmen über den ganzen Bildschirm"));
+    connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) { SetFullScreen(on); });
+    options->addSeparator();
+}
+
+void TProjector::ZoomIn()
+{
+    ZoomTo(NextZoomStep(form_.Zoom()));
+}
+
+void TProjector::ZoomOut()
+{
+    ZoomTo(PreviousZoomStep(form_.Zoom()));
+}
+
+void TProjector::ZoomTo(double zoom)
+{
+    // A zoom chosen by hand ends fitting to the window.
+    fitAction_->setChecked(false);
+    form_.SetZoom(zoom);
+    ShowZoomChecked();
+}
+
+void TProjector::SetFitToWindow(bool on)
+{
+    fitAction_->setChecked(on);
+}
+
+bool TProjector::FitToWindow() const
+{
+    return fitAction_->isChecked();
+}
+
+void TProjector::Fit()
+{
+    form_.SetZoom(FitZoom(TForm1::LayoutSize(), form_.size()));
+}
+
+void TProjector::SetFullScreen(bool on)
+{
+    fullScreenAction_->setChecked(on);
+    if (on == form_.isFullScreen()) return;
+    if (on) {
+        wasMaximized_ = form_.isMaximized();
+        form_.showFullScreen();
+    } else if (wasMaximized_) {
+        form_.showMaximized();
+    } else {
+        form_.showNormal();
+    }
+}
+
+bool TProjector::FullScreen() const
+{
+    return fullScreenAction_->isChecked();
+}
+
+void TProjector::ShowZoomChecked()
+{
+    // A step's entry is checked while the window shows exactly that step.
+    const double zoom = form_.Zoom();
+    QAction* shown = nullptr;
+    for (QAction* action : steps_->actions())
+        if (action->data().toDouble() == zoom) shown = action;
+    steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    if (shown) shown->setChecked(true);
+    else if (QAction* checked = steps_->checkedAction()) checked->setChecked(false);
+}
+
+bool TProjector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_) {
+        if (event->type() == QEvent::Resize && FitToWindow()) Fit();
+        // The window manager may leave full screen on its own.
+        if (event->type() == QEvent::WindowStateChange) fullScreenAction_->setChecked(form_.isFullScreen());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace brovantik

@@ -1,0 +1,73 @@
+// The window at a zoom: the layout table's coordinates and fonts times the
+// zoom, the style's indicator sizes with them, the sheet and the intro
+// picture scaled to the screen's density.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "SheetView.h"
+#include "Unit1.h"
+#include "UpDown.h"
+#include "ZoomLayout.h"
+#include "ZoomStyle.h"
+
+namespace brovantik {
+
+void TForm1::SetZoom(double zoom)
+{
+    if (!(zoom > 0.0) || zoom == zoom_) return;
+    zoom_ = zoom;
+    StyleForZoom();
+    PaintBox1->SetViewSize(ZoomedGeometry(PaintBox1, zoom).size());
+    ApplyLayoutZoom(this, zoom);
+    UpDown1->SetArrowSize(ZoomedWidth(8, zoom));
+    ShowIntroAtZoom();
+    for (const auto& hook : Hooks.ZoomChanged) hook();
+}
+
+void TForm1::StyleForZoom()
+{
+    // Until the first zoom the controls keep the application's style as it
+    // is; from then on they have one whose sizes follow the zoom.
+    if (!zoomStyle_) {
+        if (zoom_ == 1.0) return;
+        zoomStyle_ = new TZoomStyle;
+        zoomStyle_->setParent(this);
+        for (QWidget* w : findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w) || qobject_cast<QMenu*>(w))
+                w->setStyle(zoomStyle_);
+    }
+    zoomStyle_->SetZoom(zoom_);
+    // The menus' texts grow with the window.
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        if (zoom_ == 1.0) {
+            menu->setFont(QFont());
+            continue;
+        }
+        QFont font = QApplication::font(menu);
+        if (font.pixelSize() > 0) font.setPixelSize(ZoomedWidth(font.pixelSize(), zoom_));
+        else font.setPointSizeF(font.pointSizeF() * zoom_);
+        menu->setFont(font);
+    }
+}
+
+void TForm1::ShowIntroAtZoom()
+{
+    if (introImage_.isNull()) return;
+    if (zoom_ == 1.0) {
+        Image2->setPixmap(QPixmap::fromImage(introImage_));
+        return;
+    }
+    // Scaled once to the device pixels it covers, so the screen shows it
+    // without scaling it again.
+    const double ratio = devicePixelRatioF();
+    const QSize shown = ZoomedGeometry(Image2, zoom_).size();
+    QPixmap pixmap = QPixmap::fromImage(introImage_.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    Image2->setPixmap(pixmap);
+}
+
+}  // namespace brovantik

@@ -1,0 +1,127 @@
+#include "ZoomLayout.h"
+
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
+#include <QWidget>
+
+namespace brovantik {
+
+namespace {
+
+const char* const LayoutRect = "brovantikLayoutRect";
+const char* const LayoutFontPixels = "brovantikLayoutFontPixels";
+const char* const LayoutFitCaption = "brovantikLayoutFitCaption";
+const char* const LayoutFontBold = "brovantikLayoutFontBold";
+const char* const LayoutBorder = "brovantikLayoutBorder";
+
+int Scaled(int layoutPixels, double zoom)
+{
+    return static_cast<int>(std::floor(layoutPixels * zoom + 0.5));
+}
+
+// Where w's remembered rectangle lies in the coordinates of the outermost
+// remembered ancestor (the window's own layout coordinates).
+QRect LayoutRectInWindow(const QWidget* w)
+{
+    QRect rect = w->property(LayoutRect).toRect();
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        const QVariant r = p->property(LayoutRect);
+        if (!r.isValid()) break;
+        rect.translate(r.toRect().topLeft());
+    }
+    return rect;
+}
+
+QRect ZoomedInWindow(const QRect& layout, double zoom)
+{
+    const int left = Scaled(layout.left(), zoom), top = Scaled(layout.top(), zoom);
+    const int right = Scaled(layout.left() + layout.width(), zoom);
+    const int bottom = Scaled(layout.top() + layout.height(), zoom);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void ApplyFont(QWidget* w, double zoom)
+{
+    const QVariant pixels = w->property(LayoutFontPixels);
+    if (!pixels.isValid()) return;
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(std::max(1, Scaled(pixels.toInt(), zoom)));
+    font.setBold(w->property(LayoutFontBold).toBool());
+    // The layout's boxes were made for a narrower face: tighten the letters
+    // of a caption that would otherwise be cut off.
+    if (w->property(LayoutFitCaption).toBool()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const QString text = label ? label->text() : QString();
+        const int width = ZoomedGeometry(w, zoom).width();
+        for (int spacing = 100; spacing > 85 && QFontMetrics(font).horizontalAdvance(text) > width; spacing -= 2)
+            font.setLetterSpacing(QFont::PercentageSpacing, spacing - 2);
+    }
+    w->setFont(font);
+}
+
+void ApplyBorder(QWidget* w, double zoom)
+{
+    if (!w->property(LayoutBorder).toBool()) return;
+    const int width = ZoomedWidth(1, zoom);
+    if (auto* frame = qobject_cast<QFrame*>(w)) {
+        if (frame->frameStyle() != QFrame::NoFrame) frame->setLineWidth(width);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // A flat border, not a sunken three-dimensional one.
+        edit->setStyleSheet(
+            QStringLiteral("QLineEdit { border: %1px solid black; background: white; color: black; }").arg(width));
+    }
+}
+
+}  // namespace
+
+void SetLayoutGeometry(QWidget* w, const QRect& rect)
+{
+    w->setProperty(LayoutRect, rect);
+    w->setGeometry(rect);
+}
+
+void SetLayoutFont(QWidget* w, int pixels, bool bold, bool fitCaption)
+{
+    w->setProperty(LayoutFontPixels, pixels);
+    w->setProperty(LayoutFontBold, bold);
+    w->setProperty(LayoutFitCaption, fitCaption);
+    ApplyFont(w, 1.0);
+}
+
+void SetLayoutBorder(QWidget* w)
+{
+    w->setProperty(LayoutBorder, true);
+    ApplyBorder(w, 1.0);
+}
+
+int ZoomedWidth(int layoutPixels, double zoom)
+{
+    return std::max(1, Scaled(layoutPixels, zoom));
+}
+
+QRect ZoomedGeometry(const QWidget* w, double zoom)
+{
+    const QRect own = ZoomedInWindow(LayoutRectInWindow(w), zoom);
+    const QWidget* parent = w->parentWidget();
+    if (!parent || !parent->property(LayoutRect).isValid()) return own;
+    return own.translated(-ZoomedInWindow(LayoutRectInWindow(parent), zoom).topLeft());
+}
+
+void ApplyLayoutZoom(QWidget* root, double zoom)
+{
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    for (QWidget* w : all) {
+        if (w->property(LayoutRect).isValid()) w->setGeometry(ZoomedGeometry(w, zoom));
+        ApplyFont(w, zoom);
+        ApplyBorder(w, zoom);
+    }
+}
+
+}  // namespace brovantik
