@@ -72,6 +72,8 @@ bench: configure
 screenshot: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target window-shot
 	./$(BUILD)/tools/window-shot docs/window.png
+	./$(BUILD)/tools/window-shot --zoom 150 docs/window-150.png
+	./$(BUILD)/tools/window-shot --zoom 300 --strong-lines docs/window-300.png
 
 # Installs program, renderer, desktop entry and icons under /usr/local
 # (through sudo when not run as root).

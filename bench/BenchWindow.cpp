@@ -51,10 +51,11 @@ struct TWindowRun {
     uint64_t LineUpdates = 0;  // equipotential line sets shown during the run
 };
 
-TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp)
+TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp, double zoom = 1.0)
 {
     TForm1 form;
-    form.resize(1020, 722);
+    form.SetZoom(zoom);
+    form.resize((QSizeF(TForm1::LayoutSize()) * zoom).toSize());
     form.show();
     QApplication::processEvents();
     form.Button9->click();
@@ -87,14 +88,15 @@ TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp)
     return result;
 }
 
-void Report(const char* name, const TScene& scene, const std::function<void(TForm1&)>& setUp, int repeats)
+void Report(const char* name, const TScene& scene, const std::function<void(TForm1&)>& setUp, int repeats,
+            double zoom = 1.0)
 {
     double headless = 1e30;
     TWindowRun best;
     best.Seconds = 1e30;
     for (int i = 0; i < repeats; ++i) {
         headless = std::min(headless, HeadlessSeconds(scene));
-        const TWindowRun run = WindowRun(setUp);
+        const TWindowRun run = WindowRun(setUp, zoom);
         if (run.Seconds < best.Seconds) best = run;
     }
     std::printf("%-17s headless %7.3f s  window %7.3f s  ratio %5.3f  pumps/s %6.0f  repaints/s %5.1f  "
@@ -214,6 +216,52 @@ void ReportLiveDrag()
                 "release to finished exact picture %.3f s  (right plate at x = %d)\n",
                 static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
                 form.Scene().RightX);
+// The same two-plate run at 100 % and 200 %, alternating so that both see
+// the same load of the machine; and the zoom switched during a run: how
+// long until the sheet is painted at its new size.
+void ReportZoom(int repeats)
+{
+    double seconds[2] = {1e30, 1e30}, longestWait[2] = {0, 0};
+    for (int i = 0; i < repeats; ++i)
+        for (int z = 0; z < 2; ++z) {
+            const TWindowRun run = WindowRun([](TForm1&) {}, z == 0 ? 1.0 : 2.0);
+            if (run.Seconds < seconds[z]) {
+                seconds[z] = run.Seconds;
+                longestWait[z] = run.Pump.LongestWaitMs;
+            }
+        }
+    std::printf("zoom, two plates: 100 %% %6.3f s (longest pump wait %5.2f ms), 200 %% %6.3f s (longest pump wait "
+                "%5.2f ms), ratio 200/100 %5.3f\n",
+                seconds[0], longestWait[0], seconds[1], longestWait[1], seconds[1] / seconds[0]);
+
+    double worstMs = 0;
+    for (int i = 0; i < repeats; ++i) {
+        double shownAfterMs = -1;
+        WindowRun([&shownAfterMs](TForm1& form) {
+            auto* zoomOnce = new QTimer(&form);
+            zoomOnce->setSingleShot(true);
+            zoomOnce->setInterval(200);
+            QObject::connect(zoomOnce, &QTimer::timeout, &form, [&form, &shownAfterMs] {
+                if (!form.Running()) return;
+                const auto switched = Clock::now();
+                form.SetZoom(form.Zoom() == 1.0 ? 2.0 : 1.0);
+                const QSize wanted = form.PaintBox1->size();
+                const uint64_t paintsBefore = form.PaintBox1->PaintCount();
+                auto* watch = new QTimer(&form);
+                watch->setInterval(0);
+                QObject::connect(watch, &QTimer::timeout, &form, [&form, &shownAfterMs, watch, switched, wanted,
+                                                                  paintsBefore] {
+                    if (form.PaintBox1->PaintCount() == paintsBefore || form.PaintBox1->size() != wanted) return;
+                    shownAfterMs = std::chrono::duration<double, std::milli>(Clock::now() - switched).count();
+                    watch->stop();
+                });
+                watch->start();
+            });
+            zoomOnce->start();
+        });
+        worstMs = std::max(worstMs, shownAfterMs);
+    }
+    std::printf("zoom switched during a run: new size painted after <= %.1f ms\n", worstMs);
 }
 
 }  // namespace
@@ -252,6 +300,7 @@ int main(int argc, char** argv)
     Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
     ReportEquipotentialsDuringRun(repeats);
     ReportLiveDrag();
+    ReportZoom(repeats);
     std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     return 0;
 }

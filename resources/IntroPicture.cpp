@@ -12,6 +12,8 @@ namespace embedded {
 // Defined in the source that the build generates from intro.jpg.
 extern const uint8_t IntroJpegData[];
 extern const size_t IntroJpegSize;
+extern const uint8_t IntroJpegLargeData[];
+extern const size_t IntroJpegLargeSize;
 }  // namespace embedded
 
 namespace {
@@ -139,6 +141,11 @@ bool DecodeJpeg(const uint8_t* data, size_t size, TDecodedImage& out, std::strin
 std::span<const uint8_t> IntroJpeg()
 {
     return {embedded::IntroJpegData, embedded::IntroJpegSize};
+}
+
+std::span<const uint8_t> IntroJpegLarge()
+{
+    return {embedded::IntroJpegLargeData, embedded::IntroJpegLargeSize};
 }
 
 }  // namespace brovantik

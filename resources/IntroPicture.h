@@ -29,5 +29,8 @@ bool DecodeJpeg(const uint8_t* data, size_t size, TDecodedImage& out, std::strin
 
 // The bytes of resources/intro.jpg as they were at build time.
 std::span<const uint8_t> IntroJpeg();
+// The same picture at twice the size (resources/intro-large.jpg), for
+// zoomed windows and dense screens.
+std::span<const uint8_t> IntroJpegLarge();
 
 }  // namespace brovantik

@@ -123,6 +123,29 @@ TEST(IntroPicture, EmbeddedPictureDecodesAtTheSizeOfItsPlace)
     EXPECT_GT(*lightest, 224);
 }
 
+// The large picture is the same one at twice the size: reduced to the
+// place's size it is close to the picture drawn for it.
+TEST(IntroPicture, LargePictureIsTheSamePictureAtTwiceTheSize)
+{
+    TDecodedImage large, small;
+    std::string error;
+    ASSERT_TRUE(DecodeJpeg(IntroJpegLarge().data(), IntroJpegLarge().size(), large, error)) << error;
+    ASSERT_TRUE(DecodeJpeg(IntroJpeg().data(), IntroJpeg().size(), small, error)) << error;
+    ASSERT_EQ(large.Width, 2 * 997);
+    ASSERT_EQ(large.Height, 2 * 542);
+    double difference = 0;
+    for (int y = 0; y < 542; ++y)
+        for (int x = 0; x < 997; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += large.Rgb[(static_cast<size_t>(2 * y + dy) * large.Width + 2 * x + dx) * 3 + c];
+                difference += std::abs(sum / 4.0 - small.Rgb[(static_cast<size_t>(y) * 997 + x) * 3 + c]);
+            }
+    EXPECT_LT(difference / (997.0 * 542 * 3), 6.0);
+}
+
 TEST(IntroPicture, EmbeddedPictureIsBaselineWithThreeComponents)
 {
     const TBytes jpeg = IntroBytes();

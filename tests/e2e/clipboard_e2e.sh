@@ -12,7 +12,9 @@ app=$1 render=$2 equal=$3
 
 start_x
 start_app "$app"
+[ "${E2E_ZOOM:-}" = 150 ] && apply_zoom
 click $WEITER
+[ "${E2E_ZOOM:-}" = fit ] && apply_zoom
 click $START
 
 for attempt in $(seq 60); do

@@ -1,6 +1,11 @@
 # Sourced by the end-to-end tests: a private X server with a window manager
 # (openbox), as on a desktop, and the program in it. Sets $work, $display,
 # $app_pid and the window's position $win_x $win_y; cleans up on exit.
+#
+# E2E_SCREEN (e.g. 1920x1080, default 1280x1024) sets the screen's size;
+# E2E_ZOOM (150 or fit, default none) zooms the window the way a teacher
+# does (apply_zoom): Strg+Plus twice, or "An Bildschirm anpassen" from the
+# Optionen menu; every click then goes to the zoomed place.
 work=$(mktemp -d)
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
 cleanup() {
@@ -27,7 +32,7 @@ start_x() {
         if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
     done
     [ -n "$display" ] || { echo "no free X display"; exit 1; }
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb "$display" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY="$display"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -57,9 +62,36 @@ start_app() {
     win_y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
 }
 
-# A click at window coordinates, and the same without the pause after it.
-click() { xdotool mousemove "$((win_x + $1))" "$((win_y + $2))" click 1; sleep 0.3; }
-press_at() { xdotool mousemove "$((win_x + $1))" "$((win_y + $2))" click 1; }
+# The window's zoom as a fraction (numerator/1000): layout coordinates
+# times it are window coordinates.
+zoom_milli=1000
+at() { echo "$(( (win_x * 1000 + $1 * zoom_milli + 500) / 1000 )) $(( (win_y * 1000 + $2 * zoom_milli + 500) / 1000 ))"; }
+# A click at layout coordinates, and the same without the pause after it.
+click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.3; }
+press_at() { xdotool mousemove $(at "$1" "$2") click 1; }
+
+# Zooms as E2E_ZOOM asks. 150: Strg+Plus (as Shift+= gives it on this
+# keyboard) and Strg+=, before anything is clicked. fit: after the intro,
+# the Optionen menu's "An Bildschirm anpassen" (second entry from the
+# bottom, walked to with the arrow keys); the zoom is then the window's
+# client size over the layout's 1020 x 722.
+apply_zoom() {
+    case "${E2E_ZOOM:-}" in
+    "") ;;
+    150)
+        xdotool key ctrl+plus; sleep 0.3; xdotool key ctrl+equal; sleep 0.5
+        zoom_milli=1500 ;;
+    fit)
+        click $OPTIONEN
+        xdotool key Up Up Return; sleep 1
+        w=$(xwininfo -id "$win" | sed -n 's/.*Width: *//p')
+        h=$(xwininfo -id "$win" | sed -n 's/.*Height: *//p')
+        zoom_milli=$(( w * 1000 / 1020 ))
+        [ $(( h * 1000 / 722 )) -lt "$zoom_milli" ] && zoom_milli=$(( h * 1000 / 722 ))
+        echo "window ${w}x${h}, fitted zoom $zoom_milli/1000, layout $(( 722 * zoom_milli / 1000 )) of $h pixels high" ;;
+    *) echo "FAIL: unknown E2E_ZOOM=$E2E_ZOOM"; exit 1 ;;
+    esac
+}
 
 # Window positions of the buttons (their centres).
-WEITER="516 662" START="879 612" CLIPBOARD="654 701" ENDE="939 692" DENSITY_UP="922 496"
+WEITER="516 662" START="879 612" CLIPBOARD="654 701" ENDE="939 692" DENSITY_UP="922 496" OPTIONEN="85 701"

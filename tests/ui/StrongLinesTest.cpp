@@ -109,14 +109,15 @@ TEST_F(StrongLinesTest, TheSvgTakesTheWidthAsStrokeWidth)
 }
 
 // On the screen the strokes are drawn at its density: at 200 % a stroke
-// of one sheet pixel is smooth, not the raster's 2 x 2 blocks.
+// two sheet pixels wide is smooth, its edges within the raster's 2 x 2
+// blocks, not the raster's blocks enlarged.
 TEST_F(StrongLinesTest, OnTheScreenStrokesAreDrawnAtTheScreensDensity)
 {
     PressWeiter();
     form->Button1->click();
     form->SetZoom(2.0);
     Physics().SetStrongLinesShown(true);
-    Physics().SetStrongLineWidth(1);
+    Physics().SetStrongLineWidth(2);
     const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int splitBlocks = 0;
     for (int y = 0; y < 680; ++y)

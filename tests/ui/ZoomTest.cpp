@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -82,16 +83,21 @@ protected:
     // The table's rectangle in window coordinates at zoom, every edge the
     // layout coordinate times the zoom, rounded half up.
     static int Times(int v, double zoom) { return static_cast<int>(std::floor(v * zoom + 0.5)); }
-    QRect Expected(const std::vector<TRow>& rows, std::size_t i, double zoom) const
+    QRect InWindow(const std::vector<TRow>& rows, std::size_t i, double zoom) const
     {
         QPoint origin;
         for (int p = rows[i].Parent; p >= 0; p = rows[static_cast<std::size_t>(p)].Parent)
             origin += rows[static_cast<std::size_t>(p)].Rect.topLeft();
         const QRect r = rows[i].Rect.translated(origin);
-        const QRect inWindow(QPoint(Times(r.left(), zoom), Times(r.top(), zoom)),
-                             QPoint(Times(r.left() + r.width(), zoom) - 1, Times(r.top() + r.height(), zoom) - 1));
+        return QRect(QPoint(Times(r.left(), zoom), Times(r.top(), zoom)),
+                     QPoint(Times(r.left() + r.width(), zoom) - 1, Times(r.top() + r.height(), zoom) - 1));
+    }
+    // The same relative to the parent, as the control's geometry is given.
+    QRect Expected(const std::vector<TRow>& rows, std::size_t i, double zoom) const
+    {
+        const QRect inWindow = InWindow(rows, i, zoom);
         if (rows[i].Parent < 0) return inWindow;
-        return inWindow.translated(-Expected(rows, static_cast<std::size_t>(rows[i].Parent), zoom).topLeft());
+        return inWindow.translated(-InWindow(rows, static_cast<std::size_t>(rows[i].Parent), zoom).topLeft());
     }
 
     void ActivateWindow()

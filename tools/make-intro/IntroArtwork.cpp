@@ -334,11 +334,13 @@ double PaintRightColumn(QPainter& painter, const TIntroFonts& fonts, double x, d
 
 }  // namespace
 
-bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImage& image, QString& problem)
+bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImage& image, QString& problem,
+                int scale)
 {
-    image = QImage(IntroWidth, IntroHeight, QImage::Format_RGB32);
+    image = QImage(IntroWidth * scale, IntroHeight * scale, QImage::Format_RGB32);
     image.fill(Paper);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
     const double titleEnd = PaintBand(painter, fonts, fieldLines);

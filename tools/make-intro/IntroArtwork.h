@@ -18,7 +18,10 @@ struct TIntroFonts {
 struct TFieldPicture;
 
 // fieldLines: a traced picture, drawn reduced into the title band. False,
-// with the reason in problem, if the text does not fit the picture.
-bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImage& image, QString& problem);
+// with the reason in problem, if the text does not fit the picture. At a
+// scale the same picture is drawn scale times as large (for zoomed and
+// dense screens), laid out exactly as at scale 1.
+bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImage& image, QString& problem,
+                int scale = 1);
 
 }  // namespace brovantik

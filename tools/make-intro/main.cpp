@@ -1,7 +1,9 @@
 // Draws the intro picture and writes it as a baseline JPEG.
 //
-//   brovantik-make-intro OUT.jpg
+//   brovantik-make-intro OUT.jpg [LARGE.jpg]
 //
+// LARGE.jpg, when given, is the same picture at twice the size, for
+// zoomed windows and dense screens.
 // Runs without a display. Exit codes: 0 written, 2 bad command line,
 // 1 fonts missing, tracing failed, text that does not fit, or the file
 // could not be written.
@@ -51,8 +53,8 @@ TScene BandScene()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || argv[1][0] == '\0' || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: brovantik-make-intro OUT.jpg\n");
+    if (argc < 2 || argc > 3 || argv[1][0] == '\0' || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: brovantik-make-intro OUT.jpg [LARGE.jpg]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,6 +81,13 @@ int main(int argc, char** argv)
     if (!WriteBaselineJpeg(intro, argv[1], 92, error)) {
         std::fprintf(stderr, "brovantik-make-intro: %s\n", error.c_str());
         return 1;
+    }
+    if (argc == 3) {
+        QImage large;
+        if (!PaintIntro(fonts, field, large, problem, 2) || !WriteBaselineJpeg(large, argv[2], 90, error)) {
+            std::fprintf(stderr, "brovantik-make-intro: %s\n", problem.isEmpty() ? error.c_str() : qPrintable(problem));
+            return 1;
+        }
     }
     return 0;
 }

@@ -29,6 +29,7 @@ TProjector::TProjector(TForm1& form) : QObject(&form), form_(form)
 void TProjector::CreateActions()
 {
     QMenu* options = form_.OptionsMenu;
+    options->addSeparator();
     zoomMenu_ = options->addMenu(QStringLiteral("Zoom"));
     zoomMenu_->setAccessibleName(QStringLiteral("Zoom"));
     steps_ = new QActionGroup(this);
@@ -54,15 +55,15 @@ void TProjector::CreateActions()
     // Strg+Plus also where + needs Shift (Strg+=), and on the keypad.
     QAction* in = make(zoomMenu_, QStringLiteral("Vergrößern"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                        QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus),
+                        QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
     connect(in, &QAction::triggered, this, &TProjector::ZoomIn);
     QAction* out = make(zoomMenu_, QStringLiteral("Verkleinern"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                         QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus)});
+                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
     connect(out, &QAction::triggered, this, &TProjector::ZoomOut);
     QAction* original = make(zoomMenu_, QStringLiteral("Originalgröße"),
-                             {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_0)});
+                             {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))});
     connect(original, &QAction::triggered, this, [this] { ZoomTo(1.0); });
 
     fitAction_ = make(options, QStringLiteral("An Bildschirm anpassen"), {});
@@ -75,7 +76,6 @@ void TProjector::CreateActions()
     fullScreenAction_->setCheckable(true);
     fullScreenAction_->setStatusTip(QStringLiteral("Das Fenster ohne Rahmen über den ganzen Bildschirm"));
     connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) { SetFullScreen(on); });
-    options->addSeparator();
 }
 
 void TProjector::ZoomIn()

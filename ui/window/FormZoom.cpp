@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include "IntroImage.h"
 #include "SheetView.h"
 #include "Unit1.h"
 #include "UpDown.h"
@@ -61,10 +62,13 @@ void TForm1::ShowIntroAtZoom()
         return;
     }
     // Scaled once to the device pixels it covers, so the screen shows it
-    // without scaling it again.
+    // without scaling it again; from the picture drawn twice as large,
+    // so that its text stays sharp.
+    if (largeIntroImage_.isNull()) largeIntroImage_ = DecodeLargeIntroImage();
+    const QImage& source = largeIntroImage_.isNull() ? introImage_ : largeIntroImage_;
     const double ratio = devicePixelRatioF();
     const QSize shown = ZoomedGeometry(Image2, zoom_).size();
-    QPixmap pixmap = QPixmap::fromImage(introImage_.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
+    QPixmap pixmap = QPixmap::fromImage(source.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
                                                            Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     Image2->setPixmap(pixmap);

@@ -6,9 +6,10 @@
 
 namespace brovantik {
 
-QImage DecodeIntroImage()
+namespace {
+
+QImage Decode(std::span<const uint8_t> jpeg)
 {
-    const auto jpeg = IntroJpeg();
     TDecodedImage decoded;
     std::string error;
     if (!DecodeJpeg(jpeg.data(), jpeg.size(), decoded, error)) return {};
@@ -17,6 +18,18 @@ QImage DecodeIntroImage()
         std::copy_n(decoded.Rgb.data() + static_cast<size_t>(row) * decoded.Width * 3, decoded.Width * 3,
                     image.scanLine(row));
     return image;
+}
+
+}  // namespace
+
+QImage DecodeIntroImage()
+{
+    return Decode(IntroJpeg());
+}
+
+QImage DecodeLargeIntroImage()
+{
+    return Decode(IntroJpegLarge());
 }
 
 }  // namespace brovantik

@@ -8,5 +8,7 @@
 namespace brovantik {
 
 QImage DecodeIntroImage();
+// The same picture at twice the size.
+QImage DecodeLargeIntroImage();
 
 }  // namespace brovantik

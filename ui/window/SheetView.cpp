@@ -1,5 +1,6 @@
 #include "SheetView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -95,8 +96,12 @@ QPoint TSheetView::SheetPixelAt(QPointF position) const
 
 QPoint TSheetView::ViewPointOf(QPoint sheetPixel) const
 {
-    return QPoint(static_cast<int>(std::floor((sheetPixel.x() + 0.5) * ScaleX())),
-                  static_cast<int>(std::floor((sheetPixel.y() + 0.5) * ScaleY())));
+    // The view pixel at the centre, or the first one inside the sheet
+    // pixel where the centre's falls short of it.
+    auto inside = [](int pixel, double scale) {
+        return static_cast<int>(std::max(std::ceil(pixel * scale), std::floor((pixel + 0.5) * scale)));
+    };
+    return QPoint(inside(sheetPixel.x(), ScaleX()), inside(sheetPixel.y(), ScaleY()));
 }
 
 void TSheetView::PaintZoomed(QPainter& painter, const QRect& area) const

@@ -226,6 +226,7 @@ private:
     TPumpStats lastPumpStats_;
     double zoom_ = 1.0;
     QImage introImage_;
+    QImage largeIntroImage_;
     TZoomStyle* zoomStyle_ = nullptr;
 };
 
