@@ -33,6 +33,8 @@ void TProjector::CreateActions()
     zoomMenu_ = options->addMenu(QStringLiteral("Zoom"));
     zoomMenu_->setAccessibleName(QStringLiteral("Zoom"));
     steps_ = new QActionGroup(this);
+    // Between the steps (fitted to the window) no step is checked.
+    steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (double step : ZoomSteps) {
         QAction* action = zoomMenu_->addAction(PercentText(step));
         action->setCheckable(true);
@@ -137,7 +139,6 @@ void TProjector::ShowZoomChecked()
     QAction* shown = nullptr;
     for (QAction* action : steps_->actions())
         if (action->data().toDouble() == zoom) shown = action;
-    steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     if (shown) shown->setChecked(true);
     else if (QAction* checked = steps_->checkedAction()) checked->setChecked(false);
 }

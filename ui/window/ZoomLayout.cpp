@@ -1,5 +1,6 @@
 #include "ZoomLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFont>
