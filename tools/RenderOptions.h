@@ -12,6 +12,9 @@
 namespace brovantik {
 
 struct TRenderRequest {
+    // --help or --version: that text instead of a picture.
+    enum TAnswer { raPicture, raHelp, raVersion };
+    TAnswer Answer = raPicture;
     TScene Scene;
     std::string OutPath;
     std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)

@@ -1,0 +1,13 @@
+// The text of --version of both programs: name, release, copyright, licence.
+#pragma once
+
+#include <string>
+
+#include "HelpLanguage.h"
+
+namespace brovantik {
+
+// For program ("brovantik", "brovantik-render").
+std::string VersionText(const std::string& program, THelpLanguage language);
+
+}  // namespace brovantik
