@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the command-line texts (--help, usage): German where the
 // locale asks for it, English otherwise. The window itself is always German.
 #pragma once

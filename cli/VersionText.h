@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of --version of both programs: name, release, copyright, licence.
 #pragma once
 

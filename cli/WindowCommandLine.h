@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line, read before anything of Qt exists:
 // --help and --version answer without a display, one file opens a saved
 // scene, anything else is a usage error.

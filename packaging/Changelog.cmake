@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release from the top entry of the changelog (Debian's format): checks
 # that it is the project's version and sets BROVANTIK_RELEASE_DATE
 # (YYYY-MM-DD) and BROVANTIK_RELEASE_EPOCH (its seconds since 1970, UTC, for

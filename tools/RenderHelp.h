@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of brovantik-render --help: every option with its range and its
 // default, which is the window's initial scene.
 #pragma once

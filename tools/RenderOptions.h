@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command line of brovantik-render: a scene described by options, checked
 // the way the window's controls would check it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traces one complete run of a scene on a freshly drawn sheet and writes
 // the sheet as a PNG file, for worksheets and for tests.
 //

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build tree into a scratch folder, checks
 # it with lintian (errors and warnings fail), unpacks it into a scratch root
 # and checks what it holds: its control fields and dependencies, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line, read before Qt starts.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both programs from the command line, as a user or a file manager runs
 # them: --help and --version answer on standard output without a display,
 # a bad command line exits 2 with a pointer to --help, and the window opens

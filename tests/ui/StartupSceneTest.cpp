@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved picture named on the command line: opened once Weiter closes the
 // intro, as "Szene öffnen…" opens it, or refused with the reader's reason.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved picture named on the command line: read at start, and opened as
 // "Szene öffnen…" opens it once "Weiter" first closes the intro (every
 // control set, then traced as Start does). A file that cannot be used

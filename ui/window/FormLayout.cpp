@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed layout: every control at its place, with its caption,
 // font and initial state. Nothing moves or scales when the window is resized.
 #include <QButtonGroup>

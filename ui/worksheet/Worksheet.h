@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets: the picture saved with its scene (PNG or SVG), a saved scene
 // opened again, the picture printed with the scene in words, and
 // ready-made examples, all from the Optionen menu and shortcuts.
