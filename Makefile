@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start on Debian 12:  make run   |   make test
 BUILD ?= build
 SAN_BUILD ?= build-sanitize

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the equipotential lines of a whole sheet against a plain loop.
 //
 // For a plate, a sphere and a mixed scene, one process run measures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview against the exact run of the same scene.
 //
 // For the initial scene, two spheres and a plate with a sphere, each at

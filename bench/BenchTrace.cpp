@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of whole runs against the bare field sum.
 //
 // For each trace mode, one process run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run through the window against the same run headless: what the event
 // pump, the repaints and the window cost, how long input may wait, and how
 // often the sheet is shown while lines grow. Offscreen platform, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG pictures that carry their scene.
 //
 // The picture's pixels are written by Qt's PNG writer exactly as the sheet

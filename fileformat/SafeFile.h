@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written all-or-nothing and read only when they are plain files.
 //
 // A picture is written next to its target under a hidden temporary name,

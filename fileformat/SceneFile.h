@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a picture file written by the program: a PNG or an SVG, told
 // apart by their first bytes, not by the file name.
 #pragma once

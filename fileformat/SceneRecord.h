@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene as a picture file stores it: every choice and position a user
 // can set, in the window's own terms, and its text form.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture as SVG, 680 x 680 (viewBox 0 0 680 680), for print: the frame
 // and the electrodes as rectangles and circles in their colours, every
 // traced line as vector strokes through the centres of the pixels it

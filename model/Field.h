@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Point charges of the two electrodes and the summed Coulomb field.
 //
 // A plate, seen in cross-section, is a vertical row of 399 point charges one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point faults of a trace step, read from the x87 status word.
 //
 // The tracer's arithmetic is all x87 extended precision, so its faults show

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules that derive scene values from the controls: electrode positions,
 // whether the electrodes are too close, and which electrode lines start from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sheet draws the frame and the electrode pictures, as pure
 // geometry: the sheet paints them, the live preview derives its stop pixels
 // from them, and both must agree pixel for pixel.

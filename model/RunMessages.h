@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German message for a run that ended on a floating-point fault.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of state that the whole program shares.
 //
 // Model coordinates: X grows to the right, Y grows upwards, one unit is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where and how many field lines a run starts.
 //
 // The line count is proportional to the start electrode's charge units:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sliders around the sheet and the coordinates they stand for.
 //
 // The left slider below the sheet runs 0 ... 200 for x = -200 ... 0, the

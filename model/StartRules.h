@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which start options the window offers, and the steps of the Start button
 // that come before the run itself.
 #pragma once

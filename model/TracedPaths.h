@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paths the tracer actually took, pixel by pixel, for what is drawn
 // beside the raster (direction arrows) and for vector pictures.
 //

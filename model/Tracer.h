@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field-line tracer.
 //
 // A run traces LineCount lines one after another. Each line moves a probe

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tracer needs of the world outside the model: a surface that is
 // both the displayed picture and the collision map, and a way to let the
 // user act between two steps. A test implements both to run a whole trace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrowheads along the field lines the tracer actually took.
 //
 // Every recorded line (TTracedPaths, the pixels it painted in order) gets

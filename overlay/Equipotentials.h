@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equipotential lines over the whole sheet.
 //
 // The potential (Potential.h) is computed at the centre of every sheet pixel,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the overlays onto a QPainter in sheet pixel coordinates
 // (SheetCoordinates.h), anti-aliased, in the colours of OverlayStyle.h.
 // The painter's state is restored afterwards.

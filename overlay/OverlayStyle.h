@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours and sizes of the overlays, as plain data: the painter draws with
 // them, and a vector picture writer can write the same.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electric potential of the electrodes' point charges, and a field
 // probe that measures at one point.
 //

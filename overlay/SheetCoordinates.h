@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where model points lie in the coordinates every overlay is drawn in.
 //
 // Overlays are drawn in sheet pixel coordinates: the coordinates of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels a straight piece of a preview line passes through, in order.
 //
 // Pixel centres lie at whole sheet coordinates, so a pixel is the square of

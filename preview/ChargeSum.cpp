@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChargeSum.h"
 
 // GCC 12's AVX-512 headers make their "undefined" vectors by initialising

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Coulomb sum over a list of point charges, the preview's inner loop:
 // q (P - Q) / |P - Q|^3 summed over all charges, in double precision.
 //

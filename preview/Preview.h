@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview: the picture Start would trace now, computed fast enough
 // to follow an electrode while it is dragged.
 //

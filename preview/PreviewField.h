@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field of a scene's point charges, as the preview evaluates it.
 //
 // A charged plate is a row of 399 charges one unit apart. Near the row (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a preview run fixes before its first line, as the exact run does:
 // the mode with its step constant and budget, the charges, the start
 // points of all lines (from the model's own seeding), shading and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Following one field line: the line is the curve whose direction is the
 // field's, dP/ds = F / |F|, with the exact tracer's budget carried along as
 // dB/ds = 2 / (c sqrt(|F| / 2)). Both are integrated with the Dormand-Prince

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels that stop a line, derived from the scene alone, exactly as the
 // sheet paints them: the frame's outline, then the visible electrode
 // pictures in the sheet's order (left plate, left sphere, right plate,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro picture: the JPEG bytes compiled into the program, and a small
 // decoder that turns them into RGB pixels. Plain C++ and libjpeg, no Qt.
 #pragma once

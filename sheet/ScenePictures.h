@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The electrode pictures follow the scene: their boxes the positions, their
 // fills the polarities, the outlines and Shape3's fill the background, and
 // of each side only the picture of its kind is visible.

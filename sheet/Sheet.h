@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 680 x 680 drawing sheet: the displayed picture and the tracer's
 // collision map in one raster of its own.
 //

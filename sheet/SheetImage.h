@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet as a Qt image, for the screen, the clipboard and PNG files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Charges of the electrodes and the summed Coulomb field at the probe.
 #include <gtest/gtest.h>
 

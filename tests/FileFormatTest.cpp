@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene file format: the record and its text, PNG and SVG files that
 // carry it, the files the readers refuse, and the renderer reading and
 // writing them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene rules: positions from the sliders, the too-close test, the start
 // flags, and the start rules the window and the renderer share.
 #include <gtest/gtest.h>

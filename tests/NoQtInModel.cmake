@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails if a source file of the given directories includes a Qt header.
 foreach(dir IN LISTS DIRS)
   file(GLOB sources "${dir}/*.h" "${dir}/*.cpp")

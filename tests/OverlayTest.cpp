@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlays: the potential against the tracer's own field, the
 // equipotential lines against the traced field lines, the arrows against
 // the paths, and the overlays never touching the raster.

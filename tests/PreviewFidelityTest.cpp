@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How close the preview's lines lie to the exact run's: for every scene of
 // the table, at least 97 % of the pixels the exact run paints lie within
 // 1.5 pixels of a pixel the preview paints, and at least 97 % of the

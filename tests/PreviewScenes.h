@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes for the preview's tests, described as the renderer's options
 // describe them, and the exact run of such a scene on a freshly drawn sheet.
 #pragma once

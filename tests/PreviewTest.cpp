@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview against the exact engine: its stop pixels against the
 // sheet's, its field against the exact field sum, its line count, start
 // points and grey levels against an exact run's, and no floating-point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brovantik-render: its command line, and the pictures it writes compared
 // with runs made here in the test.
 #include <gtest/gtest.h>

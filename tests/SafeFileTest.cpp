@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer every picture goes through, against write failures injected
 // where a real disk rarely fails, and the reader against everything that is
 // not a plain file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line density, line count and the start points of a run's lines.
 #include <gtest/gtest.h>
 

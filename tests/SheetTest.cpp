@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing sheet: pictures, colours, stop pixels, partial repaints, the
 // snapshot, and lines traced on it.
 #include <gtest/gtest.h>

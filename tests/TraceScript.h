@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the user during a run, and recording what the run did.
 //
 // TScriptedPump stands in for the window's event pump: it counts the steps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the paths a run took: it must show exactly what the run
 // painted, line by line, and must not change what the run paints.
 #include <gtest/gtest.h>

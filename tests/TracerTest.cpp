@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field-line tracer, driven through a scripted event pump that plays the
 // user at chosen steps, on a stand-in sheet that knows the stop pixels.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RenderOptions.h"
 
 #include <algorithm>
@@ -48,6 +49,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     std::map<std::string, std::string> values;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
+        if (name == "--help" || name == "-h" || name == "--version") {
+            // Answered at once: nothing else on the command line matters.
+            request.Answer = name == "--version" ? TRenderRequest::raVersion : TRenderRequest::raHelp;
+            return true;
+        }
         if (name == "--stats" || name == "--preview") {
             (name == "--stats" ? request.Stats : request.Preview) = true;
             continue;
@@ -62,7 +68,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
-            error = "unknown option: " + name;
+            error = "unknown option: " + name + " (brovantik-render --help lists the options)";
             return false;
         }
         if (i + 1 >= args.size()) {

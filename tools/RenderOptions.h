@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command line of brovantik-render: a scene described by options, checked
 // the way the window's controls would check it.
 #pragma once
@@ -12,6 +13,9 @@
 namespace brovantik {
 
 struct TRenderRequest {
+    // --help or --version: that text instead of a picture.
+    enum TAnswer { raPicture, raHelp, raVersion };
+    TAnswer Answer = raPicture;
     TScene Scene;
     std::string OutPath;
     std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlays brovantik-render draws on request: equipotential lines and
 // direction arrows over the finished picture, in the PNG as painted pixels
 // and in the SVG as vector shapes. The sheet's raster is never touched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traces one complete run of a scene on a freshly drawn sheet and writes
 // the sheet as a PNG file, for worksheets and for tests.
 //
@@ -7,6 +8,7 @@
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
 //                    [--equipotentials] [--arrows] [--preview]
+//   brovantik-render --help | --version
 //
 // --scene starts from the scene stored in a picture the program saved; the
 // other options change it. At least one of --out and --svg is needed. The
@@ -25,8 +27,10 @@
 #include <vector>
 
 #include "Field.h"
+#include "HelpLanguage.h"
 #include "PngScene.h"
 #include "Preview.h"
+#include "RenderHelp.h"
 #include "RenderOptions.h"
 #include "RenderOverlays.h"
 #include "RunMessages.h"
@@ -36,6 +40,7 @@
 #include "SvgScene.h"
 #include "TracedPaths.h"
 #include "Tracer.h"
+#include "VersionText.h"
 
 using namespace brovantik;
 
@@ -65,6 +70,14 @@ int main(int argc, char** argv)
     if (!ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), request, error)) {
         std::fprintf(stderr, "brovantik-render: %s\n", error.c_str());
         return 2;
+    }
+    if (request.Answer != TRenderRequest::raPicture) {
+        const THelpLanguage language = HelpLanguageFromEnvironment();
+        const std::string text = request.Answer == TRenderRequest::raHelp
+                                     ? RenderHelp(language)
+                                     : VersionText("brovantik-render", language);
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     TScene& scene = request.Scene;
     // Overlays asked for, or shown with the stored picture.

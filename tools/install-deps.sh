@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing need and
 # that are not there yet; through sudo when not run as root.
 set -eu
@@ -7,7 +8,8 @@ packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
 libjpeg62-turbo-dev fonts-dejavu-core fonts-liberation2 xvfb xdotool xclip xauth
 clang libclang-rt-14-dev dpkg-dev file
 openbox dbus-x11 at-spi2-core orca python3-pyatspi librsvg2-bin libxml2-utils poppler-utils qt6-translations-l10n
-x11-utils locales cups printer-driver-cups-pdf libcups2-dev"
+x11-utils locales cups printer-driver-cups-pdf libcups2-dev
+lintian help2man appstream desktop-file-utils man-db gzip"
 
 missing=""
 for p in $packages; do

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by test scripts: png_size FILE prints a PNG's width and height from
 # its header as WxH, and nothing if the file is not a PNG.
 png_size() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window-shot [--zoom PERCENT] [--strong-lines] OUT.png: the main window
 // after "Weiter" and one complete run of the initial scene, drawn without a
 // screen (offscreen platform), for the README; at a zoom, the whole window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the scene readers: whatever the bytes, reading a
 // PNG or SVG scene and parsing a scene text either succeed with a record
 // that is valid and survives its own text unchanged, or fail with a

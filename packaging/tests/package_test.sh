@@ -1,13 +1,16 @@
 #!/bin/sh
-# Builds the Debian package from a build tree into a scratch folder, unpacks
-# it into a scratch root and checks what it holds: its control fields and
-# dependencies, the desktop entry, the icons, and that the packaged programs
-# run: the window starts, the renderer draws the initial scene exactly as
-# the build tree's renderer does.
-#   package_test.sh CPACK CPACK_CONFIG VERSION RENDERER IMAGE_EQUAL ICON_SIZE...
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from a build tree into a scratch folder, checks
+# it with lintian (errors and warnings fail), unpacks it into a scratch root
+# and checks what it holds: its control fields and dependencies, the
+# licence and changelog, the manual pages, the desktop entry and AppStream
+# metainfo (both validated), the icons, and that the packaged programs run:
+# --help and --version without a display, the window starts, the renderer
+# draws the initial scene exactly as the build tree's renderer does.
+#   package_test.sh CPACK CPACK_CONFIG VERSION APP_ID RENDERER IMAGE_EQUAL ICON_SIZE...
 set -eu
-cpack=$1 config=$2 version=$3 render=$4 equal=$5
-shift 5
+cpack=$1 config=$2 version=$3 app_id=$4 render=$5 equal=$6
+shift 6
 sizes="$*"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM
@@ -34,6 +37,19 @@ if [ ! -f "$deb" ]; then
 fi
 ok "built $(basename "$deb")"
 
+# Every tool the checks below use: missing, the test fails rather than skips.
+for tool in lintian man appstreamcli desktop-file-validate; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool missing (tools/install-deps.sh installs it)"; exit 1; }
+done
+
+# Debian's own checks of the package: any error or warning fails.
+set +e
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1
+rc=$?
+set -e
+grep -v '^running with root privileges' "$work/lintian.txt" || true
+[ $rc -eq 0 ] && ok "lintian: no errors, no warnings" || fail "lintian ended with $rc"
+
 # Control fields.
 dpkg-deb -I "$deb" >"$work/info.txt"
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -58,19 +74,59 @@ outside=$(grep -Ev '^\./(usr(/.*)?)?$' "$work/files.txt" || true)
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-# Desktop entry and icons.
-desktop="$root/usr/share/applications/brovantik.desktop"
-if [ -f "$desktop" ]; then
-    for line in Type=Application Exec=brovantik Icon=brovantik Terminal=false; do
-        grep -qx "$line" "$desktop" && ok "desktop entry: $line" || fail "desktop entry lacks $line"
-    done
-    if command -v desktop-file-validate >/dev/null; then
-        desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate"
+# Licence and changelog.
+doc="$root/usr/share/doc/brovantik"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" 2>/dev/null &&
+    grep -qx 'License: GPL-3.0-or-later' "$doc/copyright" && ok "copyright: machine-readable, GPL-3.0-or-later" ||
+    fail "no machine-readable copyright naming GPL-3.0-or-later"
+top=$(gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1)
+case "$top" in
+    "brovantik ($version) "*) ok "changelog.gz starts with $version" ;;
+    *) fail "changelog.gz starts with '$top'" ;;
+esac
+
+# Manual pages, German and English, render without complaint.
+for page in man/de/man1/brovantik.1.gz man/de/man1/brovantik-render.1.gz \
+            man/man1/brovantik.1.gz man/man1/brovantik-render.1.gz; do
+    file="$root/usr/share/$page"
+    if [ ! -f "$file" ]; then fail "no /usr/share/$page"; continue; fi
+    if LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$file" >"$work/man.txt" 2>"$work/man.err" && [ ! -s "$work/man.err" ] &&
+        grep -q -- '--version' "$work/man.txt"; then
+        ok "man -l /usr/share/$page"
     else
-        echo "note: desktop-file-validate not installed (desktop-file-utils), entry not validated"
+        cat "$work/man.err"; fail "man -l /usr/share/$page"
     fi
+done
+for page in man/de/man1/brovantik-render.1.gz man/man1/brovantik-render.1.gz; do
+    gzip -dc "$root/usr/share/$page" >"$work/page.txt" 2>/dev/null || true
+    for option in left right lpol rpol lx rx ly ry lunits runits start updown gray bg \
+                  equipotentials arrows preview scene out svg stats help version; do
+        grep -qF -- "\\-\\-$option" "$work/page.txt" || fail "/usr/share/$page lacks --$option"
+    done
+done
+
+# Desktop entry and AppStream metainfo, named after the same id.
+desktop="$root/usr/share/applications/$app_id.desktop"
+if [ -f "$desktop" ]; then
+    for line in Type=Application "Exec=brovantik %f" "MimeType=image/png;image/svg+xml;" Icon=brovantik Terminal=false; do
+        grep -qxF "$line" "$desktop" && ok "desktop entry: $line" || fail "desktop entry lacks $line"
+    done
+    desktop-file-validate "$desktop" && ok "desktop-file-validate" || fail "desktop-file-validate"
 else
-    fail "no /usr/share/applications/brovantik.desktop"
+    fail "no /usr/share/applications/$app_id.desktop"
+fi
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+    appstreamcli validate --no-net "$metainfo" && ok "appstreamcli validate --no-net" || fail "appstreamcli validate"
+    grep -qF "<id>$app_id</id>" "$metainfo" && ok "metainfo id $app_id" || fail "metainfo id is not $app_id"
+    grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" &&
+        ok "metainfo launches $app_id.desktop" || fail "metainfo launches no $app_id.desktop"
+    grep -qF "<release version=\"$version\"" "$metainfo" && ok "metainfo release $version" ||
+        fail "metainfo has no release $version"
+    grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" && ok "metainfo licence" ||
+        fail "metainfo licence"
+else
+    fail "no /usr/share/metainfo/$app_id.metainfo.xml"
 fi
 for n in $sizes; do
     icon="$root/usr/share/icons/hicolor/${n}x${n}/apps/brovantik.png"
@@ -84,6 +140,26 @@ for prog in brovantik brovantik-render; do
     [ -x "$bin" ] || { fail "no executable /usr/bin/$prog"; continue; }
     runpath=$(readelf -d "$bin" | grep -E 'R(UN)?PATH' || true)
     [ -z "$runpath" ] && ok "$prog has no run path" || fail "$prog has a run path: $runpath"
+done
+
+# --help and --version: exit 0, on standard output, without a display.
+for prog in brovantik brovantik-render; do
+    bin="$root/usr/bin/$prog"
+    [ -x "$bin" ] || continue
+    for option in --help --version; do
+        set +e
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 \
+            "$bin" "$option" >"$work/out.txt" 2>"$work/err.txt"
+        rc=$?
+        set -e
+        if [ $rc -eq 0 ] && [ ! -s "$work/err.txt" ] && [ -s "$work/out.txt" ]; then
+            ok "$prog $option without a display"
+        else
+            cat "$work/err.txt"; fail "$prog $option: exit $rc, $(wc -c <"$work/out.txt") bytes out, $(wc -c <"$work/err.txt") bytes err"
+        fi
+    done
+    head -n 1 "$work/out.txt" | grep -qxF "$prog $version" && ok "$prog --version says $version" ||
+        fail "$prog --version says '$(head -n 1 "$work/out.txt")'"
 done
 
 # The window starts and keeps running: timeout ends it with 124.

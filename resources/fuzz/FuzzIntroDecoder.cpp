@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the JPEG decoder: whatever the bytes, DecodeJpeg
 // returns (true with a consistent picture, or false with a message), never
 // crashes, never ends the process and never leaks.

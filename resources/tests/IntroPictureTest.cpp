@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro picture compiled into the program, and the decoder that reads
 // it: the picture must be what the intro panel expects, and damaged data
 // must fail cleanly instead of ending the process.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end in a real X server under a window manager, as on a desktop:
 # start the program, press "Weiter" and "Start" with the mouse, then
 # "Clipboard" until the clipboard holds the finished picture, pixel for

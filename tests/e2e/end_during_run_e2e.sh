@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end in a real X server under a window manager, as on a desktop:
 # "Ende" pressed while a long run draws ends the run after its current line
 # and then the program, promptly and with a clean exit (in a sanitizer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // image_equal A B: exit 0 when the two pictures have the same size and the
 // same pixels, 1 otherwise (with a line saying how they differ).
 #include <cstdio>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End to end with a screen reader, on the stack a blind user has: an X
 # server with a window manager, a D-Bus session, the accessibility bus and
 # Orca, in German. Enter on "Weiter" closes the intro; Tab then visits every

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Orca with its debug log written line by line, so that a test can
 # follow what Orca speaks while it runs (Orca itself buffers the file).
 #   python3 orca_logged.py LOGFILE [ORCA OPTIONS...]

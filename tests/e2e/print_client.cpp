@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's printing, driven from a script against a real print queue.
 //
 //   print_client print QUEUE PICTURE.png CAPTION.txt

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing from the window through the print service a school prints with:
 # a CUPS daemon of this test's own (its own configuration, spool and socket,
 # so a print service already on the machine is neither used nor touched)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end tests: a private X server with a window manager
 # (openbox), as on a desktop, and the program in it. Sets $work, $display,
 # $app_pid and the window's position $win_x $win_y; cleans up on exit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen readers: every control that takes input has a German name, no two
 // controls of one panel share a name, and the sheet describes the scene.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a full disk, a folder the user may not write to, a missing folder,
 // a pipe or a device do to saving and opening, in the window and in the
 // renderer, which share one writer and one reader: nothing is lost,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a projector or screen with twice the pixel density the layout keeps its
 // proportions, the sheet is shown scaled pixel by pixel, and the clipboard
 // still receives exactly the 680 x 680 sheet. Runs with QT_SCALE_FACTOR=2.

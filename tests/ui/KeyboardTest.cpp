@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard operation: the tab order walk and the shortcuts, which act
 // exactly like a click on their button, at rest and during a run.
 #include <algorithm>

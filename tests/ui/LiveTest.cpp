@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live-Feldlinien: a preview over the sheet while the scene changes, then
 // the exact run by itself.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded monkey: long random sequences of user actions on the real
 // window, also injected from inside running runs, with the window's rules
 // checked after every action taken at rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the physics overlays in the window: they only ever show, never
 // change a traced picture; slow motion keeps every control working; the
 // probe shows the overlay library's values; the entries are reachable and

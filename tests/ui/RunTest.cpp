@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs started from the window, and the controls that act on a run in
 // progress from within its event handling.
 #include <QApplication>

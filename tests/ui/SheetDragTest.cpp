@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking hold of an electrode on the sheet: it moves as its sliders would.
 #include <vector>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pointer on the sheet, as a user's mouse or finger: presses, moves and
 // releases at sheet pixels, mapped through the sheet view.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kräftige Linien: strokes drawn from the path record over the raster, in
 // the lines' greys; the raster (the collision map) never changes, and the
 // copied and saved pictures carry the strokes only while they are shown.

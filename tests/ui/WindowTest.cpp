@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at rest: start-up, the rules that keep the controls in line
 // with the scene, and the electrode pictures following the controls.
 #include <QFrame>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the worksheet files, printing and examples in the window.
 #include <algorithm>
 #include <array>

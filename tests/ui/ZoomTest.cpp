@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window at a zoom: every control at the layout table's place
 // times the zoom, the sheet at the screen's density, the pointer mapped back
 // to the same sheet pixels, the pictures on the clipboard unchanged; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: the field lines of a positive and a negative sphere,
 // traced by the program's own engine, light on a rounded dark-purple tile.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program icon in every size of the hicolor theme.
 //
 //   brovantik-make-icon OUTDIR

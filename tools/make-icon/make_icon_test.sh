@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icon generator runs without a display and writes every size.
 #   make_icon_test.sh GENERATOR ICON_SIZE...
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A field-line picture traced by the program's own engine, for the artwork.
 #pragma once
 

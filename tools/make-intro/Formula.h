@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A very small box-and-glue typesetter, enough for one formula: glyph runs
 // (upright or slanted), rows, fractions with a rule, sub- and superscripts,
 // vector arrows, a big operator with limits, and stretched delimiters.

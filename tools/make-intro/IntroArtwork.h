@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intro picture: a title band with a traced field-line picture, and two
 // columns of German text that explain the model and the controls.
 #pragma once

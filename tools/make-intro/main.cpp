@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the intro picture and writes it as a baseline JPEG.
 //
 //   brovantik-make-intro OUT.jpg [LARGE.jpg]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's keyboard focus frame and screen-reader support, attached as
 // one extension: accessible interfaces installed before the controls exist,
 // then the focus frame, the German names, the descriptions that follow the

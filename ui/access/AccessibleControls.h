@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader sees of the window. Panels are named groupings (a
 // plain frame would read as a separate, inactive window, and a screen
 // reader drops every focus event inside it); the position sliders are

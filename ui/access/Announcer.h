@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Announcements for a screen reader that leave the focus where it is: a run
 // starting and ending, a fault, and a position, charge or density changed
 // by a control that does not have the focus. The announcer is an invisible

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German names and descriptions of the window's controls for screen
 // readers; the descriptions of the sheet and the position and charge
 // sliders follow the scene.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A visible focus for every control of the window, whatever its style
 // draws: a frame around the focused control, light outside and black
 // inside, so that it stands out against the dark panels and against the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short German description of the scene for screen readers.
 #pragma once
 

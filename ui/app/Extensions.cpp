@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's optional extensions, in the order they attach. Each one is
 // off until the user turns it on, and adds its entries to the Optionen menu
 // in this order.

@@ -1,20 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QStyleFactory>
 
 #include "Extensions.h"
 #include "GermanQtTexts.h"
+#include "StartupScene.h"
 #include "Unit1.h"
+#include "Version.h"
+#include "WindowCommandLine.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Answered before Qt starts: --help and --version need no display.
+    const brovantik::TWindowCommand command = brovantik::ReadWindowCommandLine(argc, argv);
+    if (command.Action != brovantik::TWindowCommand::waRun) return brovantik::AnswerWindowCommand(command);
+    // Qt sees none of the arguments: a file named like one of Qt's options
+    // stays a file.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     brovantik::RegisterWindowExtensions();
     brovantik::InstallGermanQtTexts();
-    QGuiApplication::setDesktopFileName(QStringLiteral("brovantik"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BROVANTIK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TForm1 form1;
+    if (!command.File.empty()) new brovantik::TStartupScene(form1, QFile::decodeName(command.File.c_str()));
     form1.ShowMaximizedOnScreen();
     return QApplication::exec();
 }

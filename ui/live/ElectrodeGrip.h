@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where an electrode can be taken hold of on the sheet: its picture's box
 // and a margin around it, so a finger need not hit a 9-pixel plate exactly.
 #pragma once

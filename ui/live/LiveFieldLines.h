@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live-Feldlinien: the picture follows the scene while it changes.
 //
 // While on, every change of what a run would trace (an electrode dragged

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet drag and Live-Feldlinien, as one extension of the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview on the screen: an overlay of the sheet view, never part
 // of the sheet's raster, so it can neither stop a line nor enter a picture
 // that is copied.

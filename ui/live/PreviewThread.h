@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview traced on a thread of its own, so the window's thread
 // stays free for the pointer and the keys while an electrode is dragged.
 //

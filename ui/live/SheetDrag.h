@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking hold of an electrode on the sheet and moving it, with the mouse,
 // a pen or a finger.
 //

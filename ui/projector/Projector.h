@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Beamer and whiteboard: the whole window zoomed in steps (Strg+Plus,
 // Strg+Minus, Strg+0, and a Zoom menu for a finger on a touch display),
 // fitted to the window as it is resized or maximised ("An Bildschirm

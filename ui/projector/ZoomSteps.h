@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom steps of the window, as browsers and office programs offer
 // them, and the zoom at which the whole layout fits a window.
 #pragma once

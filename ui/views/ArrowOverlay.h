@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Richtungspfeile: arrowheads along the finished field lines, from plus to
 // minus, placed by the overlay library on the paths the tracer actually
 // took (TForm1::Paths). They are placed again after every run and after

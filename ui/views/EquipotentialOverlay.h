@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Äquipotentiallinien over the sheet, following the electrodes live.
 //
 // After every handler, also inside a run, the overlay hands the scene to a

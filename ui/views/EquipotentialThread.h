@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equipotential lines computed and drawn on a thread of their own.
 //
 // Computing the lines of a whole sheet and drawing them anti-aliased take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feldsonde: measures the field where the user points.
 //
 // While the mouse is over the sheet, the probe shows at the pointer a small

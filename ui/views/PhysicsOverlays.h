@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The physics views of the window: equipotential lines, direction arrows,
 // the field probe and slow motion. Each is off at start-up and is switched
 // by a checkable entry of the Optionen menu, of the sheet's right-click

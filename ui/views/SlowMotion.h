@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zeitlupe: a run in slow motion. Each line grows over a few seconds, and
 // the pen (the probe the tracer moves) is shown as a dot with the force on
 // it as an arrow that turns with the field and shrinks as it weakens.

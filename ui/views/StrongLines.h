@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kräftige Linien: the traced lines drawn again from the path record
 // (TForm1::Paths) as smooth strokes 1, 2 or 3 sheet pixels wide, each run
 // in the grey it was painted in, at the screen's density, over the raster:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard operation: a tab order through the window in reading order,
 // a visible focus on every control, Enter and Return on a focused button,
 // and shortcuts that act exactly like a click on their button, also during

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout table: every control at its place, with its caption,
 // font and initial state. Nothing moves or scales when the window is
 // resized; the places and fonts are remembered, so the whole window can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at a zoom: the layout table's coordinates and fonts times the
 // zoom, the style's indicator sizes with them, the sheet and the intro
 // picture scaled to the screen's density.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface is German whatever the desktop's language: Qt's own texts
 // (shortcut names in menus such as "Strg+S", the print and file dialogs'
 // buttons) come from Qt's German translation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Optionen" button at the left end of the bottom strip, in space the
 // fixed layout leaves empty, and the menu it opens. The optional views and
 // the files add their entries to the menu; the menu pops up without an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Something drawn over the sheet without being part of it: equipotential
 // lines, direction arrows, a probe. Overlays never touch the sheet's raster,
 // so they can never stop a line or change a collision; the sheet view shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PaintBox1: shows the sheet's raster, and over it the overlays that are
 // shown. It copies only the raster's dirty part to the screen.
 //

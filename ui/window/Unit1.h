@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1, the program's one window.
 //
 // The window owns the scene, the sheet and its snapshot. Every control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A horizontal up-down control: two arrow buttons side by side, left
 // decreasing and right increasing a position within a range, without
 // wrapping around at the ends. It is one focus stop: the arrow keys step it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event pump of a run in the window.
 //
 // A run calls PumpEvents once per step, up to ten million times a run, and

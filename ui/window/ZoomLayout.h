@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's layout table at any zoom. Each control remembers the place
 // and font the table gives it (in layout pixels, relative to its parent);
 // ApplyLayoutZoom puts every remembered control at those coordinates times

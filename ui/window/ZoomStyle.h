@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style of a zoomed window: the application's own style with the sizes
 // of its indicators, scroll-bar parts, margins and menu icons times the
 // zoom, so that radio buttons, sliders and buttons grow with their boxes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ready-made arrangements for the lesson: each is a scene a user could set
 // by hand. An example sets the electrodes, the start and the density; the
 // shading, the background and the overlays stay as the user chose them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print service said to the last job sent from this thread.
 //
 // Qt hands a finished page to CUPS and does not pass on its answer, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worksheet page: the picture as large as the page allows at its true
 // aspect, and under it a caption that states the scene in words.
 #pragma once

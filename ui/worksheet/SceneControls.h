@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene as the controls show it, and the way back: every control set to
 // a stored scene the way a user would set it, so that each control's own
 // handler applies the rules.

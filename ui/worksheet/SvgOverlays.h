@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overlays the window shows, as the plain shapes a vector picture
 // holds: contour lines as polylines, arrowheads as triangles, in the
 // colours the screen shows them in; the strong lines as the width of the

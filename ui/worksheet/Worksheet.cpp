@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Worksheet.h"
 
 #include <string>
@@ -165,6 +166,12 @@ QString TWorksheet::OpenScene(const QString& path)
     TSceneRecord record;
     std::string error;
     if (!ReadSceneFile(path, record, error)) return QString::fromStdString(error);
+    return ApplyScene(record);
+}
+
+QString TWorksheet::ApplyScene(const TSceneRecord& record)
+{
+    if (form_.Running()) return QStringLiteral("Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
     if (const QString refused = ControlsRefuse(record); !refused.isEmpty()) return refused;
     ApplyToControls(form_, record);
     return {};
@@ -311,16 +318,22 @@ void TWorksheet::ShowOpenDialog()
     dialog->setNameFilters({QStringLiteral("Bilder mit Szene (*.png *.svg)"), QStringLiteral("Alle Dateien (*)")});
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         directory_ = QFileInfo(path).absolutePath();
-        WhenNoRun([this, path] {
-            const QString error = OpenScene(path);
-            if (!error.isEmpty())
-                ShowMessage(QStringLiteral("Szene öffnen"),
-                            QStringLiteral("Die Szene wurde nicht geöffnet.\n\n%1").arg(error));
-            else
-                StartSoon();
-        });
+        WhenNoRun([this, path] { ShowOpened(OpenScene(path)); });
     });
     dialog->open();
+}
+
+void TWorksheet::ApplyOpened(const TSceneRecord& record, const QString& error)
+{
+    WhenNoRun([this, record, error] { ShowOpened(error.isEmpty() ? ApplyScene(record) : error); });
+}
+
+void TWorksheet::ShowOpened(const QString& error)
+{
+    if (!error.isEmpty())
+        ShowMessage(QStringLiteral("Szene öffnen"), QStringLiteral("Die Szene wurde nicht geöffnet.\n\n%1").arg(error));
+    else
+        StartSoon();
 }
 
 void TWorksheet::ShowPrintDialog()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worksheets: the picture saved with its scene (PNG or SVG), a saved scene
 // opened again, the picture printed with the scene in words, and
 // ready-made examples, all from the Optionen menu and shortcuts.
@@ -49,6 +50,11 @@ public:
     // Empty on success, else a German message. Not during a run.
     QString OpenScene(const QString& path);
 
+    // A file's scene read before, or the reason it was refused (error not
+    // empty), taken as the open dialog takes the file chosen: the controls
+    // set and the picture traced as Start does, or the reason shown.
+    void ApplyOpened(const TSceneRecord& record, const QString& error);
+
     // One page: the picture as large as the page allows, the scene in words
     // and the date under it. False if the printer could not be opened or
     // the print service refused the job; failure then receives a German
@@ -78,6 +84,10 @@ private:
     bool RaiseOpenDialog() const;
     void ShowSaveDialog();
     void ShowOpenDialog();
+    // OpenScene after reading the file.
+    QString ApplyScene(const TSceneRecord& record);
+    // The open's reason shown, or its scene traced.
+    void ShowOpened(const QString& error);
     void ShowPrintDialog();
     // A German message, opened without an event loop of its own.
     void ShowMessage(const QString& title, const QString& message);

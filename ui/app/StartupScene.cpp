@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StartupScene.h"
+
+#include <string>
+
+#include <QPushButton>
+
+#include "SceneFile.h"
+#include "Unit1.h"
+#include "Worksheet.h"
+
+namespace brovantik {
+
+TStartupScene::TStartupScene(TForm1& form, const QString& path) : QObject(&form), form_(form)
+{
+    // Read now: a file manager may hand over a temporary copy that is gone
+    // by the time the intro is closed.
+    std::string error;
+    if (!ReadSceneFile(path, record_, error)) error_ = QString::fromStdString(error);
+    // Connected after the window's own handler, so this runs once Weiter
+    // has hidden the intro and enabled Start.
+    weiter_ = connect(form_.Button9, &QPushButton::clicked, this, &TStartupScene::IntroClosed);
+}
+
+void TStartupScene::IntroClosed()
+{
+    // Only the first time: Info shows the intro again later.
+    disconnect(weiter_);
+    if (form_.Worksheet) form_.Worksheet->ApplyOpened(record_, error_);
+}
+
+}  // namespace brovantik
