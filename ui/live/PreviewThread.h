@@ -8,15 +8,12 @@
 // of old ones.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 #include <QImage>
 
+#include "NewestJobThread.h"
 #include "Scene.h"
 
 namespace brovantik {
@@ -32,18 +29,15 @@ class TPreviewThread {
 public:
     // finished is called on the thread after each picture.
     explicit TPreviewThread(std::function<void()> finished);
-    ~TPreviewThread();  // a picture in progress is finished first
-    TPreviewThread(const TPreviewThread&) = delete;
-    TPreviewThread& operator=(const TPreviewThread&) = delete;
 
     // Returns at once with the request's number. scene is as PrepareRun
     // leaves it; without traceable the picture has no lines (Start could
     // not trace any). threads: how many the preview may use.
     uint64_t Request(const TScene& scene, bool traceable, int threads);
     // Moves the newest finished picture into out, if there is a new one.
-    bool TakeFinished(TPreviewImage& out);
+    bool TakeFinished(TPreviewImage& out) { return thread_.TakeFinished(out); }
     // Blocks until every request made so far is finished.
-    void Wait();
+    void Wait() { thread_.Wait(); }
 
 private:
     struct TJob {
@@ -52,18 +46,9 @@ private:
         int Threads = 1;
         uint64_t Number = 0;
     };
-    void Run();
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::optional<TJob> pending_;
-    std::optional<TPreviewImage> finished_;
-    uint64_t requests_ = 0;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::function<void()> onFinished_;
-    std::thread thread_;
+    uint64_t requests_ = 0;  // the window's thread only
+    TNewestJobThread<TJob, TPreviewImage> thread_;
 };
 
 // The preview of scene as the thread paints it; on the caller's thread.

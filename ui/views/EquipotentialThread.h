@@ -9,16 +9,14 @@
 // and the lines follow a moment later.
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include <QImage>
 
 #include "Equipotentials.h"
+#include "NewestJobThread.h"
 #include "Potential.h"
 
 namespace brovantik {
@@ -36,18 +34,15 @@ class TEquipotentialThread {
 public:
     // finished is called on the thread after each picture.
     explicit TEquipotentialThread(std::function<void()> finished);
-    ~TEquipotentialThread();  // a picture in progress is finished first
-    TEquipotentialThread(const TEquipotentialThread&) = delete;
-    TEquipotentialThread& operator=(const TEquipotentialThread&) = delete;
 
     // Returns at once. The newest request replaces a waiting one; a request
     // like the last one is ignored. Lines are computed again only when
     // the potential's key changed, otherwise only drawn again.
     void Request(const TScene& scene, TBackground background, double ratio);
     // Moves the newest finished picture into out, if there is a new one.
-    bool TakeFinished(TLinePicture& out);
+    bool TakeFinished(TLinePicture& out) { return thread_.TakeFinished(out); }
     // Blocks until every request made so far is finished.
-    void Wait();
+    void Wait() { thread_.Wait(); }
 
 private:
     struct TRequest {
@@ -60,18 +55,16 @@ private:
             return Key == other.Key && Background == other.Background && Ratio == other.Ratio;
         }
     };
-    void Run();
+    // On the thread: the grid and the lines of the last potential.
+    struct TLinesCache {
+        TPotentialGrid Grid;
+        std::shared_ptr<const TEquipotentials> Lines;
+    };
+    static TLinePicture Draw(TLinesCache& cache, const TRequest& request);
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::optional<TRequest> pending_;
-    std::optional<TRequest> latest_;
-    std::optional<TLinePicture> finished_;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::function<void()> onFinished_;
-    std::thread thread_;
+    std::optional<TRequest> latest_;  // the window's thread only
+    TLinesCache cache_;               // the thread only
+    TNewestJobThread<TRequest, TLinePicture> thread_;
 };
 
 // Draws the lines as the overlay library paints them.
