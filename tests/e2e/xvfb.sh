@@ -28,21 +28,31 @@ need() {
 
 start_x() {
     need Xvfb; need openbox; need xdotool; need xprop; need xwininfo
+    # A display nobody else uses; Xvfb ends at once when another server
+    # took the number first, and a loaded machine may take a while to bring
+    # it up, so wait for it to answer or to end, then try the next number.
     display=""
     for n in $(seq 71 120); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for i in $(seq 300); do
+            DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1 && { display=":$n"; break; }
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$display" ] && break
+        kill "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
     done
-    [ -n "$display" ] || { echo "no free X display"; exit 1; }
-    Xvfb "$display" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
+    [ -n "$display" ] || { echo "FAIL: Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY="$display"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
     # The window manager, with its own empty configuration directory.
     mkdir -p "$work/wm"
     XDG_CONFIG_HOME="$work/wm" openbox >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for i in $(seq 50); do
+    for i in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
         sleep 0.1
     done
