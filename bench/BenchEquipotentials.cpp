@@ -22,21 +22,18 @@
 #include <string>
 #include <thread>
 
+#include "BenchClock.h"
 #include "Equipotentials.h"
 #include "Geometry.h"
 #include "PeakMemory.h"
 #include "Sheet.h"
 #include "StartRules.h"
 
-#ifndef BENCH_BUILD_TYPE
-#define BENCH_BUILD_TYPE "unknown"
-#endif
-
 using namespace brovantik;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 double MillisecondsOf(const std::function<void()>& work)
 {

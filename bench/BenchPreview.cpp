@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchClock.h"
 #include "ChargeSum.h"
 #include "Geometry.h"
 #include "Preview.h"
@@ -26,20 +27,12 @@
 #include "StartRules.h"
 #include "Tracer.h"
 
-#ifndef BENCH_BUILD_TYPE
-#define BENCH_BUILD_TYPE "unknown"
-#endif
-
 using namespace brovantik;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 struct TBenchScene {
     const char* Name;

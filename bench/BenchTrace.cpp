@@ -33,6 +33,7 @@
 #include <time.h>
 #include <vector>
 
+#include "BenchClock.h"
 #include "PeakMemory.h"
 #include "Field.h"
 #include "Geometry.h"
@@ -41,20 +42,12 @@
 #include "StartRules.h"
 #include "Tracer.h"
 
-#ifndef BENCH_BUILD_TYPE
-#define BENCH_BUILD_TYPE "unknown"
-#endif
-
 using namespace brovantik;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 // Processor time of this thread. On a shared machine a run may wait for the
 // processor; that time is not the tracer's and does not count here.

@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "BenchClock.h"
 #include "Extensions.h"
 #include "LiveFieldLines.h"
 #include "EquipotentialOverlay.h"
@@ -29,7 +30,7 @@
 #include "Unit1.h"
 
 using namespace brovantik;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 namespace {
 

@@ -12,23 +12,6 @@ namespace brovantik {
 
 namespace {
 
-// Step constant c and PathSum budget of each mode.
-struct TModeConstants {
-    long double StepConstant;
-    long double Budget;
-};
-
-template <TTraceMode Mode>
-constexpr TModeConstants Constants()
-{
-    if constexpr (Mode == tmPlates)
-        return {0.4L, 40000.0L};
-    else if constexpr (Mode == tmSpheres)
-        return {0.05L, 260000.0L};
-    else
-        return {0.5L, 15000.0L};
-}
-
 // Faults of the field sum: a probe exactly on a charge is 0/0 (invalid),
 // which must win over what the other charges may add. A field that is not
 // finite without any flag can only be invalid, too.
@@ -62,7 +45,7 @@ inline int32_t Row(long double y)
 template <TTraceMode Mode>
 TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
 {
-    constexpr TModeConstants k = Constants<Mode>();
+    constexpr TModeConstants k = ModeConstants(Mode);
     TRunOutcome outcome;
 
     SetCharges(s, Mode);

@@ -38,6 +38,23 @@ struct TRunOutcome {
     uint64_t Steps = 0;
 };
 
+// Step constant c and PathSum budget of each mode: a step moves the probe
+// 0.5 c^2 along the field and adds c / sqrt(m) to PathSum.
+struct TModeConstants {
+    long double StepConstant;
+    long double Budget;
+};
+
+constexpr TModeConstants ModeConstants(TTraceMode mode)
+{
+    switch (mode) {
+    case tmPlates: return {0.4L, 40000.0L};
+    case tmSpheres: return {0.05L, 260000.0L};
+    case tmMixed: break;
+    }
+    return {0.5L, 15000.0L};
+}
+
 TRunOutcome TracePlates(TScene& scene, ITraceSurface& surface, IEventPump& pump);
 TRunOutcome TraceSpheres(TScene& scene, ITraceSurface& surface, IEventPump& pump);
 TRunOutcome TraceMixed(TScene& scene, ITraceSurface& surface, IEventPump& pump);

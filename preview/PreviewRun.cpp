@@ -10,33 +10,13 @@
 
 namespace brovantik {
 
-namespace {
-
-// The exact tracer's constants of each mode.
-void SetModeConstants(TPreviewRun& run)
-{
-    switch (run.Mode) {
-    case tmPlates:
-        run.StepConstant = 0.4;
-        run.Budget = 40000.0;
-        return;
-    case tmSpheres:
-        run.StepConstant = 0.05;
-        run.Budget = 260000.0;
-        return;
-    case tmMixed: break;
-    }
-    run.StepConstant = 0.5;
-    run.Budget = 15000.0;
-}
-
-}  // namespace
-
 TPreviewRun PreparePreviewRun(const TScene& scene)
 {
     TPreviewRun run;
     run.Mode = ModeForKinds(scene);
-    SetModeConstants(run);
+    const TModeConstants k = ModeConstants(run.Mode);
+    run.StepConstant = static_cast<double>(k.StepConstant);
+    run.Budget = static_cast<double>(k.Budget);
     run.GrayScale = scene.GrayScale;
     run.Background = scene.Background;
     TScene& s = run.Scene;
