@@ -186,10 +186,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::TakeHoldOf(QScrollBar* bar)
 {
     bar->setProperty("brovantikEnterPending", false);
-    if (bar == ScrollBar1) ScrollBar1Enter();
-    else if (bar == ScrollBar2) ScrollBar2Enter();
-    else if (bar == ScrollBar3) ScrollBar3Enter();
-    else if (bar == ScrollBar4) ScrollBar4Enter();
+    if (const auto slider = PositionSliderOf(bar)) {
+        switch (*slider) {
+        case psLeftX: ScrollBar1Enter(); break;
+        case psRightX: ScrollBar2Enter(); break;
+        case psLeftY: ScrollBar3Enter(); break;
+        case psRightY: ScrollBar4Enter(); break;
+        }
+    }
     SceneChanged();
 }
 
@@ -275,7 +279,7 @@ void TForm1::SelectDefaultStart()
 
 void TForm1::UpdateStartEnabled()
 {
-    Button1->setEnabled(StartAllowed(scene_));
+    Button1->setEnabled(brovantik::StartAllowed(scene_));
 }
 
 void TForm1::PlaceElectrodes()
