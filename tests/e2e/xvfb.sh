@@ -10,6 +10,12 @@
 work=$(mktemp -d)
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
 cleanup() {
+    status=$?
+    # set -e ends a script at the first command that fails, without a word.
+    if [ "$status" -ne 0 ]; then
+        echo "the test ended with status $status; the program's log:"
+        cat "$work/app.log" 2>/dev/null || true
+    fi
     for pid in $app_pid $extra_pids $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
     # Whatever did not end at once (Orca may take its time) is killed.
     for pid in $app_pid $extra_pids; do
@@ -59,18 +65,32 @@ start_x() {
     echo "FAIL: openbox did not start:"; cat "$work/openbox.log"; exit 1
 }
 
-# Starts the program, waits for its window, and reads where the window
-# manager put it: clicks are given in window coordinates.
+# Starts the program, waits for its window to be shown where the window
+# manager puts it, and reads that place: clicks are given in window
+# coordinates. A loaded machine may take long; two minutes is the limit.
 start_app() {
     "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --name "elektrische Brovantik" | head -n 1)
-    [ -n "$win" ] || { echo "FAIL: no window"; cat "$work/app.log"; exit 1; }
-    sleep 1
+    win=$(timeout 120 xdotool search --sync --name "elektrische Brovantik" | head -n 1)
+    [ -n "$win" ] || { echo "FAIL: no window within 120 s"; cat "$work/app.log"; exit 1; }
     # xdotool counts the frame's offset twice under a reparenting window
-    # manager; xwininfo gives the window's true place on the screen.
-    win_x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
-    win_y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    # manager; xwininfo gives the window's true place on the screen. The
+    # place counts once the window is shown and stays put.
+    place="" last=""
+    for i in $(seq 1200); do
+        info=$(xwininfo -id "$win" 2>/dev/null || true)
+        if printf '%s\n' "$info" | grep -q "Map State: IsViewable"; then
+            place=$(printf '%s\n' "$info" | sed -n 's/.*Absolute upper-left [XY]: *//p' | tr '\n' ' ')
+            [ "$place" = "$last" ] && break
+            last=$place
+        fi
+        sleep 0.1
+    done
+    [ -n "$place" ] && [ "$place" = "$last" ] ||
+        { echo "FAIL: the window was not shown in one place within 120 s"; cat "$work/app.log"; exit 1; }
+    win_x=${place%% *}
+    win_y=$(echo "$place" | cut -d' ' -f2)
+    sleep 1  # the first layout and paint
 }
 
 # The window's zoom as a fraction (numerator/1000): layout coordinates
@@ -81,6 +101,27 @@ at() { echo "$(( (win_x * 1000 + $1 * zoom_milli + 500) / 1000 )) $(( (win_y * 1
 click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.3; }
 press_at() { xdotool mousemove $(at "$1" "$2") click 1; }
 
+# The window's client size, "width height".
+window_size() {
+    xwininfo -id "$win" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ' | sed 's/ $//'
+}
+# Waits until the window's size ($w, $h) makes the test $1 true and stays
+# so a moment; two minutes is the limit.
+wait_size() {
+    last=""
+    for i in $(seq 1200); do
+        size=$(window_size); w=${size%% *}; h=${size##* }
+        if eval "$1"; then
+            [ "$size" = "$last" ] && return 0
+            last=$size
+        else
+            last=""
+        fi
+        sleep 0.1
+    done
+    echo "FAIL: the window did not take the zoomed size within 120 s (it is $size)"; cat "$work/app.log"; exit 1
+}
+
 # Zooms as E2E_ZOOM asks. 150: Strg+Plus (as Shift+= gives it on this
 # keyboard) and Strg+=, before anything is clicked. fit: after the intro,
 # the Optionen menu's "An Bildschirm anpassen" (second entry from the
@@ -90,13 +131,17 @@ apply_zoom() {
     case "${E2E_ZOOM:-}" in
     "") ;;
     150)
-        xdotool key ctrl+plus; sleep 0.3; xdotool key ctrl+equal; sleep 0.5
+        xdotool key ctrl+plus; sleep 0.3; xdotool key ctrl+equal
+        # Clicks go to the zoomed places only once the window has grown.
+        wait_size "[ \$w -ge 1530 ] && [ \$h -ge 1083 ]"
+        sleep 0.5  # the controls are laid out after the resize
         zoom_milli=1500 ;;
     fit)
+        size=$(window_size)
         click $OPTIONEN
-        xdotool key Up Up Return; sleep 1
-        w=$(xwininfo -id "$win" | sed -n 's/.*Width: *//p')
-        h=$(xwininfo -id "$win" | sed -n 's/.*Height: *//p')
+        xdotool key Up Up Return
+        wait_size "[ \"\$w \$h\" != \"$size\" ]"
+        sleep 1  # the controls are laid out after the resize
         zoom_milli=$(( w * 1000 / 1020 ))
         [ $(( h * 1000 / 722 )) -lt "$zoom_milli" ] && zoom_milli=$(( h * 1000 / 722 ))
         echo "window ${w}x${h}, fitted zoom $zoom_milli/1000, layout $(( 722 * zoom_milli / 1000 )) of $h pixels high" ;;
