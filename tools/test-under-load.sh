@@ -4,6 +4,8 @@
 # two busy loops share the cores CORES (taskset's list, e.g. 0,1). The
 # loops end with this script, however it ends.
 #   test-under-load.sh CORES BUILD_DIR [NAME=VALUE ...]   (the suite's environment)
+# LOAD_JOBS (default 2) tests run at once; LOAD_CTEST_ARGS (e.g. "-R Live")
+# go to ctest.
 set -eu
 cores=$1 dir=$2
 shift 2
@@ -18,7 +20,7 @@ for i in 1 2; do
 done
 started=$(date +%s)
 set +e
-(cd "$dir" && env QT_QPA_PLATFORM=offscreen "$@" taskset -c "$cores" ctest --output-on-failure -j "${LOAD_JOBS:-2}")
+(cd "$dir" && env QT_QPA_PLATFORM=offscreen "$@" taskset -c "$cores" ctest --output-on-failure -j "${LOAD_JOBS:-2}" ${LOAD_CTEST_ARGS:-})
 status=$?
 set -e
 echo "$dir under load on cores $cores: ctest ended with status $status after $(( $(date +%s) - started )) s"

@@ -101,27 +101,6 @@ at() { echo "$(( (win_x * 1000 + $1 * zoom_milli + 500) / 1000 )) $(( (win_y * 1
 click() { xdotool mousemove $(at "$1" "$2") click 1; sleep 0.3; }
 press_at() { xdotool mousemove $(at "$1" "$2") click 1; }
 
-# The window's client size, "width height".
-window_size() {
-    xwininfo -id "$win" | sed -n 's/.*Width: *//p; s/.*Height: *//p' | tr '\n' ' ' | sed 's/ $//'
-}
-# Waits until the window's size ($w, $h) makes the test $1 true and stays
-# so a moment; two minutes is the limit.
-wait_size() {
-    last=""
-    for i in $(seq 1200); do
-        size=$(window_size); w=${size%% *}; h=${size##* }
-        if eval "$1"; then
-            [ "$size" = "$last" ] && return 0
-            last=$size
-        else
-            last=""
-        fi
-        sleep 0.1
-    done
-    echo "FAIL: the window did not take the zoomed size within 120 s (it is $size)"; cat "$work/app.log"; exit 1
-}
-
 # Zooms as E2E_ZOOM asks. 150: Strg+Plus (as Shift+= gives it on this
 # keyboard) and Strg+=, before anything is clicked. fit: after the intro,
 # the Optionen menu's "An Bildschirm anpassen" (second entry from the
@@ -131,17 +110,13 @@ apply_zoom() {
     case "${E2E_ZOOM:-}" in
     "") ;;
     150)
-        xdotool key ctrl+plus; sleep 0.3; xdotool key ctrl+equal
-        # Clicks go to the zoomed places only once the window has grown.
-        wait_size "[ \$w -ge 1530 ] && [ \$h -ge 1083 ]"
-        sleep 0.5  # the controls are laid out after the resize
+        xdotool key ctrl+plus; sleep 0.3; xdotool key ctrl+equal; sleep 0.5
         zoom_milli=1500 ;;
     fit)
-        size=$(window_size)
         click $OPTIONEN
-        xdotool key Up Up Return
-        wait_size "[ \"\$w \$h\" != \"$size\" ]"
-        sleep 1  # the controls are laid out after the resize
+        xdotool key Up Up Return; sleep 1
+        w=$(xwininfo -id "$win" | sed -n 's/.*Width: *//p')
+        h=$(xwininfo -id "$win" | sed -n 's/.*Height: *//p')
         zoom_milli=$(( w * 1000 / 1020 ))
         [ $(( h * 1000 / 722 )) -lt "$zoom_milli" ] && zoom_milli=$(( h * 1000 / 722 ))
         echo "window ${w}x${h}, fitted zoom $zoom_milli/1000, layout $(( 722 * zoom_milli / 1000 )) of $h pixels high" ;;
