@@ -19,10 +19,10 @@
 namespace brovantik {
 namespace {
 
-// Pixels of an image that are not transparent.
 // The pause after the last key or slider step before the exact run.
 constexpr auto Rest = std::chrono::milliseconds(200);
 
+// Pixels of an image that are not transparent.
 int OpaquePixels(const QImage& image)
 {
     int count = 0;
@@ -215,7 +215,7 @@ TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
     runs_ = 0;
     const uint64_t rests = Live().Rests();
     PassRests();
-    EXPECT_EQ(Live().Rests(), rests) << "the release was the rest";
+    EXPECT_EQ(Live().Rests(), rests) << "the release was the rest; nothing waits to come to rest after it";
     EXPECT_EQ(runs_, 0);
     EXPECT_FALSE(form->Running());
     EXPECT_TRUE(form->Paths().Empty());
