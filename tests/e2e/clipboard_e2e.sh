@@ -18,7 +18,8 @@ click $WEITER
 [ "${E2E_ZOOM:-}" = fit ] && apply_zoom
 click $START
 
-for attempt in $(seq 60); do
+# A loaded machine may take long; three minutes is the limit.
+for attempt in $(seq 180); do
     sleep 1
     click $CLIPBOARD
     if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&

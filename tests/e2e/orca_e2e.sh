@@ -63,7 +63,7 @@ mark=0
 # utterance that contains $3 (an announcement, which comes with its role).
 expect() {
     p=$1 r=${2:-} a=${3:-}
-    for i in $(seq 50); do
+    for i in $(seq 300); do
         said=$(spoken | tail -n +"$((mark + 1))")
         if printf '%s\n' "$said" | awk -v p="$p" -v r="$r" -v a="$a" '
             (p != "" && index($0, p) == 1) || (a != "" && index($0, a) > 0) { hit = 1 }

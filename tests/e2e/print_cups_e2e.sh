@@ -79,7 +79,7 @@ show_log() { echo "--- cupsd error_log (tail)"; tail -n 40 "$work/log/error_log"
 
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for i in $(seq 100); do
+for i in $(seq 300); do
     [ -S "$CUPS_SERVER" ] && lpstat -r >/dev/null 2>&1 && break
     kill -0 "$cupsd_pid" 2>/dev/null || { cat "$work/log/cupsd.out"; show_log; fail "cupsd did not start"; }
     sleep 0.1

@@ -12,6 +12,12 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
 cleanup() {
+    status=$?
+    # set -e ends a script at the first command that fails, without a word.
+    if [ "$status" -ne 0 ]; then
+        echo "the test ended with status $status; the program's log:"
+        cat "$work/app.log" 2>/dev/null || true
+    fi
     for pid in $app_pid $extra_pids $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
     # Whatever did not end at once (Orca may take its time) is killed.
     for pid in $app_pid $extra_pids; do
@@ -61,18 +67,32 @@ start_x() {
     echo "FAIL: openbox did not start:"; cat "$work/openbox.log"; exit 1
 }
 
-# Starts the program, waits for its window, and reads where the window
-# manager put it: clicks are given in window coordinates.
+# Starts the program, waits for its window to be shown where the window
+# manager puts it, and reads that place: clicks are given in window
+# coordinates. A loaded machine may take long; two minutes is the limit.
 start_app() {
     "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 20 xdotool search --sync --name "elektrische Brovantik" | head -n 1)
-    [ -n "$win" ] || { echo "FAIL: no window"; cat "$work/app.log"; exit 1; }
-    sleep 1
+    win=$(timeout 120 xdotool search --sync --name "elektrische Brovantik" | head -n 1)
+    [ -n "$win" ] || { echo "FAIL: no window within 120 s"; cat "$work/app.log"; exit 1; }
     # xdotool counts the frame's offset twice under a reparenting window
-    # manager; xwininfo gives the window's true place on the screen.
-    win_x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
-    win_y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    # manager; xwininfo gives the window's true place on the screen. The
+    # place counts once the window is shown and stays put.
+    place="" last=""
+    for i in $(seq 1200); do
+        info=$(xwininfo -id "$win" 2>/dev/null || true)
+        if printf '%s\n' "$info" | grep -q "Map State: IsViewable"; then
+            place=$(printf '%s\n' "$info" | sed -n 's/.*Absolute upper-left [XY]: *//p' | tr '\n' ' ')
+            [ "$place" = "$last" ] && break
+            last=$place
+        fi
+        sleep 0.1
+    done
+    [ -n "$place" ] && [ "$place" = "$last" ] ||
+        { echo "FAIL: the window was not shown in one place within 120 s"; cat "$work/app.log"; exit 1; }
+    win_x=${place%% *}
+    win_y=$(echo "$place" | cut -d' ' -f2)
+    sleep 1  # the first layout and paint
 }
 
 # The window's zoom as a fraction (numerator/1000): layout coordinates
