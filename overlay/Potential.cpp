@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ElectrodeKinds.h"
 #include "Field.h"
 #include "FieldCharges.h"
 #include "Tracer.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ElectrodeKinds.h"
 #include "Field.h"
 #include "FieldCharges.h"
 
