@@ -109,10 +109,11 @@ TEST_F(SheetDragTest, TheFirstMovementTakesHoldAndAPressAloneChangesNothing)
     EXPECT_EQ(Shown(), traced);
     EXPECT_FALSE(form->Paths().Empty());
 
-    MouseDrag(*form, grip, {grip + QPoint(1, 0)});
+    // Beyond the reach of the mirror place x = 100, which would hold it.
+    MouseDrag(*form, grip, {grip + QPoint(5, 0)});
     EXPECT_GT(form->Sheet().Clears(), clears) << "taking hold clears the picture";
     EXPECT_TRUE(form->Paths().Empty());
-    EXPECT_EQ(form->ScrollBar2->value(), 101);
+    EXPECT_EQ(form->ScrollBar2->value(), 105);
 }
 
 TEST_F(SheetDragTest, StaysWithinTheSlidersRanges)
@@ -168,9 +169,10 @@ TEST_F(SheetDragTest, InvalidGeometryDuringADragDisablesStart)
     EXPECT_FALSE(form->Button1->isEnabled());
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-50, 0)));
     EXPECT_TRUE(form->Button1->isEnabled());
-    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-97, 0)));
-    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-97, 0)));
-    EXPECT_EQ(form->Scene().RightX, 3);
+    // x = 1 lies beyond the reach of the mirror place x = 5.
+    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-99, 0)));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-99, 0)));
+    EXPECT_EQ(form->Scene().RightX, 1);
     EXPECT_TRUE(form->Scene().GeometryInvalid);
     EXPECT_FALSE(form->Button1->isEnabled());
 }

@@ -100,6 +100,10 @@ void UpdateAccessibleTexts(TForm1& form)
     form.ScrollBar4->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.RightY));
     form.ScrollBar5->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.ScrollBar5->value()));
     form.ScrollBar6->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.ScrollBar6->value()));
+    // While Start is off, a screen reader says why, in its tooltip's words.
+    const QString offReason = form.StartOffReason();
+    form.StartButton()->setAccessibleDescription(offReason.isEmpty() ? QStringLiteral("Feldlinien zeichnen")
+                                                                     : offReason);
 }
 
 }  // namespace brovantik
