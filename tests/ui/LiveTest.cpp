@@ -188,6 +188,16 @@ TEST_F(LiveTest, AbbrechenEndsTheLivePictureUntilTheNextChange)
     EXPECT_FALSE(form->Running());
     EXPECT_FALSE(Live().Overlay().Shown());
     EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount);
+
+    // The next change brings the live picture back: a preview, then the
+    // exact run of the new scene to its end.
+    const uint64_t previews = Live().PreviewsShown();
+    form->ScrollBar2->setValue(110);
+    ASSERT_TRUE(WaitForExactRun());
+    EXPECT_GT(Live().PreviewsShown(), previews);
+    EXPECT_EQ(form->Scene().RightX, 110);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
 }
 
 TEST_F(LiveTest, OffNothingFollowsAChange)
