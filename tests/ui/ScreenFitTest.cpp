@@ -50,7 +50,7 @@ const TScreenCase Screens[] = {
 
 class ScreenFitTest : public FormTest {
 protected:
-    TProjector& Projector() { return *form->Projector; }
+    TProjector& Projector() { return *RoomsOf(*form).Projector; }
     void OnScreen(QSize area)
     {
         screen_ = area;
@@ -180,11 +180,11 @@ protected:
 TEST_F(TwoScreensTest, OnTwoScreensTheWindowMovedToASmallerScreenFallsBack)
 {
     MoveTo(uhd);
-    form->Projector->ZoomTo(2.5);
+    RoomsOf(*form).Projector->ZoomTo(2.5);
     ASSERT_EQ(form->Zoom(), 2.5);
     MoveTo(fullHd);
     EXPECT_EQ(form->Zoom(), 1.25);
-    EXPECT_FALSE(StepAction(*form->Projector, 1.5)->isEnabled());
+    EXPECT_FALSE(StepAction(*RoomsOf(*form).Projector, 1.5)->isEnabled());
     form->showMaximized();
     form->resize(fullHd->availableGeometry().size());
     QCoreApplication::processEvents();
@@ -196,7 +196,7 @@ TEST_F(TwoScreensTest, OnTwoScreensFullScreenCentresTheLayoutOnTheWindowColour)
     for (QScreen* screen : {fullHd, uhd}) {
         SCOPED_TRACE(screen->geometry().width());
         MoveTo(screen);
-        form->Projector->SetFullScreen(true);
+        RoomsOf(*form).Projector->SetFullScreen(true);
         QCoreApplication::processEvents();
         ASSERT_EQ(form->size(), screen->geometry().size());
         const int left = form->Panel10->geometry().left() - 1;
@@ -210,7 +210,7 @@ TEST_F(TwoScreensTest, OnTwoScreensFullScreenCentresTheLayoutOnTheWindowColour)
         const QImage shot = form->grab().toImage();
         EXPECT_EQ(QColor(shot.pixel(left / 2, form->height() / 2)), QColor(75, 75, 75));
         EXPECT_EQ(QColor(shot.pixel(form->width() - right / 2, form->height() / 2)), QColor(75, 75, 75));
-        form->Projector->SetFullScreen(false);
+        RoomsOf(*form).Projector->SetFullScreen(false);
         QCoreApplication::processEvents();
         EXPECT_EQ(form->Panel4->geometry(), QRect(738, 336, 282, 386)) << "back in a window, back in the corner";
     }

@@ -151,7 +151,7 @@ TEST_F(SheetDragTest, FastFlicksAndAReleaseOutsideTheWindowEndWhereThePointerIs)
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, outside);
     EXPECT_EQ(form->ScrollBar2->value(), 0);
     EXPECT_EQ(form->ScrollBar4->value(), 137);
-    EXPECT_FALSE(form->Drag->Held().has_value());
+    EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
     // A later move without the button moves nothing.
     Hover(*form, grip);
     EXPECT_EQ(form->ScrollBar2->value(), 0);
@@ -198,8 +198,8 @@ TEST_F(SheetDragTest, DuringARunTheMovedElectrodeBendsTheRunningLine)
 
 TEST_F(SheetDragTest, DuringSlowMotionTheRunGoesOnAtItsPace)
 {
-    form->Physics->SetSlowMotionOn(true);
-    form->Physics->SetSlowMotionSpeed(30000);
+    RoomsOf(*form).Physics->SetSlowMotionOn(true);
+    RoomsOf(*form).Physics->SetSlowMotionSpeed(30000);
     bool dragged = false;
     DuringRun(1, [&] {
         const QPoint grip = CentreOf(form->Scene(), true);
@@ -214,7 +214,7 @@ TEST_F(SheetDragTest, DuringSlowMotionTheRunGoesOnAtItsPace)
 
 TEST_F(SheetDragTest, WithTheProbeOnAPressOnAnElectrodeDragsAndElsewhereProbes)
 {
-    form->Physics->SetProbeOn(true);
+    RoomsOf(*form).Physics->SetProbeOn(true);
     const QPoint grip = CentreOf(form->Scene(), false);
     MouseDrag(*form, grip, {grip + QPoint(20, 0)});
     EXPECT_EQ(form->ScrollBar2->value(), 120);
@@ -222,14 +222,14 @@ TEST_F(SheetDragTest, WithTheProbeOnAPressOnAnElectrodeDragsAndElsewhereProbes)
     MouseDrag(*form, QPoint(340, 200), {QPoint(360, 220)});
     EXPECT_EQ(form->ScrollBar2->value(), 120);
     EXPECT_EQ(form->ScrollBar1->value(), 100);
-    EXPECT_EQ(form->Physics->Probe().Point(), QPoint(360, 220));
+    EXPECT_EQ(RoomsOf(*form).Physics->Probe().Point(), QPoint(360, 220));
     // Ctrl+click on an electrode still pins the probe's point.
     QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ControlModifier,
                       ViewPointOf(*form, CentreOf(form->Scene(), true)));
-    EXPECT_TRUE(form->Physics->Probe().HasPin());
+    EXPECT_TRUE(RoomsOf(*form).Physics->Probe().HasPin());
     EXPECT_EQ(form->ScrollBar1->value(), 100);
     // Switched off again, the sheet still shows the hand over an electrode.
-    form->Physics->SetProbeOn(false);
+    RoomsOf(*form).Physics->SetProbeOn(false);
     EXPECT_TRUE(form->PaintBox1->hasMouseTracking());
 }
 
@@ -243,7 +243,7 @@ TEST_F(SheetDragTest, NothingIsDraggedWhileTheIntroIsUp)
     MouseDrag(*form, grip, {grip + QPoint(40, 40)});
     EXPECT_EQ(form->ScrollBar2->value(), 100);
     EXPECT_EQ(form->ScrollBar4->value(), 0);
-    EXPECT_FALSE(form->Drag->Held().has_value());
+    EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
 }
 
 TEST_F(SheetDragTest, TheHandOpensOverAnElectrodeAndClosesWhileDragging)
@@ -296,7 +296,7 @@ TEST_F(SheetDragTest, AFingerDragsAsTheMouseDoes)
     EXPECT_EQ(form->ScrollBar1->value(), byMouse.ScrollBar1->value());
     EXPECT_EQ(form->ScrollBar3->value(), byMouse.ScrollBar3->value());
     EXPECT_EQ(Shown(), SheetImage(byMouse.Sheet()));
-    EXPECT_FALSE(form->Drag->Held().has_value());
+    EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
     // A finger takes hold a little farther from a picture than the mouse:
     // ten pixels to the left of the plate's box (now from column 271), not
     // fourteen; the mouse not at ten.
@@ -365,7 +365,7 @@ TEST_F(SheetDragTest, DragsSnapToStraightPlacesAndUmschaltDragsFreely)
         std::optional<TSnapGuide::TLines> guide;
         QImage view;
         DragWith(*form, c.Shift ? Qt::ShiftModifier : Qt::NoModifier, grip, grip + QPoint(c.Dx, -c.Dy), [&] {
-            guide = form->Drag->Guide().Lines();
+            guide = RoomsOf(*form).Drag->Guide().Lines();
             view = form->PaintBox1->grab().toImage();
         });
         const TScene& s = form->Scene();
@@ -386,7 +386,7 @@ TEST_F(SheetDragTest, DragsSnapToStraightPlacesAndUmschaltDragsFreely)
         }
         // Gone at the release, and never in the sheet: the raster is the
         // scene's own drawing, and so is the clipboard's picture.
-        EXPECT_FALSE(form->Drag->Guide().Shown());
+        EXPECT_FALSE(RoomsOf(*form).Drag->Guide().Shown());
         TSheet drawn;
         DrawScene(s, drawn);
         EXPECT_EQ(Shown(), SheetImage(drawn));

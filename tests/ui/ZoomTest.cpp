@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         FormTest::SetUp();
-        form->Projector->SetAvailableArea([] { return QSize(4000, 3000); });
+        RoomsOf(*form).Projector->SetAvailableArea([] { return QSize(4000, 3000); });
     }
 
     struct TRow {
@@ -114,7 +114,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    TProjector& Projector() { return *form->Projector; }
+    TProjector& Projector() { return *RoomsOf(*form).Projector; }
 };
 
 const double Steps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -220,7 +220,7 @@ TEST_F(ZoomTest, PointerPositionsMapToTheSheetPixelUnderThem)
 TEST_F(ZoomTest, ProbeAndMenuAt175PercentHitTheSameSheetPixelsAsAt100)
 {
     PressWeiter();
-    TPhysicsOverlays& physics = *form->Physics;
+    TPhysicsOverlays& physics = *RoomsOf(*form).Physics;
     physics.SetProbeOn(true);
     auto moveTo = [this](QPoint view) {
         QMouseEvent move(QEvent::MouseMove, QPointF(view), form->PaintBox1->mapToGlobal(QPointF(view)), Qt::NoButton,
