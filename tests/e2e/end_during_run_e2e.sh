@@ -22,7 +22,7 @@ copy_sheet() {
 
 start_x
 start_app "$app"
-[ "${E2E_ZOOM:-}" = 150 ] && apply_zoom
+[ "${E2E_ZOOM:-}" = largest ] && apply_zoom
 click $WEITER
 [ "${E2E_ZOOM:-}" = fit ] && apply_zoom
 for i in 1 2 3; do click $DENSITY_UP; done

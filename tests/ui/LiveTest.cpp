@@ -206,12 +206,13 @@ TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
     ASSERT_TRUE(WaitForExactRun());
     const QPoint grip = CentreOf(form->Scene(), false);
     QWidget* sheet = form->PaintBox1;
+    // To x = 1, beyond the reach of the mirror place x = 5, which is allowed.
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
-    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-98, 0)));
+    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-99, 0)));
     Live().WaitForPreview();
     EXPECT_FALSE(form->Button1->isEnabled());
     EXPECT_EQ(OpaquePixels(Live().Overlay().Image()), 0);
-    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-98, 0)));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-99, 0)));
     runs_ = 0;
     const uint64_t rests = Live().Rests();
     PassRests();
@@ -230,6 +231,16 @@ TEST_F(LiveTest, AbbrechenEndsTheLivePictureUntilTheNextChange)
     EXPECT_FALSE(form->Running());
     EXPECT_FALSE(Live().Overlay().Shown());
     EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount);
+
+    // The next change brings the live picture back: a preview, then the
+    // exact run of the new scene to its end.
+    const uint64_t previews = Live().PreviewsShown();
+    form->ScrollBar2->setValue(110);
+    ASSERT_TRUE(WaitForExactRun());
+    EXPECT_GT(Live().PreviewsShown(), previews);
+    EXPECT_EQ(form->Scene().RightX, 110);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
 }
 
 TEST_F(LiveTest, OffNothingFollowsAChange)
