@@ -48,13 +48,12 @@ namespace {
 // except that the grey level is rounded whatever the shading, with its
 // faults told apart from the move's.
 template <TTraceMode Mode>
-void TraceRecord(TScene s, const TStopPixels& stops, TLineRecord& r, const std::function<bool()>& cancelled)
+void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& r,
+                 const std::function<bool()>& cancelled)
 {
     constexpr TModeConstants k = ModeConstants(Mode);
-    // A record of two plates starts with no previous pixel; the run compares
-    // its first pixel with the previous line's when it applies it.
-    int32_t prevColumn = KeepsPreviousPixel(Mode) ? INT32_MIN : 0;
-    int32_t prevRow = KeepsPreviousPixel(Mode) ? INT32_MIN : 0;
+    int32_t prevColumn = carries ? INT32_MIN : 0;
+    int32_t prevRow = carries ? INT32_MIN : 0;
     s.PathSum = 0.0L;
     ClearFaults();
     auto finish = [&](TRecordEnd end, uint64_t step) {
@@ -183,15 +182,15 @@ TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
 
 }  // namespace
 
-void TraceLineRecord(TTraceMode mode, const TScene& inputs, const TStopPixels& stops, TLineRecord& record,
-                     const std::function<bool()>& cancelled)
+void TraceLineRecord(TTraceMode mode, const TScene& inputs, bool carriesPreviousPixel, const TStopPixels& stops,
+                     TLineRecord& record, const std::function<bool()>& cancelled)
 {
     switch (mode) {
-    case tmPlates: TraceRecord<tmPlates>(inputs, stops, record, cancelled); return;
-    case tmSpheres: TraceRecord<tmSpheres>(inputs, stops, record, cancelled); return;
+    case tmPlates: TraceRecord<tmPlates>(inputs, carriesPreviousPixel, stops, record, cancelled); return;
+    case tmSpheres: TraceRecord<tmSpheres>(inputs, carriesPreviousPixel, stops, record, cancelled); return;
     case tmMixed: break;
     }
-    TraceRecord<tmMixed>(inputs, stops, record, cancelled);
+    TraceRecord<tmMixed>(inputs, carriesPreviousPixel, stops, record, cancelled);
 }
 
 TLineState RecoverLineState(TTraceMode mode, const TScene& inputs, const TLineRecord& record, uint64_t steps,

@@ -161,9 +161,11 @@ struct TStopPixels {
 
 // Traces the line from inputs.Probe (a copy of the run's scene at the line's
 // start) on the stop pixels, until it ends or cancelled() says to stop.
-// Steps are published every few steps. Any thread.
-void TraceLineRecord(TTraceMode mode, const TScene& inputs, const TStopPixels& stops, TLineRecord& record,
-                     const std::function<bool()>& cancelled);
+// Steps are published every few steps. Any thread. A line that carries the
+// previous line's last pixel is traced without one: the run compares its
+// first pixel with that one when it applies the record.
+void TraceLineRecord(TTraceMode mode, const TScene& inputs, bool carriesPreviousPixel, const TStopPixels& stops,
+                     TLineRecord& record, const std::function<bool()>& cancelled);
 
 // The exact state after `steps` steps of the recorded line (steps ≥ 1), or,
 // with midStep, within step steps + 1 after its field and half field,

@@ -24,6 +24,11 @@ namespace {
 // What bends a line: a line traced with other values is another line.
 bool SameInputs(const TScene& a, const TScene& b)
 {
+    if (a.PointChargeCount != b.PointChargeCount) return false;
+    for (int32_t i = 0; i < a.PointChargeCount; ++i) {
+        const TPointCharge &p = a.PointCharges[i], &q = b.PointCharges[i];
+        if (p.X != q.X || p.Y != q.Y || p.Charge != q.Charge || p.Polarity != q.Polarity) return false;
+    }
     return a.LeftX == b.LeftX && a.RightX == b.RightX && a.LeftY == b.LeftY && a.RightY == b.RightY &&
            a.LeftCharge == b.LeftCharge && a.RightCharge == b.RightCharge && a.LeftKind == b.LeftKind &&
            a.RightKind == b.RightKind && a.StartLeftPlate == b.StartLeftPlate &&
@@ -49,6 +54,7 @@ struct TPlan {
     std::shared_ptr<const TStopPixels> Stops;
     int32_t FirstLine = 0;
     std::vector<TModelPoint> Starts;
+    std::vector<uint8_t> CarriesPreviousPixel;
     std::vector<std::shared_ptr<TLineRecord>> Records;  // under the pool's lock
     std::size_t NextToTrace = 0;                        // under the pool's lock
     std::atomic<bool> Dropped{false};
@@ -163,7 +169,8 @@ private:
             inputs.Probe = record->Start;
             inputs.LineIndex = record->Line;
             const int32_t line = record->Line;
-            TraceLineRecord(plan->Mode, inputs, *plan->Stops, *record, [this, &plan, line] {
+            const bool carries = plan->CarriesPreviousPixel[static_cast<std::size_t>(line - plan->FirstLine)] != 0;
+            TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, *record, [this, &plan, line] {
                 return stopping_.load(std::memory_order_relaxed) || plan->Dropped.load(std::memory_order_relaxed) ||
                        line >= plan->CutFrom.load(std::memory_order_relaxed);
             });
@@ -200,8 +207,7 @@ std::shared_ptr<const TStopPixels> CopyStopPixels(const ITraceSurface& stopPixel
 
 // From the line the scene has just placed, all lines to the run's end.
 template <TTraceMode Mode>
-std::shared_ptr<TPlan> PlanFrom(const TScene& s, TLineStarts<Mode> starts, int32_t lineCount,
-                                const ITraceSurface& stopPixels)
+std::shared_ptr<TPlan> PlanFrom(const TScene& s, TLineStarts<Mode> starts, const ITraceSurface& stopPixels)
 {
     auto plan = std::make_shared<TPlan>();
     plan->Mode = Mode;
@@ -209,11 +215,13 @@ std::shared_ptr<TPlan> PlanFrom(const TScene& s, TLineStarts<Mode> starts, int32
     plan->Stops = CopyStopPixels(stopPixels);
     plan->FirstLine = s.LineIndex;
     TScene ahead = s;
-    plan->Starts.push_back(ahead.Probe);
-    for (int32_t line = s.LineIndex + 1; line <= lineCount; ++line) {
-        starts.Advance(ahead);
-        starts.Place(ahead);
+    ahead.AbortRun = ahead.FinishRun = false;
+    for (;;) {
         plan->Starts.push_back(ahead.Probe);
+        plan->CarriesPreviousPixel.push_back(starts.CarriesPreviousPixel() ? 1 : 0);
+        starts.Advance(ahead);
+        if (!starts.Next(ahead)) break;
+        starts.Place(ahead);
     }
     plan->Records.resize(plan->Starts.size());
     ClearFaults();
@@ -333,13 +341,11 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
         ReadPositions(s);
         ComputeStartFlags(s);
     }
-    if (!AnyStartFlag(s)) {
+    TLineStarts<Mode> starts(s);
+    if (starts.Empty()) {
         outcome.Result = rrRefused;
         return outcome;
     }
-
-    const int32_t lineCount = s.LineCount;
-    TLineStarts<Mode> starts(s);
     int32_t prevColumn = 0;
     int32_t prevRow = 0;
     starts.Begin(s);
@@ -349,7 +355,7 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
     std::shared_ptr<TPlan> plan;
     for (;;) {
         starts.Place(s);
-        if constexpr (!KeepsPreviousPixel(Mode)) {
+        if (!starts.CarriesPreviousPixel()) {
             prevColumn = 0;
             prevRow = 0;
         }
@@ -357,14 +363,15 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
         auto usable = [&] {
             if (!plan || line < plan->FirstLine) return false;
             const std::size_t i = static_cast<std::size_t>(line - plan->FirstLine);
-            return i < plan->Starts.size() && SameInputs(s, plan->Inputs) && SamePoint(s.Probe, plan->Starts[i]);
+            return i < plan->Starts.size() && SameInputs(s, plan->Inputs) && SamePoint(s.Probe, plan->Starts[i]) &&
+                   (plan->CarriesPreviousPixel[i] != 0) == starts.CarriesPreviousPixel();
         };
         if (plan && !usable()) {
             pool.Drop(*plan);
             plan.reset();
         }
         if (!plan) {
-            plan = PlanFrom<Mode>(s, starts, lineCount, stopPixels);
+            plan = PlanFrom<Mode>(s, starts, stopPixels);
             pool.Begin(plan);
         }
         std::shared_ptr<TLineRecord> record;
@@ -382,7 +389,7 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
         }
         if (!ok) return outcome;
         starts.Advance(s);
-        if (s.AbortRun || s.FinishRun || s.LineIndex >= lineCount) break;
+        if (!starts.Next(s)) break;
     }
     return outcome;
 }

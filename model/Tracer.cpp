@@ -24,14 +24,13 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
         ReadPositions(s);
         ComputeStartFlags(s);
     }
-    // Without a start electrode there is nothing to trace from.
-    if (!AnyStartFlag(s)) {
+    // The groups of lines, in the order they are traced; without any there
+    // is nothing to trace from.
+    TLineStarts<Mode> starts(s);
+    if (starts.Empty()) {
         outcome.Result = rrRefused;
         return outcome;
     }
-
-    const int32_t lineCount = s.LineCount;
-    TLineStarts<Mode> starts(s);
     int32_t prevColumn = 0;
     int32_t prevRow = 0;
     starts.Begin(s);
@@ -39,15 +38,13 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
 
     for (;;) {
         starts.Place(s);
-        if constexpr (!KeepsPreviousPixel(Mode)) {
+        if (!starts.CarriesPreviousPixel()) {
             prevColumn = 0;
             prevRow = 0;
         }
         if (!TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome)) return outcome;
         starts.Advance(s);
-        // Clear and Info end the run after this line through FinishRun; the
-        // count test is >= so that no run ever goes on past its line count.
-        if (s.AbortRun || s.FinishRun || s.LineIndex >= lineCount) break;
+        if (!starts.Next(s)) break;
     }
     return outcome;
 }
