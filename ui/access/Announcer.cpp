@@ -21,13 +21,13 @@ TAnnouncer::TAnnouncer(TForm1& form) : QWidget(&form), form_(form)
 
     form.Hooks.RunStarting.push_back([this] { RunStarting(); });
     form.Hooks.RunEnded.push_back([this](TRunResult result) { RunEnded(result); });
-    for (QScrollBar* bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4, form.ScrollBar5,
-                            form.ScrollBar6}) {
+    for (QScrollBar* bar : {form.PositionSlider(psLeftX), form.PositionSlider(psRightX), form.PositionSlider(psLeftY),
+                            form.PositionSlider(psRightY), form.UnitsSlider(sdLeft), form.UnitsSlider(sdRight)}) {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
             Follow(bar, QString::number(SliderValue(form_, bar, position)));
         });
     }
-    form.UpDown1->AfterClick = [this] { Follow(form_.UpDown1, form_.Edit3->text()); };
+    form.DensityControl()->AfterClick = [this] { Follow(form_.DensityControl(), form_.DensityText()); };
 }
 
 void TAnnouncer::Announce(const QString& text)
@@ -43,7 +43,7 @@ void TAnnouncer::Announce(const QString& text)
 // elsewhere (a "0" button, the mouse on an arrow) is announced.
 void TAnnouncer::Follow(QWidget* control, const QString& value)
 {
-    if (held_ || control->hasFocus() || form_.Panel11->isVisible() || !form_.isVisible()) return;
+    if (held_ || control->hasFocus() || form_.IntroShown() || !form_.isVisible()) return;
     Announce(QStringLiteral("%1: %2").arg(control->accessibleName(), value));
 }
 

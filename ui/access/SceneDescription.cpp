@@ -5,9 +5,17 @@ namespace brovantik {
 
 namespace {
 
+QString KindName(TElectrodeKind kind)
+{
+    switch (kind) {
+    case ekPlate: return QStringLiteral("Platte");
+    case ekSphere: return QStringLiteral("Kugel");
+    }
+    return {};
+}
+
 QString Electrode(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y)
 {
-    const bool plate = kind == ekPlate;
     QString adjective;
     switch (polarity) {
     case cpPositive: adjective = QStringLiteral("positive"); break;
@@ -15,7 +23,7 @@ QString Electrode(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y)
     case cpNeutral: adjective = QStringLiteral("neutrale"); break;
     }
     return QStringLiteral("%1 %2 bei x = %3, y = %4")
-        .arg(adjective, plate ? QStringLiteral("Platte") : QStringLiteral("Kugel"))
+        .arg(adjective, KindName(kind))
         .arg(x)
         .arg(y);
 }

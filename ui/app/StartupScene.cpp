@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 
+#include "Rooms.h"
 #include "SceneFile.h"
 #include "Unit1.h"
 #include "Worksheet.h"
@@ -19,14 +20,15 @@ TStartupScene::TStartupScene(TForm1& form, const QString& path) : QObject(&form)
     if (!ReadSceneFile(path, record_, error)) error_ = QString::fromStdString(error);
     // Connected after the window's own handler, so this runs once Weiter
     // has hidden the intro and enabled Start.
-    weiter_ = connect(form_.Button9, &QPushButton::clicked, this, &TStartupScene::IntroClosed);
+    weiter_ = connect(static_cast<QPushButton*>(form_.Control(crIntroClose)), &QPushButton::clicked, this,
+                      &TStartupScene::IntroClosed);
 }
 
 void TStartupScene::IntroClosed()
 {
     // Only the first time: Info shows the intro again later.
     disconnect(weiter_);
-    if (form_.Worksheet) form_.Worksheet->ApplyOpened(record_, error_);
+    RoomsOf(form_).Worksheet->ApplyOpened(record_, error_);
 }
 
 }  // namespace brovantik

@@ -29,18 +29,18 @@ TSheetDrag::TSheetDrag(TForm1& form)
 
 QScrollBar* TSheetDrag::HorizontalSlider() const
 {
-    return *held_ == sdLeft ? form_.ScrollBar1 : form_.ScrollBar2;
+    return form_.PositionSlider(brovantik::HorizontalSlider(*held_));
 }
 
 QScrollBar* TSheetDrag::VerticalSlider() const
 {
-    return *held_ == sdLeft ? form_.ScrollBar3 : form_.ScrollBar4;
+    return form_.PositionSlider(brovantik::VerticalSlider(*held_));
 }
 
 // Under the intro panel nothing on the sheet can be reached.
 bool TSheetDrag::Takeable() const
 {
-    return form_.Panel11->isHidden() && form_.isEnabled();
+    return form_.IntroClosed() && form_.isEnabled();
 }
 
 static int MarginFor(const QMouseEvent& event)

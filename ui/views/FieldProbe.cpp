@@ -284,10 +284,10 @@ bool TFieldProbe::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
     // position slider, whose focus would clear the picture.
     case Qt::Key_Tab:
         if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        if (modifiers & Qt::ShiftModifier) form_.Button7->setFocus(Qt::BacktabFocusReason);
+        if (modifiers & Qt::ShiftModifier) form_.Control(crRightHeightZero)->setFocus(Qt::BacktabFocusReason);
         else form_.OptionsButton->setFocus(Qt::TabFocusReason);
         return true;
-    case Qt::Key_Backtab: form_.Button7->setFocus(Qt::BacktabFocusReason); return true;
+    case Qt::Key_Backtab: form_.Control(crRightHeightZero)->setFocus(Qt::BacktabFocusReason); return true;
     default: return false;
     }
 }

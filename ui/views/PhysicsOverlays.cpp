@@ -180,7 +180,7 @@ void TPhysicsOverlays::AttachHooks()
 void TPhysicsOverlays::SceneChanged()
 {
     // Under the intro panel only "Weiter" can be reached, by click or key.
-    const bool reachable = form_.Panel11->isHidden();
+    const bool reachable = form_.IntroClosed();
     for (QAction* action : {equipotentialsAction_, arrowsAction_, probeAction_, slowMotionAction_, strongLinesAction_})
         action->setEnabled(reachable);
     equipotentials_->SceneChanged();

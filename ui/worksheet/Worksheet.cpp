@@ -74,7 +74,8 @@ void AddRow(QFileDialog* dialog, QLabel* label, QWidget* field)
 
 }  // namespace
 
-TWorksheet::TWorksheet(TForm1& form) : QObject(&form), form_(form), directory_(QDir::homePath())
+TWorksheet::TWorksheet(TForm1& form, TPhysicsOverlays& physics)
+    : QObject(&form), form_(form), physics_(physics), directory_(QDir::homePath())
 {
     CreateActions();
     form_.Hooks.RunEnded.push_back([this](TRunResult) { RunEnded(); });
@@ -136,9 +137,8 @@ QImage TWorksheet::Picture() const
     // lines and the arrows, and the strong lines while they are shown;
     // never the probe's cross or the slow-motion pen.
     QImage picture = SheetImage(form_.Sheet());
-    if (!form_.Physics) return picture;
-    const ISheetOverlay* kept[] = {&form_.Physics->StrongLines(), &form_.Physics->Equipotentials(),
-                                   &form_.Physics->Arrows()};
+    const ISheetOverlay* kept[] = {&physics_.StrongLines(), &physics_.Equipotentials(),
+                                   &physics_.Arrows()};
     QPainter painter;
     for (const ISheetOverlay* overlay : kept) {
         if (!overlay->Shown()) continue;
@@ -152,10 +152,10 @@ QImage TWorksheet::Picture() const
 
 QString TWorksheet::SavePicture(const QString& path, int scale)
 {
-    const TSceneRecord record = CurrentRecord(form_);
+    const TSceneRecord record = CurrentRecord(form_, physics_);
     std::string error;
     const bool written = IsSvgName(path)
-                             ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_), error)
+                             ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_, physics_), error)
                              : WriteScenePng(path, Picture(), record, scale, error);
     return written ? QString() : QString::fromStdString(error);
 }
@@ -173,14 +173,14 @@ QString TWorksheet::ApplyScene(const TSceneRecord& record)
 {
     if (form_.Running()) return QStringLiteral("Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
     if (const QString refused = ControlsRefuse(record); !refused.isEmpty()) return refused;
-    ApplyToControls(form_, record);
+    ApplyToControls(form_, physics_, record);
     return {};
 }
 
 bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed, QString* failure)
 {
     QString message;
-    if (!PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_), printed)))
+    if (!PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_, physics_), printed)))
         message = QStringLiteral("Der Drucker ließ sich nicht öffnen.");
     else
         message = PrintServiceRefusal(printer);
@@ -192,7 +192,7 @@ void TWorksheet::ApplyExample(int index)
 {
     const auto& examples = Examples();
     if (form_.Running() || index < 0 || index >= static_cast<int>(examples.size())) return;
-    ApplyToControls(form_, WithDisplayOf(examples[static_cast<std::size_t>(index)].Scene, CurrentRecord(form_)));
+    ApplyToControls(form_, physics_, WithDisplayOf(examples[static_cast<std::size_t>(index)].Scene, CurrentRecord(form_, physics_)));
 }
 
 // ---- Runs ------------------------------------------------------------------
@@ -204,7 +204,7 @@ void TWorksheet::WhenNoRun(std::function<void()> action)
         return;
     }
     afterRun_.push_back(std::move(action));
-    form_.Button3->click();
+    form_.AbortRun();
 }
 
 void TWorksheet::RunEnded()
@@ -222,7 +222,7 @@ void TWorksheet::RunEnded()
 bool TWorksheet::Reachable() const
 {
     // The intro panel covers the Optionen button as it covers every control.
-    return !form_.Panel11->isVisible();
+    return !form_.IntroShown();
 }
 
 void TWorksheet::StartSoon()
@@ -230,7 +230,7 @@ void TWorksheet::StartSoon()
     // Once the menu has closed; the run is then one long handler of its own,
     // like a click on Start.
     QTimer::singleShot(0, this, [this] {
-        if (!form_.Running() && Reachable() && form_.Button1->isEnabled()) form_.Button1->click();
+        if (!form_.Running() && Reachable() && form_.StartAllowed()) form_.StartRun();
     });
 }
 
