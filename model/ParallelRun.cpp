@@ -139,6 +139,13 @@ public:
         }
     }
 
+    // An applied record is not needed again.
+    void Release(TPlan& plan, std::size_t i)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        plan.Records[i].reset();
+    }
+
     // A short wait for a worker, far below the window's pump interval.
     static void WaitAWhile(int spins)
     {
@@ -380,6 +387,7 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
         if (record) {
             bool spoilt = false;
             ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, *plan, *record, spoilt);
+            pool.Release(*plan, static_cast<std::size_t>(line - plan->FirstLine));
             if (spoilt) {
                 pool.Drop(*plan);
                 plan.reset();
