@@ -222,6 +222,8 @@ void ReportLiveDrag(int threads)
                 "release to finished exact picture %.3f s  (right plate at x = %d)\n",
                 threads, threads == 1 ? "" : "s", static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
                 form.Scene().RightX);
+}
+
 // The same two-plate run at 100 % and 200 %, alternating so that both see
 // the same load of the machine; and the zoom switched during a run: how
 // long until the sheet is painted at its new size.
