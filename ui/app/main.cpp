@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -26,6 +27,10 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TForm1 form1;
+    // BROVANTIK_TRACE_THREADS=1 traces runs on the window's thread alone, as
+    // on a one-core machine (the picture is the same with any number).
+    if (const char* threads = std::getenv("BROVANTIK_TRACE_THREADS"); threads && std::atoi(threads) > 0)
+        form1.SetTraceThreads(std::atoi(threads));
     if (!command.File.empty()) new brovantik::TStartupScene(form1, QFile::decodeName(command.File.c_str()));
     form1.ShowMaximizedOnScreen();
     return QApplication::exec();
