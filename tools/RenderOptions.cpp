@@ -116,7 +116,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
                                              "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
-                                             "--gray", "--bg", "--out", "--scene", "--svg"};
+                                             "--gray", "--bg", "--out", "--scene", "--svg", "--threads"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
@@ -187,7 +187,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.ScrollBar4Position = SliderForCoordinate(psRightY, v); }) ||
         !number("--lunits", 25, 100, [&](int32_t v) { c.ScrollBar5Position = v; }) ||
         !number("--runits", 25, 100, [&](int32_t v) { c.ScrollBar6Position = v; }) ||
-        !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }))
+        !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }) ||
+        !number("--threads", 1, 1024, [&](int32_t v) { request.Threads = v; }))
         return false;
 
     // Point charges given on the command line replace the stored ones.

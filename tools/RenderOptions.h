@@ -20,6 +20,9 @@ struct TRenderRequest {
     std::string OutPath;
     std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)
     bool Stats = false;
+    // --threads: threads tracing the exact run; 0 is all cores, 1 the
+    // run on this thread alone. The picture is the same with any number.
+    int Threads = 0;
     // --preview: the live preview's picture instead of the exact run's.
     bool Preview = false;
     // --equipotentials, --arrows: overlays painted over the written picture

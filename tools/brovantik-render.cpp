@@ -7,7 +7,7 @@
 //                    [--lx N] [--rx N] [--ly N] [--ry N] [--lunits N] [--runits N]
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
-//                    [--equipotentials] [--arrows] [--preview]
+//                    [--equipotentials] [--arrows] [--preview] [--threads N]
 //   brovantik-render --help | --version
 //
 // --scene starts from the scene stored in a picture the program saved; the
@@ -16,6 +16,8 @@
 // --equipotentials and --arrows draw those overlays over the picture (both
 // off by default); the traced raster under them is the same either way.
 // --preview paints the live preview's lines instead of tracing the exact run.
+// --threads N traces the exact run's coming lines ahead on N cores (all by
+// default; 1 traces on this thread alone); the picture is the same.
 //
 // Exit codes: 0 written, 2 bad command line (nothing written), 3 the run
 // ended on a floating-point fault (the picture as it stood is written),
@@ -28,6 +30,7 @@
 
 #include "Field.h"
 #include "HelpLanguage.h"
+#include "ParallelRun.h"
 #include "PngScene.h"
 #include "Preview.h"
 #include "RenderHelp.h"
@@ -104,7 +107,8 @@ int main(int argc, char** argv)
     if (request.Preview)
         PaintPreviewRun(scene, surface);
     else
-        outcome = TraceMode(mode, scene, surface, noEvents);
+        outcome = TraceParallel(mode, scene, surface, sheet, noEvents,
+                                request.Threads > 0 ? request.Threads : AllCores());
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
 
     // Beside point charges or with lines from every positive body, the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -29,6 +30,10 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TForm1 form1;
     auto* remembered = new brovantik::TRememberedChoices(form1, brovantik::RoomsOf(form1));
+    // BROVANTIK_TRACE_THREADS=1 traces runs on the window's thread alone, as
+    // on a one-core machine (the picture is the same with any number).
+    if (const char* threads = std::getenv("BROVANTIK_TRACE_THREADS"); threads && std::atoi(threads) > 0)
+        form1.SetTraceThreads(std::atoi(threads));
     if (!command.File.empty()) new brovantik::TStartupScene(form1, QFile::decodeName(command.File.c_str()));
     remembered->ShowWindow();
     return QApplication::exec();

@@ -16,6 +16,7 @@
 #include "Clipboard.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
+#include "ParallelRun.h"
 #include "RunMessages.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
@@ -455,7 +456,7 @@ void TForm1::Button1Click()
     TWindowPump pump([this] { ShowSheetChanges(); }, Hooks.StepPacer);
     TRecordingSurface surface(sheet_, scene_, paths_);
     const auto started = TWindowPump::Clock::now();
-    const TRunOutcome outcome = TraceMode(ModeForKinds(scene_), scene_, surface, pump);
+    const TRunOutcome outcome = TraceParallel(ModeForKinds(scene_), scene_, surface, sheet_, pump, traceThreads_);
     const std::chrono::duration<double> seconds = TWindowPump::Clock::now() - started;
     running_ = false;
     lastPumpStats_ = {seconds.count(), pump.Pumps(), pump.Repaints(),

@@ -19,6 +19,7 @@
 #include "Scene.h"
 #include "Sheet.h"
 #include "TracedPaths.h"
+#include "ParallelRun.h"
 #include "Tracer.h"
 #include "WindowPump.h"
 
@@ -105,6 +106,10 @@ public:
     bool Running() const { return running_; }
     TRunResult LastRunResult() const { return lastRunResult_; }
     const TPumpStats& LastRunPumpStats() const { return lastPumpStats_; }
+    // Threads tracing a run's coming lines ahead (all cores unless set; 1
+    // traces on the window's thread alone). The picture is the same.
+    void SetTraceThreads(int threads) { traceThreads_ = threads; }
+    int TraceThreads() const { return traceThreads_; }
     // The pixels every line painted that the sheet still shows; cleared
     // whenever the whole sheet is cleared.
     const TTracedPaths& Paths() const { return paths_; }
@@ -267,6 +272,7 @@ private:
     bool activated_ = false;
     TRunResult lastRunResult_ = rrCompleted;
     TPumpStats lastPumpStats_;
+    int traceThreads_ = AllCores();
     double zoom_ = 1.0;
     bool centred_ = false;
     QPoint origin_;
