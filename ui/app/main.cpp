@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 
 #include "Extensions.h"
-#include "GermanQtTexts.h"
+#include "InterfaceLanguage.h"
 #include "StartupScene.h"
 #include "Unit1.h"
 #include "Version.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     brovantik::RegisterWindowExtensions();
-    brovantik::InstallGermanQtTexts();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
     QGuiApplication::setDesktopFileName(QStringLiteral(BROVANTIK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -20,6 +21,7 @@
 #include "Tracer.h"
 #include "WindowPump.h"
 
+class QAction;
 class QFrame;
 class QMenu;
 class QLabel;
@@ -54,6 +56,8 @@ struct TFormHooks {
     std::function<bool()> StepPacer;
     // The zoom changed; every control has its new place and size.
     std::vector<std::function<void()>> ZoomChanged;
+    // The interface's language changed; the window's own texts are new.
+    std::vector<std::function<void()>> LanguageChanged;
 };
 
 // Something that attaches to every window the program makes: the screen-
@@ -68,6 +72,8 @@ struct TFormExtension {
 };
 
 class TForm1 final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     static void RegisterExtension(TFormExtension extension);
 
@@ -130,6 +136,9 @@ public:
     // so it never holds up a run.
     QPushButton* OptionsButton = nullptr;
     QMenu* OptionsMenu = nullptr;
+    // Optionen → Sprache: Deutsch, English.
+    QMenu* LanguageMenu = nullptr;
+    QAction *GermanAction = nullptr, *EnglishAction = nullptr;
     // The optional extensions, children of the window, set by their Attach;
     // they add their own entries to OptionsMenu and attach to Hooks.
     TPhysicsOverlays* Physics = nullptr;
@@ -198,11 +207,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildOptionsMenu();
+    void BuildLanguageMenu();
+    // Every caption, in the interface's language; again at every switch.
+    void SetCaptions();
+    void SetMenuCaptions();
+    void ShowDensity();
     void ShowIntroAtZoom();
     void StyleForZoom();
     void ConnectHandlers();

@@ -126,4 +126,10 @@ void ApplyLayoutZoom(QWidget* root, double zoom)
     }
 }
 
+void RefitCaptions(QWidget* root, double zoom)
+{
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->property(LayoutFitCaption).toBool()) ApplyFont(w, zoom);
+}
+
 }  // namespace brovantik

@@ -28,5 +28,8 @@ int ZoomedWidth(int layoutPixels, double zoom);
 
 // Every remembered control under root (root included) at zoom.
 void ApplyLayoutZoom(QWidget* root, double zoom);
+// The captions that must fit their boxes fitted again, after their texts
+// changed (a new language).
+void RefitCaptions(QWidget* root, double zoom);
 
 }  // namespace brovantik
