@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "Geometry.h"
+#include "FileMessageText.h"
 #include "SceneFile.h"
 #include "SliderCoordinates.h"
 #include "StartRules.h"
@@ -43,8 +44,13 @@ const std::map<std::string, bool> Switches{{"1", true}, {"0", false}};
 
 }  // namespace
 
-bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error)
+bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error,
+                        THelpLanguage language, const QTranslator* translator)
 {
+    // The renderer's own words in both languages; the file layer's through
+    // the translation.
+    const bool german = language == hlGerman;
+    auto say = [german](std::string de, std::string en) { return german ? de : en; };
     TScene& s = request.Scene;
     std::map<std::string, std::string> values;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -68,11 +74,12 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
-            error = "unknown option: " + name + " (brovantik-render --help lists the options)";
+            error = say("unbekannte Option: " + name + " (brovantik-render --help nennt die Optionen)",
+                        "unknown option: " + name + " (brovantik-render --help lists the options)");
             return false;
         }
         if (i + 1 >= args.size()) {
-            error = "option " + name + " needs a value";
+            error = say("die Option " + name + " braucht einen Wert", "option " + name + " needs a value");
             return false;
         }
         values[name] = args[++i];
@@ -83,9 +90,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     const auto stored = values.find("--scene");
     if (stored != values.end()) {
         TSceneRecord record;
-        std::string readError;
+        TFileMessage readError;
         if (!ReadSceneFile(QString::fromStdString(stored->second), record, readError)) {
-            error = "--scene " + stored->second + ": " + readError;
+            error = "--scene " + stored->second + ": " + FileMessageText(readError, translator).toStdString();
             return false;
         }
         ApplyRecordToScene(record, s);
@@ -97,7 +104,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (it == values.end()) return true;
         const auto value = Lookup(names, it->second);
         if (!value) {
-            error = std::string("invalid value for ") + name + ": " + it->second;
+            error = say(std::string("ungültiger Wert für ") + name + ": " + it->second,
+                        std::string("invalid value for ") + name + ": " + it->second);
             return false;
         }
         field = *value;
@@ -114,8 +122,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (it == values.end()) return true;
         const auto value = ParseInt(it->second);
         if (!value || *value < low || *value > high) {
-            error = std::string("value for ") + name + " must be a whole number from " + std::to_string(low) +
-                    " to " + std::to_string(high) + ": " + it->second;
+            error = say(std::string("der Wert für ") + name + " muss eine ganze Zahl von " + std::to_string(low) +
+                            " bis " + std::to_string(high) + " sein: " + it->second,
+                        std::string("value for ") + name + " must be a whole number from " + std::to_string(low) +
+                            " to " + std::to_string(high) + ": " + it->second);
             return false;
         }
         assign(*value);
@@ -141,11 +151,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     const auto out = values.find("--out");
     const auto svg = values.find("--svg");
     if (svg != values.end() && svg->second.empty()) {
-        error = "missing --svg FILE.svg";
+        error = say("--svg DATEI.svg fehlt", "missing --svg FILE.svg");
         return false;
     }
     if ((out == values.end() && svg == values.end()) || (out != values.end() && out->second.empty())) {
-        error = "missing --out FILE.png";
+        error = say("--out DATEI.png fehlt", "missing --out FILE.png");
         return false;
     }
     if (out != values.end()) request.OutPath = out->second;
@@ -153,7 +163,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
 
     CheckGeometry(s);
     if (s.GeometryInvalid) {
-        error = "invalid geometry: the electrodes are too close";
+        error = say("ungültige Anordnung: die Elektroden liegen zu dicht beieinander",
+                    "invalid geometry: the electrodes are too close");
         return false;
     }
     const auto start = values.find("--start");
@@ -162,15 +173,18 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     } else if (start == values.end()) {
         const auto option = DefaultStartOption(s);
         if (!option) {
-            error = "no positive electrode to start lines from";
+            error = say("keine positive Elektrode, an der Linien beginnen könnten",
+                        "no positive electrode to start lines from");
             return false;
         }
         s.StartOption = *option;
     } else {
         if (!choice("--start", Starts, s.StartOption)) return false;
         if (!StartOptionOffered(s, s.StartOption)) {
-            error = "start option " + start->second + " is not offered: lines start only on the inner side of a "
-                    "positive electrode or the outer side of a positive plate";
+            error = say("der Start " + start->second + " wird nicht angeboten: Linien beginnen nur an der Innenseite "
+                        "einer positiven Elektrode oder an der Außenseite einer positiven Platte",
+                        "start option " + start->second + " is not offered: lines start only on the inner side of a "
+                        "positive electrode or the outer side of a positive plate");
             return false;
         }
     }
