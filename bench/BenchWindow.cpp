@@ -20,6 +20,7 @@
 
 #include "BenchClock.h"
 #include "Extensions.h"
+#include "Rooms.h"
 #include "LiveFieldLines.h"
 #include "EquipotentialOverlay.h"
 #include "PeakMemory.h"
@@ -80,11 +81,11 @@ TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp, double zoom = 1.
     probe.start();
 
     const uint64_t paintsBefore = form.PaintBox1->PaintCount();
-    const uint64_t linesBefore = form.Physics->Equipotentials().Updates();
+    const uint64_t linesBefore = RoomsOf(form).Physics->Equipotentials().Updates();
     const auto t0 = Clock::now();
     form.Button1->click();
     result.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-    result.LineUpdates = form.Physics->Equipotentials().Updates() - linesBefore;
+    result.LineUpdates = RoomsOf(form).Physics->Equipotentials().Updates() - linesBefore;
     result.Pump = form.LastRunPumpStats();
     result.Paints = form.PaintBox1->PaintCount() - paintsBefore;
     return result;
@@ -123,8 +124,8 @@ void DragRightElectrode(TForm1& form)
 
 void EquipotentialsOn(TForm1& form)
 {
-    form.Physics->SetEquipotentialsShown(true);
-    form.Physics->Equipotentials().WaitForLines();
+    RoomsOf(form).Physics->SetEquipotentialsShown(true);
+    RoomsOf(form).Physics->Equipotentials().WaitForLines();
 }
 
 // Equipotential lines recomputed while the electrode moves under a run,
@@ -172,9 +173,9 @@ void ReportLiveDrag()
     form.show();
     QApplication::processEvents();
     form.Button9->click();
-    form.Live->SetOn(true);
+    RoomsOf(form).Live->SetOn(true);
     // The initial scene's exact run, which Live starts by itself.
-    while (form.Running() || form.Live->Overlay().Shown()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (form.Running() || RoomsOf(form).Live->Overlay().Shown()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     const QPoint grip(440, 340);
     double longestWaitMs = 0;
@@ -182,7 +183,7 @@ void ReportLiveDrag()
     QTimer pointer;
     pointer.setTimerType(Qt::PreciseTimer);
     pointer.setInterval(8);
-    const uint64_t previewsBefore = form.Live->PreviewsShown();
+    const uint64_t previewsBefore = RoomsOf(form).Live->PreviewsShown();
     int runsEnded = 0;
     form.Hooks.RunEnded.push_back([&](TRunResult) { ++runsEnded; });
     SendMouse(form, QEvent::MouseButtonPress, grip, Qt::LeftButton);
@@ -209,8 +210,8 @@ void ReportLiveDrag()
     pointer.start();
     while (!released) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double dragSeconds = std::chrono::duration<double>(releasedAt - t0).count();
-    const uint64_t previews = form.Live->PreviewsShown() - previewsBefore;
-    while (runsEnded == 0 || form.Running() || form.Live->Overlay().Shown())
+    const uint64_t previews = RoomsOf(form).Live->PreviewsShown() - previewsBefore;
+    while (runsEnded == 0 || form.Running() || RoomsOf(form).Live->Overlay().Shown())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double exactSeconds = std::chrono::duration<double>(Clock::now() - releasedAt).count();
     std::printf("live drag of the right plate, 100 px in 2 s:\n"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "Seeding.h"
 #include "SliderCoordinates.h"
@@ -14,6 +15,15 @@
 namespace brovantik {
 
 namespace {
+
+const char* KindName(TElectrodeKind kind)
+{
+    switch (kind) {
+    case ekPlate: return " Platte";
+    case ekSphere: return " Kugel";
+    }
+    return "";
+}
 
 constexpr std::size_t MaxSceneText = 4096;
 constexpr char Minus[] = "\xE2\x88\x92";  // U+2212, the minus sign of the messages
@@ -158,8 +168,8 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
         return false;
     }
-    const int32_t leftReach = r.LeftKind == ekPlate ? 137 : 300;
-    const int32_t rightReach = r.RightKind == ekPlate ? 137 : 300;
+    const int32_t leftReach = KindTraits(r.LeftKind).HeightReach;
+    const int32_t rightReach = KindTraits(r.RightKind).HeightReach;
     return InRange("lx", r.LeftX, -200, 0, error) && InRange("rx", r.RightX, 0, 200, error) &&
            InRange("ly", r.LeftY, -leftReach, leftReach, error) &&
            InRange("ry", r.RightY, -rightReach, rightReach, error) &&
@@ -314,7 +324,7 @@ std::string DescribeScene(const TSceneRecord& r)
     auto side = [&](const char* name, TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y,
                     int32_t units) {
         static const char* const adjectives[] = {"positive", "negative", "neutrale"};
-        std::string text = std::string(name) + ": " + adjectives[polarity] + (kind == ekPlate ? " Platte" : " Kugel") +
+        std::string text = std::string(name) + ": " + adjectives[polarity] + KindName(kind) +
                            " bei x = " + Number(x) + ", y = " + Number(y);
         if (polarity != cpNeutral) text += ", " + std::to_string(units) + " Ladungseinheiten";
         return text;
@@ -324,7 +334,7 @@ std::string DescribeScene(const TSceneRecord& r)
     if (r.LeftPolarity == cpPositive || r.RightPolarity == cpPositive) {
         const bool left = r.StartOption == soLeftInner || r.StartOption == soLeftOuter;
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
-        const bool plate = (left ? r.LeftKind : r.RightKind) == ekPlate;
+        const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;
         text += std::string("; Start: ") + (left ? "links" : "rechts") + (plate ? (outer ? " außen" : " innen") : "");
     }
     static const char* const densities[] = {"0,25", "0,5", "1", "2", "3", "4"};

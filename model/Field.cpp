@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Field.h"
+#include "ElectrodeKinds.h"
+
 
 #include <cmath>
 
@@ -66,16 +68,16 @@ void SetCharges(TScene& scene, TTraceMode mode)
 {
     switch (mode) {
     case tmPlates:
-        if (scene.LeftKind == ekPlate)
+        if (IsPlate(scene.LeftKind))
             scene.LeftCharge = SideCharge(scene.LeftPolarity, scene.LeftUnits);
-        if (scene.RightKind == ekPlate)
+        if (IsPlate(scene.RightKind))
             scene.RightCharge = SideCharge(scene.RightPolarity, scene.RightUnits);
         break;
     case tmSpheres:
         // The product with 400 is an integer product.
-        if (scene.LeftKind == ekSphere)
+        if (IsSphere(scene.LeftKind))
             scene.LeftCharge = SideCharge(scene.LeftPolarity, 400 * scene.LeftUnits);
-        if (scene.RightKind == ekSphere)
+        if (IsSphere(scene.RightKind))
             scene.RightCharge = SideCharge(scene.RightPolarity, 400 * scene.RightUnits);
         break;
     case tmMixed:
@@ -104,7 +106,7 @@ void EvaluateField(TScene& s, TTraceMode mode)
         else if (s.StartLeftPlate || s.StartRightSphere)
             leftIsPlate = true;
         else
-            leftIsPlate = s.LeftKind == ekPlate;
+            leftIsPlate = IsPlate(s.LeftKind);
         if (leftIsPlate)
             SumPairs(s, PlateCharges, PlateCharge(s.LeftY), Centre(s.RightY));
         else

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ElectrodeKinds.h"
 #include "SliderCoordinates.h"
 namespace brovantik {
 
@@ -21,8 +22,8 @@ void CheckGeometry(TScene& scene)
     ReadPositions(scene);
     const int32_t dX = scene.RightX - scene.LeftX;
     const int32_t dY = scene.LeftY - scene.RightY;
-    const bool leftPlate = scene.LeftKind == ekPlate;
-    const bool rightPlate = scene.RightKind == ekPlate;
+    const bool leftPlate = IsPlate(scene.LeftKind);
+    const bool rightPlate = IsPlate(scene.RightKind);
 
     bool invalid = false;
     if (leftPlate && rightPlate)
@@ -40,10 +41,10 @@ void ComputeStartFlags(TScene& scene)
 {
     const bool leftOption = scene.StartOption == soLeftInner || scene.StartOption == soLeftOuter;
     const bool rightOption = scene.StartOption == soRightInner || scene.StartOption == soRightOuter;
-    scene.StartLeftPlate = scene.LeftKind == ekPlate && leftOption;
-    scene.StartRightPlate = scene.RightKind == ekPlate && rightOption;
-    scene.StartLeftSphere = scene.LeftKind == ekSphere && scene.StartOption == soLeftInner;
-    scene.StartRightSphere = scene.RightKind == ekSphere && scene.StartOption == soRightInner;
+    scene.StartLeftPlate = IsPlate(scene.LeftKind) && leftOption;
+    scene.StartRightPlate = IsPlate(scene.RightKind) && rightOption;
+    scene.StartLeftSphere = IsSphere(scene.LeftKind) && scene.StartOption == soLeftInner;
+    scene.StartRightSphere = IsSphere(scene.RightKind) && scene.StartOption == soRightInner;
 }
 
 }  // namespace brovantik

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartRules.h"
 
+#include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "Seeding.h"
 
@@ -10,9 +11,9 @@ bool StartOptionOffered(const TScene& s, TStartOption option)
 {
     switch (option) {
     case soLeftInner: return s.LeftPolarity == cpPositive;
-    case soLeftOuter: return s.LeftPolarity == cpPositive && s.LeftKind == ekPlate;
+    case soLeftOuter: return s.LeftPolarity == cpPositive && KindTraits(s.LeftKind).OuterStart;
     case soRightInner: return s.RightPolarity == cpPositive;
-    case soRightOuter: return s.RightPolarity == cpPositive && s.RightKind == ekPlate;
+    case soRightOuter: return s.RightPolarity == cpPositive && KindTraits(s.RightKind).OuterStart;
     }
     return false;
 }

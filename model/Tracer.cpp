@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ElectrodeKinds.h"
 #include "Field.h"
 #include "FpuFaults.h"
 #include "Geometry.h"
@@ -189,8 +190,8 @@ TRunOutcome TraceMixed(TScene& scene, ITraceSurface& surface, IEventPump& pump)
 
 TTraceMode ModeForKinds(const TScene& scene)
 {
-    if (scene.LeftKind == ekPlate && scene.RightKind == ekPlate) return tmPlates;
-    if (scene.LeftKind == ekSphere && scene.RightKind == ekSphere) return tmSpheres;
+    if (IsPlate(scene.LeftKind) && IsPlate(scene.RightKind)) return tmPlates;
+    if (IsSphere(scene.LeftKind) && IsSphere(scene.RightKind)) return tmSpheres;
     return tmMixed;
 }
 

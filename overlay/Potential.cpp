@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ElectrodeKinds.h"
 #include "Field.h"
 #include "Tracer.h"
 
@@ -25,13 +26,13 @@ TSideCharges SideOf(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t 
                     TElectrodeKind otherKind)
 {
     TSideCharges side;
-    side.Plate = kind == ekPlate;
+    side.Plate = IsPlate(kind);
     side.X = x;
     side.Y = y;
     // A sphere weighs 400 units beside a sphere; beside a plate its charge
     // is added once with each of the plate's 399 charges.
     double weight = units;
-    if (kind == ekSphere) weight *= otherKind == ekSphere ? 400.0 : static_cast<double>(PlateCharges);
+    if (IsSphere(kind)) weight *= IsSphere(otherKind) ? 400.0 : static_cast<double>(PlateCharges);
     side.Weight = Signed(polarity, weight);
     side.Charged = polarity != cpNeutral;
     return side;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ElectrodeKinds.h"
 #include "Field.h"
 
 namespace brovantik {
@@ -67,7 +68,7 @@ TPreviewCharges ChargesOfRun(const TScene& s, TTraceMode mode)
         else if (s.StartLeftPlate || s.StartRightSphere)
             leftIsPlate = true;
         else
-            leftIsPlate = s.LeftKind == ekPlate;
+            leftIsPlate = IsPlate(s.LeftKind);
         const long double weight = PlateCharges;
         if (leftIsPlate) {
             plate(s.LeftX, s.LeftY, s.LeftCharge);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ElectrodeKinds.h"
 #include "PictureGeometry.h"
 
 namespace brovantik {
@@ -42,8 +43,8 @@ TStopMask::TStopMask(const TScene& s) : stops_(Size * Size, 0)
     }
     stopBoxes_.push_back({1.0, 1.0, 678.0, 678.0});
 
-    const bool leftPlate = s.LeftKind == ekPlate;
-    const bool rightPlate = s.RightKind == ekPlate;
+    const bool leftPlate = IsPlate(s.LeftKind);
+    const bool rightPlate = IsPlate(s.RightKind);
     const TElectrodePicture pictures[] = {
         {leftPlate ? PlatePictureBox(s.LeftX, s.LeftY) : SpherePictureBox(s.LeftX, s.LeftY, LeftSphereSize),
          !leftPlate, s.LeftPolarity != cpNeutral},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScenePictures.h"
 
+#include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "PictureGeometry.h"
 
@@ -76,10 +77,10 @@ void DrawScene(const TScene& scene, TSheet& sheet)
     ApplyBackground(scene, sheet);
     ApplyLeftPolarity(scene, sheet);
     ApplyRightPolarity(scene, sheet);
-    sheet.SetVisible(Shape1, scene.LeftKind == ekPlate);
-    sheet.SetVisible(Shape4, scene.LeftKind == ekSphere);
-    sheet.SetVisible(Shape2, scene.RightKind == ekPlate);
-    sheet.SetVisible(Shape5, scene.RightKind == ekSphere);
+    sheet.SetVisible(Shape1, IsPlate(scene.LeftKind));
+    sheet.SetVisible(Shape4, IsSphere(scene.LeftKind));
+    sheet.SetVisible(Shape2, IsPlate(scene.RightKind));
+    sheet.SetVisible(Shape5, IsSphere(scene.RightKind));
     sheet.RepaintSheet();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "FileMessageText.h"
 #include "SceneFile.h"
@@ -131,8 +132,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         assign(*value);
         return true;
     };
-    const int32_t leftReach = s.LeftKind == ekPlate ? 137 : 300;
-    const int32_t rightReach = s.RightKind == ekPlate ? 137 : 300;
+    const int32_t leftReach = KindTraits(s.LeftKind).HeightReach;
+    const int32_t rightReach = KindTraits(s.RightKind).HeightReach;
     TControlInputs& c = s.Controls;
     // A stored sphere height beyond a plate's reach, when --left/--right
     // makes it a plate: clamped, as the window's slider does.

@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 
 #include "Extensions.h"
+#include "Rooms.h"
 #include "PhysicsOverlays.h"
 #include "Unit1.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
     form.Button9->click();
-    if (strongLines) form.Physics->SetStrongLinesShown(true);
+    if (strongLines) RoomsOf(form).Physics->SetStrongLinesShown(true);
     form.Button1->click();
     QApplication::processEvents();
     if (!form.grab(QRect(QPoint(0, 0), size)).save(QString::fromLocal8Bit(out), "PNG")) {

@@ -2,6 +2,364 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Start: %1 Linien werden gezeichnet</source>
+        <translation>Start: drawing %1 lines</translation>
+    </message>
+    <message>
+        <source>Rechenfehler: %1</source>
+        <translation>Calculation error: %1</translation>
+    </message>
+    <message>
+        <source>Keine Linien gezeichnet</source>
+        <translation>No lines drawn</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Zeichnen beendet</source>
+        <translation>Drawing finished</translation>
+    </message>
+    <message>
+        <source>%1 Linien gezeichnet</source>
+        <translation>%1 lines drawn</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNames</name>
+    <message>
+        <source>elektrische Brovantik</source>
+        <translation>Electric Brovantik</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Höhe links</source>
+        <translation>Height left</translation>
+    </message>
+    <message>
+        <source>Höhe rechts</source>
+        <translation>Height right</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Position links, waagrecht</source>
+        <translation>Position left, across</translation>
+    </message>
+    <message>
+        <source>Position rechts, waagrecht</source>
+        <translation>Position right, across</translation>
+    </message>
+    <message>
+        <source>Position links, senkrecht</source>
+        <translation>Position left, up and down</translation>
+    </message>
+    <message>
+        <source>Position rechts, senkrecht</source>
+        <translation>Position right, up and down</translation>
+    </message>
+    <message>
+        <source>Links auf Höhe 0</source>
+        <translation>Left to height 0</translation>
+    </message>
+    <message>
+        <source>Rechts auf Höhe 0</source>
+        <translation>Right to height 0</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopieren</source>
+        <translation>Copy the picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>Elektroden</source>
+        <translation>Electrodes</translation>
+    </message>
+    <message>
+        <source>Art links</source>
+        <translation>Kind left</translation>
+    </message>
+    <message>
+        <source>Art rechts</source>
+        <translation>Kind right</translation>
+    </message>
+    <message>
+        <source>Polarität links</source>
+        <translation>Polarity left</translation>
+    </message>
+    <message>
+        <source>Polarität rechts</source>
+        <translation>Polarity right</translation>
+    </message>
+    <message>
+        <source>Ladung links</source>
+        <translation>Charge left</translation>
+    </message>
+    <message>
+        <source>Ladung rechts</source>
+        <translation>Charge right</translation>
+    </message>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten links</source>
+        <translation>Charge units left</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten rechts</source>
+        <translation>Charge units right</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Start der Brovantik</source>
+        <translation>Brovantik start</translation>
+    </message>
+    <message>
+        <source>links innen</source>
+        <translation>left inner</translation>
+    </message>
+    <message>
+        <source>Linien starten innen an der linken Elektrode</source>
+        <translation>Lines start on the inner side of the left electrode</translation>
+    </message>
+    <message>
+        <source>links außen</source>
+        <translation>left outer</translation>
+    </message>
+    <message>
+        <source>Linien starten außen an der linken Platte</source>
+        <translation>Lines start on the outer side of the left plate</translation>
+    </message>
+    <message>
+        <source>rechts innen</source>
+        <translation>right inner</translation>
+    </message>
+    <message>
+        <source>Linien starten innen an der rechten Elektrode</source>
+        <translation>Lines start on the inner side of the right electrode</translation>
+    </message>
+    <message>
+        <source>rechts außen</source>
+        <translation>right outer</translation>
+    </message>
+    <message>
+        <source>Linien starten außen an der rechten Platte</source>
+        <translation>Lines start on the outer side of the right plate</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Liniendichte beim nächsten Start</source>
+        <translation>Line density at the next start</translation>
+    </message>
+    <message>
+        <source>Dichte verringern</source>
+        <translation>Decrease density</translation>
+    </message>
+    <message>
+        <source>Dichte erhöhen</source>
+        <translation>Increase density</translation>
+    </message>
+    <message>
+        <source>Anzeige der Dichte</source>
+        <translation>Density shown</translation>
+    </message>
+    <message>
+        <source>Graustufen ja</source>
+        <translation>Greyscale yes</translation>
+    </message>
+    <message>
+        <source>Graustufen nein</source>
+        <translation>Greyscale no</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Hintergrund 1</source>
+        <translation>Background 1</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Hintergrund 2</source>
+        <translation>Background 2</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>Hintergrund 3</source>
+        <translation>Background 3</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Feldlinien zeichnen</source>
+        <translation>Draw field lines</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zeichnen nach der laufenden Linie beenden</source>
+        <translation>Stop drawing after the current line</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche leeren</source>
+        <translation>Clear the drawing area</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Einführung zeigen</source>
+        <translation>Show the introduction</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Einführung</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source> Weiter schließt die Einführung.</source>
+        <translation> Continue closes the introduction.</translation>
+    </message>
+    <message>
+        <source>%1 Ladungseinheiten</source>
+        <translation>%1 charge units</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Plattenkondensator</source>
+        <translation>Parallel-plate capacitor</translation>
+    </message>
+    <message>
+        <source>Plattenkondensator, Feld außen</source>
+        <translation>Parallel-plate capacitor, field outside</translation>
+    </message>
+    <message>
+        <source>Dipol aus zwei Kugeln</source>
+        <translation>Dipole of two spheres</translation>
+    </message>
+    <message>
+        <source>Zwei gleichnamige Kugeln</source>
+        <translation>Two like-charged spheres</translation>
+    </message>
+    <message>
+        <source>Kugel vor Platte</source>
+        <translation>Sphere in front of a plate</translation>
+    </message>
+    <message>
+        <source>Kugel und Platte versetzt</source>
+        <translation>Sphere and plate offset</translation>
+    </message>
+    <message>
+        <source>Geladene Platte allein</source>
+        <translation>Charged plate alone</translation>
+    </message>
+    <message>
+        <source>Dipol mit ungleichen Ladungen</source>
+        <translation>Dipole with unequal charges</translation>
+    </message>
+    <message>
+        <source>Zwei gleichnamige Platten</source>
+        <translation>Two like-charged plates</translation>
+    </message>
+</context>
+<context>
+    <name>FieldProbe</name>
+    <message>
+        <source>, Feldsonde: </source>
+        <translation>, field probe: </translation>
+    </message>
+    <message>
+        <source>auf einer Punktladung</source>
+        <translation>on a point charge</translation>
+    </message>
+    <message>
+        <source>
+Spannung U = %1</source>
+        <translation>
+Voltage U = %1</translation>
+    </message>
+    <message>
+        <source>Feldstärke %1, Potential %2</source>
+        <translation>Field strength %1, potential %2</translation>
+    </message>
+    <message>
+        <source>; Festpunkt x = %1, y = %2, Spannung %3</source>
+        <translation>; fixed point x = %1, y = %2, voltage %3</translation>
+    </message>
+</context>
+<context>
     <name>FileMessages</name>
     <message>
         <source>Die Datei ist kein brovantik-Bild.</source>
@@ -213,6 +571,152 @@
     </message>
 </context>
 <context>
+    <name>IntroText</name>
+    <message>
+        <source>Feldlinienbilder elektrostatischer Felder. Wie das Programm die Linien berechnet – und was Sie einstellen können.</source>
+        <translation>Field-line pictures of electrostatic fields. How the program computes the lines – and what you can set.</translation>
+    </message>
+    <message>
+        <source>So entsteht ein Bild.</source>
+        <translation>How a picture comes about.</translation>
+    </message>
+    <message>
+        <source>Das Programm berechnet Feldlinienbilder einer geladenen Platte, einer geladenen Kugel und von Kombinationen aus beiden. Die Platte wird dabei nicht räumlich gezeigt, sondern als zweidimensionaler Querschnitt: Ihre Ladung sitzt auf 400 Punktladungen, die in gleichen Abständen auf einer Linie liegen.</source>
+        <translation>The program computes field-line pictures of a charged plate, a charged sphere and combinations of both. The plate is not shown in three dimensions but as a two-dimensional cross-section: its charge sits on 400 point charges spaced evenly along a line.</translation>
+    </message>
+    <message>
+        <source>Für ein Bild wird in regelmäßigen Abständen vor dem felderzeugenden Körper eine gedachte positive Probeladung angenommen und die Kraft aller Punktladungen auf sie berechnet – die Summe aller Coulombkräfte:</source>
+        <translation>For a picture, an imagined positive test charge is placed at regular intervals in front of the body that makes the field, and the force of all point charges on it is computed – the sum of all Coulomb forces:</translation>
+    </message>
+    <message>
+        <source>Formel: Der Kraftvektor F ist gleich 1 durch 4 Pi Epsilon null mal der Summe für i gleich 1 bis n von q i mal q p, geteilt durch den Betrag von r p minus r i hoch 3, mal dem Vektor r p minus r i.</source>
+        <translation>Formula: the force vector F equals 1 over 4 pi epsilon zero times the sum for i from 1 to n of q i times q p, divided by the magnitude of r p minus r i cubed, times the vector r p minus r i.</translation>
+    </message>
+    <message>
+        <source>Dabei sind q i die Punktladungen der Körper, q p die Probeladung, r p und r i ihre Orte.</source>
+        <translation>Here q i are the point charges of the bodies, q p the test charge, r p and r i their positions.</translation>
+    </message>
+    <message>
+        <source>Richtung und Betrag dieser Kraft führen den Zeichenstift zu einem neuen Punkt. Dort wird die Kraft erneut berechnet – so lange, bis die Linie auf einen anderen Körper trifft oder den Rand des Zeichenblatts erreicht.</source>
+        <translation>The direction and size of this force lead the pen to a new point. There the force is computed again – until the line meets another body or reaches the edge of the sheet.</translation>
+    </message>
+    <message>
+        <source>Gut zu wissen.</source>
+        <translation>Good to know.</translation>
+    </message>
+    <message>
+        <source>Mit den Schiebereglern verändern Sie die Lage der geladenen Körper zueinander.</source>
+        <translation>The sliders change where the charged bodies lie relative to each other.</translation>
+    </message>
+    <message>
+        <source>Linien lassen sich nur am positiv geladenen Körper starten. Sie verlaufen von Plus nach Minus, so wie die Richtung der Feldlinien festgelegt ist.</source>
+        <translation>Lines can only start at the positively charged body. They run from plus to minus, as the direction of field lines is defined.</translation>
+    </message>
+    <message>
+        <source>Die Linien können in Graustufen gezeichnet werden, die die Feldstärke sichtbar machen.</source>
+        <translation>The lines can be drawn in grey levels that show the field strength.</translation>
+    </message>
+    <message>
+        <source>Die Platte ist als Reihe, die Kugel als Ballung in ihrem Mittelpunkt aus je 400 Punktladungen modelliert. Die Influenz in realen leitenden Körpern bildet das Modell daher nicht nach.</source>
+        <translation>The plate is modelled as a row, the sphere as a cluster at its centre, of 400 point charges each. The model therefore does not reproduce the induction in real conducting bodies.</translation>
+    </message>
+    <message>
+        <source>Die Ladung der Punktladungen lässt sich in vorgegebenen Grenzen verändern.</source>
+        <translation>The charge of the point charges can be changed within set limits.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFieldLines</name>
+    <message>
+        <source>Live-Feldlinien</source>
+        <translation>Live field lines</translation>
+    </message>
+    <message>
+        <source>Die Feldlinien folgen jeder Änderung sofort</source>
+        <translation>The field lines follow every change at once</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsOverlays</name>
+    <message>
+        <source>Kräftige Linien</source>
+        <translation>Bold lines</translation>
+    </message>
+    <message>
+        <source>Feldlinien breit und glatt zeichnen, für Beamer und Druck</source>
+        <translation>Draw field lines wide and smooth, for projectors and print</translation>
+    </message>
+    <message>
+        <source>Linienbreite</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Festpunkt hier setzen</source>
+        <translation>Set fixed point here</translation>
+    </message>
+    <message>
+        <source>Spannung zwischen diesem Punkt und der Sonde zeigen</source>
+        <translation>Show the voltage between this point and the probe</translation>
+    </message>
+    <message>
+        <source>Festpunkt lösen</source>
+        <translation>Release fixed point</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>Der Druckdienst hat den Auftrag nicht angenommen: %1</source>
+        <translation>The print service did not accept the job: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>; gedruckt am </source>
+        <translation>; printed on </translation>
+    </message>
+</context>
+<context>
+    <name>Projector</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>An Bildschirm anpassen</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt</source>
+        <translation>Show the whole window as large as the screen allows</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Das Fenster ohne Rahmen über den ganzen Bildschirm</source>
+        <translation>The window without a frame over the whole screen</translation>
+    </message>
+</context>
+<context>
     <name>RunFault</name>
     <message>
         <source>Gleitkommadivision durch Null</source>
@@ -225,6 +729,59 @@
     <message>
         <source>Gleitkommaüberlauf</source>
         <translation>Floating-point overflow</translation>
+    </message>
+</context>
+<context>
+    <name>SceneControls</name>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Linien starten nur an einer positiven Elektrode, außen nur an einer Platte.</source>
+        <translation>The scene in the file is invalid: lines start only on a positive electrode, on the outer side only on a plate.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>neutrale</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>%1 %2 bei x = %3, y = %4</source>
+        <translation>%1 %2 at x = %3, y = %4</translation>
+    </message>
+    <message>
+        <source>Links: %1. Rechts: %2.</source>
+        <translation>Left: %1. Right: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetDrag</name>
+    <message>
+        <source>Elektrode %1: x = %2, y = %3</source>
+        <translation>Electrode %1: x = %2, y = %3</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
     </message>
 </context>
 <context>
@@ -344,6 +901,141 @@
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Suchen in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Bild mit seiner Szene als PNG oder SVG speichern</source>
+        <translation>Save the picture with its scene as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>Szene öffnen…</source>
+        <translation>Open scene…</translation>
+    </message>
+    <message>
+        <source>Szene aus einem gespeicherten Bild einstellen</source>
+        <translation>Set the scene from a saved picture</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Bild mit der Szene in Worten drucken</source>
+        <translation>Print the picture with the scene in words</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Elektroden wie im Beispiel einstellen und zeichnen</source>
+        <translation>Set the electrodes as in the example and draw</translation>
+    </message>
+    <message>
+        <source>Während Linien gezeichnet werden, lässt sich keine Szene öffnen.</source>
+        <translation>No scene can be opened while lines are being drawn.</translation>
+    </message>
+    <message>
+        <source>Der Drucker ließ sich nicht öffnen.</source>
+        <translation>The printer could not be opened.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>PNG-Bild mit Szene (*.png)</source>
+        <translation>PNG picture with scene (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik mit Szene (*.svg)</source>
+        <translation>SVG graphic with scene (*.svg)</translation>
+    </message>
+    <message>
+        <source>&amp;Vergrößerung:</source>
+        <translation>&amp;Magnification:</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>Jeder Bildpunkt als Block, ohne Unschärfe</source>
+        <translation>Every pixel as a block, without blur</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %2 Bildpunkte)</source>
+        <translation>%1× (%2 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Szene öffnen</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bilder mit Szene (*.png *.svg)</source>
+        <translation>Pictures with scene (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Szene wurde nicht geöffnet.
+
+%1</source>
+        <translation>The scene was not opened.
+
+%1</translation>
+    </message>
+    <message>
+        <source>brovantik Feldlinienbild</source>
+        <translation>brovantik field-line picture</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -20,6 +20,7 @@
 #include "Examples.h"
 #include "Extensions.h"
 #include "PrintSheet.h"
+#include "Rooms.h"
 #include "SceneControls.h"
 #include "Unit1.h"
 #include "Worksheet.h"
@@ -44,12 +45,12 @@ int Print(const QString& queue, const QString& picturePath, const QString& capti
     printer.setDocName(QStringLiteral("brovantik Feldlinienbild"));
     const QDate date(2026, 12, 16);
     QString failure;
-    if (!form.Worksheet->PrintTo(printer, date, &failure)) {
+    if (!RoomsOf(form).Worksheet->PrintTo(printer, date, &failure)) {
         std::fprintf(stderr, "print_client: %s\n", qPrintable(failure));
         return 1;
     }
     QFile caption(captionPath);
-    if (!form.Worksheet->Picture().save(picturePath, "PNG") || !caption.open(QIODevice::WriteOnly)) return 1;
+    if (!RoomsOf(form).Worksheet->Picture().save(picturePath, "PNG") || !caption.open(QIODevice::WriteOnly)) return 1;
     caption.write(PrintCaption(CurrentRecord(form), date).toUtf8());
     return 0;
 }

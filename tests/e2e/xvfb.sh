@@ -8,6 +8,10 @@
 # does (apply_zoom): Strg+Plus twice, or "An Bildschirm anpassen" from the
 # Optionen menu; every click then goes to the zoomed place.
 work=$(mktemp -d)
+# The program in German, as on a German desktop, whatever the developer's
+# own locale, and with settings of its own, never the user's.
+export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
 cleanup() {
     for pid in $app_pid $extra_pids $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done

@@ -135,7 +135,7 @@ protected:
     {
         for (QDialog* d : form->findChildren<QDialog*>()) d->reject();
     }
-    TWorksheet& Sheet() { return *form->Worksheet; }
+    TWorksheet& Sheet() { return *RoomsOf(*form).Worksheet; }
     QString Path(const QString& name) const { return dir.filePath(name); }
     QImage Shown() const { return SheetImage(form->Sheet()); }
     void Trace(const TSceneRecord& record)

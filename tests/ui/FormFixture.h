@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Rooms.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
 #include "StartRules.h"

@@ -34,9 +34,9 @@ protected:
     {
         FormTest::SetUp();
         PressWeiter();
-        form->Live->SetRestMilliseconds(20);
+        RoomsOf(*form).Live->SetRestMilliseconds(20);
     }
-    TLiveFieldLines& Live() { return *form->Live; }
+    TLiveFieldLines& Live() { return *RoomsOf(*form).Live; }
     QImage Shown() const { return SheetImage(form->Sheet()); }
     // Until the exact run the live mode started has ended.
     bool WaitForExactRun()
@@ -74,10 +74,10 @@ TEST_F(LiveTest, OffAtStartInBothMenusWithStrgI)
     EXPECT_EQ(action->text(), QStringLiteral("Live-Feldlinien"));
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     const QList<QAction*> options = form->OptionsMenu->actions();
-    const QList<QAction*> sheet = form->Physics->SheetMenu()->actions();
+    const QList<QAction*> sheet = RoomsOf(*form).Physics->SheetMenu()->actions();
     ASSERT_TRUE(options.contains(action));
     ASSERT_TRUE(sheet.contains(action));
-    EXPECT_EQ(options.indexOf(action), options.indexOf(form->Physics->SlowMotionAction()) + 1);
+    EXPECT_EQ(options.indexOf(action), options.indexOf(RoomsOf(*form).Physics->SlowMotionAction()) + 1);
     EXPECT_EQ(sheet.indexOf(action), sheet.size() - 1);
     form->activateWindow();
     QTest::keyClick(form.get(), Qt::Key_I, Qt::ControlModifier);
@@ -121,7 +121,7 @@ TEST_F(LiveTest, EveryChangeShowsAPreviewAtOnceOverTheSheet)
     Live().SetOn(true);
     ASSERT_TRUE(WaitForExactRun());
     const uint64_t before = Live().PreviewsShown();
-    form->Live->SetRestMilliseconds(60000);  // the exact run waits
+    RoomsOf(*form).Live->SetRestMilliseconds(60000);  // the exact run waits
     form->RadioButton14->click();            // the right electrode a sphere
     Live().WaitForPreview();
     EXPECT_GT(Live().PreviewsShown(), before);

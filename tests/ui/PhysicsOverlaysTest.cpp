@@ -51,7 +51,7 @@ struct TSceneCase {
 
 class PhysicsOverlaysTest : public FormTest, public ::testing::WithParamInterface<TSceneCase> {
 protected:
-    TPhysicsOverlays& Physics() { return *form->Physics; }
+    TPhysicsOverlays& Physics() { return *RoomsOf(*form).Physics; }
 
     void SmallScene(const TSceneCase& c, TScene& headless)
     {
@@ -131,8 +131,8 @@ protected:
         PressWeiter();
         // Density 0.25: ten lines.
         for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-        form->Physics->SetSlowMotionSpeed(TestPace);
-        form->Physics->SetSlowMotionOn(true);
+        RoomsOf(*form).Physics->SetSlowMotionSpeed(TestPace);
+        RoomsOf(*form).Physics->SetSlowMotionOn(true);
     }
 };
 
@@ -153,7 +153,7 @@ TEST_F(SlowMotionTest, ControlsEndTheRunAfterTheCurrentLine)
         double fromLine = 1e9;
         double fromField = 1e9;
         DuringRun(c.AfterLines, [&] {
-            const TSlowMotion& slow = form->Physics->SlowMotion();
+            const TSlowMotion& slow = RoomsOf(*form).Physics->SlowMotion();
             penShown = slow.Shown();
             const QPointF pen = slow.Pen();
             for (const TTracedLine& line : form->Paths().Lines)
@@ -234,7 +234,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         PressWeiter();
     }
-    TFieldProbe& Probe() { return form->Physics->Probe(); }
+    TFieldProbe& Probe() { return RoomsOf(*form).Physics->Probe(); }
     static TProbeSample LibrarySample(const TScene& scene, QPoint pixel)
     {
         return SampleProbe(scene, ModelXOfColumn(pixel.x()), ModelYOfRow(pixel.y()));
@@ -256,7 +256,7 @@ protected:
 // pins a point and the voltage is the potentials' difference.
 TEST_F(FieldProbeTest, MouseShowsTheLibrarySampleAndTheVoltage)
 {
-    form->Physics->ProbeAction()->trigger();
+    RoomsOf(*form).Physics->ProbeAction()->trigger();
     ASSERT_TRUE(Probe().On());
     for (auto kinds : {std::pair{ekPlate, ekPlate}, {ekSphere, ekSphere}, {ekPlate, ekSphere}}) {
         (kinds.first == ekPlate ? form->RadioButton11 : form->RadioButton12)->click();
@@ -313,7 +313,7 @@ TEST_F(FieldProbeTest, KeyboardMovesTheCrossAndAnnouncesIt)
     EXPECT_TRUE(Probe().HasPin());
     QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
 
-    form->Physics->SetProbeOn(false);
+    RoomsOf(*form).Physics->SetProbeOn(false);
     EXPECT_EQ(form->PaintBox1->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(form->PaintBox1->accessibleName(), QStringLiteral("Zeichenfläche"));
     EXPECT_FALSE(Probe().Shown());
@@ -333,23 +333,23 @@ TEST_F(FormTest, ClipboardHasOverlaysOnlyWhileShown)
     };
     EXPECT_TRUE(copied() == sheet);
 
-    form->Physics->SetEquipotentialsShown(true);
-    form->Physics->Equipotentials().WaitForLines();
-    form->Physics->SetArrowsShown(true);
-    ASSERT_FALSE(form->Physics->Arrows().Heads().empty());
+    RoomsOf(*form).Physics->SetEquipotentialsShown(true);
+    RoomsOf(*form).Physics->Equipotentials().WaitForLines();
+    RoomsOf(*form).Physics->SetArrowsShown(true);
+    ASSERT_FALSE(RoomsOf(*form).Physics->Arrows().Heads().empty());
     QImage expected = sheet;
     {
         QPainter painter(&expected);
-        PaintEquipotentials(painter, form->Physics->Equipotentials().Lines(), form->Scene().Background);
-        PaintArrows(painter, form->Physics->Arrows().Heads(), form->Scene().Background);
+        PaintEquipotentials(painter, RoomsOf(*form).Physics->Equipotentials().Lines(), form->Scene().Background);
+        PaintArrows(painter, RoomsOf(*form).Physics->Arrows().Heads(), form->Scene().Background);
     }
     const QImage withOverlays = copied();
     EXPECT_FALSE(withOverlays == sheet);
     EXPECT_TRUE(withOverlays == expected);
     EXPECT_TRUE(SameRaster(form->Sheet(), sheet)) << "overlays never enter the raster";
 
-    form->Physics->SetEquipotentialsShown(false);
-    form->Physics->SetArrowsShown(false);
+    RoomsOf(*form).Physics->SetEquipotentialsShown(false);
+    RoomsOf(*form).Physics->SetArrowsShown(false);
     EXPECT_TRUE(copied() == sheet);
 }
 
@@ -360,9 +360,9 @@ TEST_F(FormTest, ArrowsFollowTheTracedLines)
     PressWeiter();
     for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
     form->RadioButton14->click();  // plate and sphere
-    form->Physics->SetArrowsShown(true);
+    RoomsOf(*form).Physics->SetArrowsShown(true);
     form->Button1->click();
-    const auto& heads = form->Physics->Arrows().Heads();
+    const auto& heads = RoomsOf(*form).Physics->Arrows().Heads();
     ASSERT_GE(heads.size(), 10u);
     for (const TArrowHead& head : heads) {
         const TProbeSample field = SampleProbe(form->Scene(), ModelXOfSheet(head.Tip.X), ModelYOfSheet(head.Tip.Y));
@@ -371,7 +371,7 @@ TEST_F(FormTest, ArrowsFollowTheTracedLines)
     }
     form->Button4->click();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form->Physics->Arrows().Heads().empty());
+    EXPECT_TRUE(RoomsOf(*form).Physics->Arrows().Heads().empty());
 }
 
 // The lines follow an electrode moved during a run, while it runs.
@@ -379,8 +379,8 @@ TEST_F(FormTest, EquipotentialsFollowAnElectrodeMovedDuringARun)
 {
     PressWeiter();
     for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    form->Physics->SetEquipotentialsShown(true);
-    TEquipotentialOverlay& lines = form->Physics->Equipotentials();
+    RoomsOf(*form).Physics->SetEquipotentialsShown(true);
+    TEquipotentialOverlay& lines = RoomsOf(*form).Physics->Equipotentials();
     lines.WaitForLines();
     EXPECT_TRUE(lines.Lines().Key == PotentialKeyOf(form->Scene()));
     bool followedDuringRun = false;
@@ -398,7 +398,7 @@ TEST_F(FormTest, EquipotentialsFollowAnElectrodeMovedDuringARun)
 // checkable, with a shortcut of its own; under the intro none can be reached.
 TEST_F(FormTest, EntriesAreGermanCheckableAndReachable)
 {
-    TPhysicsOverlays& p = *form->Physics;
+    TPhysicsOverlays& p = *RoomsOf(*form).Physics;
     struct TCase {
         QAction* Action;
         const char* Caption;
@@ -450,19 +450,19 @@ TEST_F(FormTest, SheetMenuOpensWithoutHoldingUpARun)
     DuringRun(1, [&] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), form->PaintBox1->mapToGlobal(QPoint(200, 200)));
         QApplication::sendEvent(form->PaintBox1, &event);
-        openDuringRun = form->Physics->SheetMenu()->isVisible() && form->Running();
+        openDuringRun = RoomsOf(*form).Physics->SheetMenu()->isVisible() && form->Running();
     });
     form->Button1->click();
     EXPECT_TRUE(openDuringRun);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
-    EXPECT_TRUE(form->Physics->SheetMenu()->isVisible());
+    EXPECT_TRUE(RoomsOf(*form).Physics->SheetMenu()->isVisible());
     // Its pin entry pins where the menu was opened.
-    form->Physics->SetProbeOn(true);
+    RoomsOf(*form).Physics->SetProbeOn(true);
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 80), form->PaintBox1->mapToGlobal(QPoint(120, 80)));
     QApplication::sendEvent(form->PaintBox1, &event);
-    form->Physics->SheetMenu()->actions().at(5)->trigger();
-    EXPECT_EQ(form->Physics->Probe().PinnedPoint(), QPoint(120, 80));
-    form->Physics->SheetMenu()->hide();
+    RoomsOf(*form).Physics->SheetMenu()->actions().at(5)->trigger();
+    EXPECT_EQ(RoomsOf(*form).Physics->Probe().PinnedPoint(), QPoint(120, 80));
+    RoomsOf(*form).Physics->SheetMenu()->hide();
 }
 
 // On a screen of twice the density the lines are drawn at that density:
@@ -473,9 +473,9 @@ TEST_F(FormTest, HighDensityScreenShowsCrispEquipotentials)
 {
     if (form->devicePixelRatio() != 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     PressWeiter();
-    form->Physics->SetEquipotentialsShown(true);
-    form->Physics->Equipotentials().WaitForLines();
-    ASSERT_EQ(form->Physics->Equipotentials().Picture().Image.size(), QSize(1360, 1360));
+    RoomsOf(*form).Physics->SetEquipotentialsShown(true);
+    RoomsOf(*form).Physics->Equipotentials().WaitForLines();
+    ASSERT_EQ(RoomsOf(*form).Physics->Equipotentials().Picture().Image.size(), QSize(1360, 1360));
 
     // Made without the window: the lines the overlay library computes for
     // the scene, painted at twice the density straight onto the enlarged sheet.

@@ -147,7 +147,7 @@ TEST_F(SheetDragTest, FastFlicksAndAReleaseOutsideTheWindowEndWhereThePointerIs)
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, outside);
     EXPECT_EQ(form->ScrollBar2->value(), 0);
     EXPECT_EQ(form->ScrollBar4->value(), 137);
-    EXPECT_FALSE(form->Drag->Held().has_value());
+    EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
     // A later move without the button moves nothing.
     Hover(*form, grip);
     EXPECT_EQ(form->ScrollBar2->value(), 0);
@@ -193,8 +193,8 @@ TEST_F(SheetDragTest, DuringARunTheMovedElectrodeBendsTheRunningLine)
 
 TEST_F(SheetDragTest, DuringSlowMotionTheRunGoesOnAtItsPace)
 {
-    form->Physics->SetSlowMotionOn(true);
-    form->Physics->SetSlowMotionSpeed(30000);
+    RoomsOf(*form).Physics->SetSlowMotionOn(true);
+    RoomsOf(*form).Physics->SetSlowMotionSpeed(30000);
     bool dragged = false;
     DuringRun(1, [&] {
         const QPoint grip = CentreOf(form->Scene(), true);
@@ -209,7 +209,7 @@ TEST_F(SheetDragTest, DuringSlowMotionTheRunGoesOnAtItsPace)
 
 TEST_F(SheetDragTest, WithTheProbeOnAPressOnAnElectrodeDragsAndElsewhereProbes)
 {
-    form->Physics->SetProbeOn(true);
+    RoomsOf(*form).Physics->SetProbeOn(true);
     const QPoint grip = CentreOf(form->Scene(), false);
     MouseDrag(*form, grip, {grip + QPoint(20, 0)});
     EXPECT_EQ(form->ScrollBar2->value(), 120);
@@ -217,14 +217,14 @@ TEST_F(SheetDragTest, WithTheProbeOnAPressOnAnElectrodeDragsAndElsewhereProbes)
     MouseDrag(*form, QPoint(340, 200), {QPoint(360, 220)});
     EXPECT_EQ(form->ScrollBar2->value(), 120);
     EXPECT_EQ(form->ScrollBar1->value(), 100);
-    EXPECT_EQ(form->Physics->Probe().Point(), QPoint(360, 220));
+    EXPECT_EQ(RoomsOf(*form).Physics->Probe().Point(), QPoint(360, 220));
     // Ctrl+click on an electrode still pins the probe's point.
     QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ControlModifier,
                       ViewPointOf(*form, CentreOf(form->Scene(), true)));
-    EXPECT_TRUE(form->Physics->Probe().HasPin());
+    EXPECT_TRUE(RoomsOf(*form).Physics->Probe().HasPin());
     EXPECT_EQ(form->ScrollBar1->value(), 100);
     // Switched off again, the sheet still shows the hand over an electrode.
-    form->Physics->SetProbeOn(false);
+    RoomsOf(*form).Physics->SetProbeOn(false);
     EXPECT_TRUE(form->PaintBox1->hasMouseTracking());
 }
 
@@ -238,7 +238,7 @@ TEST_F(SheetDragTest, NothingIsDraggedWhileTheIntroIsUp)
     MouseDrag(*form, grip, {grip + QPoint(40, 40)});
     EXPECT_EQ(form->ScrollBar2->value(), 100);
     EXPECT_EQ(form->ScrollBar4->value(), 0);
-    EXPECT_FALSE(form->Drag->Held().has_value());
+    EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
 }
 
 TEST_F(SheetDragTest, TheHandOpensOverAnElectrodeAndClosesWhileDragging)
@@ -291,7 +291,7 @@ TEST_F(SheetDragTest, AFingerDragsAsTheMouseDoes)
     EXPECT_EQ(form->ScrollBar1->value(), byMouse.ScrollBar1->value());
     EXPECT_EQ(form->ScrollBar3->value(), byMouse.ScrollBar3->value());
     EXPECT_EQ(Shown(), SheetImage(byMouse.Sheet()));
-    EXPECT_FALSE(form->Drag->Held().has_value());
+    EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
     // A finger takes hold a little farther from a picture than the mouse.
     const QPoint beside(236 + 35 - TSheetDrag::TouchMargin, 300);
     TouchDrag(*form, beside, {beside + QPoint(-5, 0)});

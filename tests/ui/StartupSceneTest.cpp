@@ -57,7 +57,7 @@ protected:
 
     QMessageBox* Message() const
     {
-        QDialog* open = form->Worksheet->OpenDialog();
+        QDialog* open = RoomsOf(*form).Worksheet->OpenDialog();
         return qobject_cast<QMessageBox*>(open);
     }
 

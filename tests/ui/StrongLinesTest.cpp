@@ -19,7 +19,7 @@ namespace {
 
 class StrongLinesTest : public FormTest {
 protected:
-    TPhysicsOverlays& Physics() { return *form->Physics; }
+    TPhysicsOverlays& Physics() { return *RoomsOf(*form).Physics; }
 
     QImage Copied()
     {
@@ -96,7 +96,7 @@ TEST_F(StrongLinesTest, TheSvgTakesTheWidthAsStrokeWidth)
     QTemporaryDir dir;
     auto fieldLines = [&](const char* name) {
         const QString path = dir.filePath(QString::fromUtf8(name));
-        EXPECT_TRUE(form->Worksheet->SavePicture(path, 1).isEmpty());
+        EXPECT_TRUE(RoomsOf(*form).Worksheet->SavePicture(path, 1).isEmpty());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         const QString svg = QString::fromUtf8(file.readAll());

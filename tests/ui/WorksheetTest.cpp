@@ -88,7 +88,7 @@ QStringList ControlsState(const TForm1& f)
     state << QStringLiteral("Edits %1 %2 %3").arg(f.Edit1->text(), f.Edit2->text(), f.Edit3->text());
     state << QStringLiteral("Panels12/14 shown %1 %2").arg(f.Panel12->isVisibleTo(&f)).arg(f.Panel14->isVisibleTo(&f));
     state << QStringLiteral("Start enabled %1").arg(f.Button1->isEnabled());
-    state << QStringLiteral("Overlays %1 %2").arg(f.Physics->EquipotentialsShown()).arg(f.Physics->ArrowsShown());
+    state << QStringLiteral("Overlays %1 %2").arg(RoomsOf(f).Physics->EquipotentialsShown()).arg(RoomsOf(f).Physics->ArrowsShown());
     const TScene& s = f.Scene();
     state << QStringLiteral("Scene kinds %1 %2 polarities %3 %4 at %5,%6 %7,%8 units %9 %10")
                  .arg(s.LeftKind)
@@ -203,7 +203,7 @@ protected:
         watcher.reset();
     }
 
-    TWorksheet& Sheet() { return *form->Worksheet; }
+    TWorksheet& Sheet() { return *RoomsOf(*form).Worksheet; }
     QImage Shown() const { return SheetImage(form->Sheet()); }
     QString Path(const QString& name) const { return dir.filePath(name); }
     static QByteArray FileBytes(const QString& path)
@@ -229,8 +229,8 @@ protected:
     [[nodiscard]] bool WaitForLines()
     {
         auto ready = [this] {
-            return form->Physics->Equipotentials().Lines().Computed &&
-                   form->Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene());
+            return RoomsOf(*form).Physics->Equipotentials().Lines().Computed &&
+                   RoomsOf(*form).Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene());
         };
         for (int i = 0; i < 2000 && !ready(); ++i) QTest::qWait(5);
         return ready();
@@ -317,8 +317,8 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
                  {"overlays", true, true, {QStringLiteral("--equipotentials"), QStringLiteral("--arrows")}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form->Physics->SetEquipotentialsShown(c.equipotentials);
-        form->Physics->SetArrowsShown(c.arrows);
+        RoomsOf(*form).Physics->SetEquipotentialsShown(c.equipotentials);
+        RoomsOf(*form).Physics->SetArrowsShown(c.arrows);
         if (c.equipotentials) {
             ASSERT_TRUE(WaitForLines()) << "the equipotential lines never came";
         }
@@ -338,12 +338,12 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
     const QImage withOverlays = QImage(Path("overlays.png")).convertToFormat(QImage::Format_RGB32);
 
     // The probe's cross and readout are for the screen, never for the file.
-    form->Physics->SetProbeOn(true);
+    RoomsOf(*form).Physics->SetProbeOn(true);
     QTest::mouseMove(form->PaintBox1, QPoint(300, 300));
-    ASSERT_TRUE(form->Physics->Probe().Shown());
+    ASSERT_TRUE(RoomsOf(*form).Physics->Probe().Shown());
     ASSERT_EQ(Sheet().SavePicture(Path("probe.png")), QString());
     EXPECT_EQ(QImage(Path("probe.png")).convertToFormat(QImage::Format_RGB32), withOverlays);
-    form->Physics->SetProbeOn(false);
+    RoomsOf(*form).Physics->SetProbeOn(false);
 
     // Lines saved right after a change are those of the new scene, even
     // before the window has drawn them.
@@ -353,17 +353,17 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
     ASSERT_EQ(Sheet().SavePicture(Path("moved-later.png")), QString());
     EXPECT_EQ(QImage(Path("moved.png")), QImage(Path("moved-later.png")));
 
-    form->Physics->SetEquipotentialsShown(false);
-    form->Physics->SetArrowsShown(false);
+    RoomsOf(*form).Physics->SetEquipotentialsShown(false);
+    RoomsOf(*form).Physics->SetArrowsShown(false);
     ASSERT_EQ(Sheet().SavePicture(Path("plain.png")), QString());
     EXPECT_EQ(QImage(Path("plain.png")).convertToFormat(QImage::Format_RGB32), Shown());
 
     ASSERT_EQ(Sheet().OpenScene(Path("overlays.png")), QString());
-    EXPECT_TRUE(form->Physics->EquipotentialsShown());
-    EXPECT_TRUE(form->Physics->ArrowsShown());
+    EXPECT_TRUE(RoomsOf(*form).Physics->EquipotentialsShown());
+    EXPECT_TRUE(RoomsOf(*form).Physics->ArrowsShown());
     ASSERT_EQ(Sheet().OpenScene(Path("plain.png")), QString());
-    EXPECT_FALSE(form->Physics->EquipotentialsShown());
-    EXPECT_FALSE(form->Physics->ArrowsShown());
+    EXPECT_FALSE(RoomsOf(*form).Physics->EquipotentialsShown());
+    EXPECT_FALSE(RoomsOf(*form).Physics->ArrowsShown());
 }
 
 // ---- Refused files ---------------------------------------------------------
@@ -554,7 +554,7 @@ TEST_F(WorksheetTest, MenuEntriesFollowTheViewsWithGermanCaptionsAndShortcuts)
     const auto at = entries.indexOf(Sheet().SaveAction());
     ASSERT_GT(at, 0);
     EXPECT_TRUE(entries[at - 1]->isSeparator());
-    EXPECT_LT(entries.indexOf(form->Physics->EquipotentialsAction()), at);
+    EXPECT_LT(entries.indexOf(RoomsOf(*form).Physics->EquipotentialsAction()), at);
     EXPECT_EQ(entries.mid(at, 4), (QList<QAction*>{Sheet().SaveAction(), Sheet().OpenAction(), Sheet().PrintAction(),
                                                    Sheet().ExamplesMenu()->menuAction()}));
     EXPECT_EQ(Sheet().SaveAction()->text(), QStringLiteral("Bild speichern…"));

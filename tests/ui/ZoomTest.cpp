@@ -107,7 +107,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
-    TProjector& Projector() { return *form->Projector; }
+    TProjector& Projector() { return *RoomsOf(*form).Projector; }
 };
 
 const double Steps[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
@@ -213,7 +213,7 @@ TEST_F(ZoomTest, PointerPositionsMapToTheSheetPixelUnderThem)
 TEST_F(ZoomTest, ProbeAndMenuAt175PercentHitTheSameSheetPixelsAsAt100)
 {
     PressWeiter();
-    TPhysicsOverlays& physics = *form->Physics;
+    TPhysicsOverlays& physics = *RoomsOf(*form).Physics;
     physics.SetProbeOn(true);
     auto moveTo = [this](QPoint view) {
         QMouseEvent move(QEvent::MouseMove, QPointF(view), form->PaintBox1->mapToGlobal(QPointF(view)), Qt::NoButton,

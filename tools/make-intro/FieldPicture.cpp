@@ -16,7 +16,11 @@ namespace {
 
 TElectrodeMark Mark(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y, int32_t sphereSize)
 {
-    const TPixelRect box = kind == ekPlate ? PlateBox(x, y) : SphereBox(x, y, sphereSize);
+    TPixelRect box = PlateBox(x, y);
+    switch (kind) {
+    case ekPlate: break;
+    case ekSphere: box = SphereBox(x, y, sphereSize); break;
+    }
     return {kind, polarity, QRectF(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top)};
 }
 
@@ -62,11 +66,16 @@ QImage FieldInk(const TFieldPicture& picture, QColor lineColour)
         const QPointF centre(x + 0.5, y + 0.5);
         for (const TElectrodeMark& mark : picture.Electrodes) {
             const QRectF box = mark.Box.adjusted(-0.5, -0.5, 0.5, 0.5);
-            if (mark.Kind == ekPlate && box.contains(centre)) return true;
-            if (mark.Kind == ekSphere) {
+            switch (mark.Kind) {
+            case ekPlate:
+                if (box.contains(centre)) return true;
+                break;
+            case ekSphere: {
                 const QPointF d = centre - box.center();
                 const double r = box.width() / 2;
                 if (d.x() * d.x() + d.y() * d.y() <= r * r) return true;
+                break;
+            }
             }
         }
         return false;

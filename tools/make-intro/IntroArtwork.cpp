@@ -151,7 +151,8 @@ double PaintBand(QPainter& painter, const TIntroFonts& fonts, const TFieldPictur
         for (const TElectrodeMark& mark : fieldLines.Electrodes) {
             if (mark.Polarity == cpNeutral) continue;
             const QColor core = mark.Polarity == cpPositive ? PositiveInk : NegativeInk;
-            if (mark.Kind == ekSphere) {
+            switch (mark.Kind) {
+            case ekSphere: {
                 const QPointF centre = mark.Box.center();
                 const double r = mark.Box.width() / 2;
                 QRadialGradient glow(centre, r * 2.4);
@@ -165,10 +166,13 @@ double PaintBand(QPainter& painter, const TIntroFonts& fonts, const TFieldPictur
                 p.drawEllipse(centre, r * 2.4, r * 2.4);
                 p.setBrush(core);
                 p.drawEllipse(centre, r * 0.95, r * 0.95);
-            } else {
+                break;
+            }
+            case ekPlate:
                 p.setPen(Qt::NoPen);
                 p.setBrush(core);
                 p.drawRoundedRect(mark.Box, 3, 3);
+                break;
             }
         }
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);

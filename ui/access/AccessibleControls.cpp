@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleControls.h"
 
+#include "InterfaceLanguage.h"
+
 #include <optional>
 
 #include <QAccessible>
@@ -19,28 +21,15 @@
 
 namespace brovantik {
 
-namespace {
-
-std::optional<TPositionSlider> PositionSlider(const TForm1& form, const QScrollBar* bar)
-{
-    if (bar == form.ScrollBar1) return psLeftX;
-    if (bar == form.ScrollBar2) return psRightX;
-    if (bar == form.ScrollBar3) return psLeftY;
-    if (bar == form.ScrollBar4) return psRightY;
-    return std::nullopt;
-}
-
-}  // namespace
-
 int SliderValue(const TForm1& form, const QScrollBar* bar, int position)
 {
-    const auto slider = PositionSlider(form, bar);
+    const auto slider = form.PositionSliderOf(bar);
     return slider ? CoordinateOfSlider(*slider, position) : position;
 }
 
 int SliderPosition(const TForm1& form, const QScrollBar* bar, int value)
 {
-    const auto slider = PositionSlider(form, bar);
+    const auto slider = form.PositionSliderOf(bar);
     return slider ? SliderForCoordinate(*slider, value) : value;
 }
 
@@ -50,7 +39,7 @@ enum class TKind { Plain, Grouping, Slider, Density, Notification };
 
 QString DensityText(double density)
 {
-    return QLocale::system().toString(density, 'g', QLocale::FloatingPointShortest);
+    return NumberLocale().toString(density, 'g', QLocale::FloatingPointShortest);
 }
 
 // A control of the window as a screen reader sees it. It answers through
@@ -198,7 +187,7 @@ private:
     bool Covered() const
     {
         const TForm1* form = Form();
-        const QWidget* intro = form ? form->Panel11 : nullptr;
+        const QWidget* intro = form ? form->Control(crIntro) : nullptr;
         if (!intro || !intro->isVisible() || kind_ == TKind::Notification) return false;
         return widget_ != intro && !intro->isAncestorOf(widget_);
     }

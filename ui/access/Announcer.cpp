@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcer.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 
 #include "AccessibleControls.h"
-#include "RunMessages.h"
+#include "InterfaceLanguage.h"
+#include "RunFaultText.h"
 #include "Unit1.h"
 #include "UpDown.h"
 
@@ -21,13 +23,13 @@ TAnnouncer::TAnnouncer(TForm1& form) : QWidget(&form), form_(form)
 
     form.Hooks.RunStarting.push_back([this] { RunStarting(); });
     form.Hooks.RunEnded.push_back([this](TRunResult result) { RunEnded(result); });
-    for (QScrollBar* bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3, form.ScrollBar4, form.ScrollBar5,
-                            form.ScrollBar6}) {
+    for (QScrollBar* bar : {form.PositionSlider(psLeftX), form.PositionSlider(psRightX), form.PositionSlider(psLeftY),
+                            form.PositionSlider(psRightY), form.UnitsSlider(sdLeft), form.UnitsSlider(sdRight)}) {
         connect(bar, &QScrollBar::valueChanged, this, [this, bar](int position) {
             Follow(bar, QString::number(SliderValue(form_, bar, position)));
         });
     }
-    form.UpDown1->AfterClick = [this] { Follow(form_.UpDown1, form_.Edit3->text()); };
+    form.DensityControl()->AfterClick = [this] { Follow(form_.DensityControl(), form_.DensityText()); };
 }
 
 void TAnnouncer::Announce(const QString& text)
@@ -43,24 +45,24 @@ void TAnnouncer::Announce(const QString& text)
 // elsewhere (a "0" button, the mouse on an arrow) is announced.
 void TAnnouncer::Follow(QWidget* control, const QString& value)
 {
-    if (held_ || control->hasFocus() || form_.Panel11->isVisible() || !form_.isVisible()) return;
+    if (held_ || control->hasFocus() || form_.IntroShown() || !form_.isVisible()) return;
     Announce(QStringLiteral("%1: %2").arg(control->accessibleName(), value));
 }
 
 void TAnnouncer::RunStarting()
 {
-    Announce(QStringLiteral("Start: %1 Linien werden gezeichnet").arg(form_.Scene().LineCount));
+    Announce(QCoreApplication::translate("Announcer", "Start: %1 Linien werden gezeichnet").arg(form_.Scene().LineCount));
 }
 
 void TAnnouncer::RunEnded(int result)
 {
     const TScene& s = form_.Scene();
     const auto run = static_cast<TRunResult>(result);
-    if (IsFault(run)) Announce(QStringLiteral("Rechenfehler: %1").arg(QString::fromUtf8(FaultMessage(run))));
-    else if (run == rrRefused) Announce(QStringLiteral("Keine Linien gezeichnet"));
-    else if (s.AbortRun) Announce(QStringLiteral("Abgebrochen"));
-    else if (s.FinishRun) Announce(QStringLiteral("Zeichnen beendet"));
-    else Announce(QStringLiteral("%1 Linien gezeichnet").arg(s.LineCount));
+    if (IsFault(run)) Announce(QCoreApplication::translate("Announcer", "Rechenfehler: %1").arg(RunFaultText(run, InterfaceTranslator())));
+    else if (run == rrRefused) Announce(QCoreApplication::translate("Announcer", "Keine Linien gezeichnet"));
+    else if (s.AbortRun) Announce(QCoreApplication::translate("Announcer", "Abgebrochen"));
+    else if (s.FinishRun) Announce(QCoreApplication::translate("Announcer", "Zeichnen beendet"));
+    else Announce(QCoreApplication::translate("Announcer", "%1 Linien gezeichnet").arg(s.LineCount));
 }
 
 }  // namespace brovantik

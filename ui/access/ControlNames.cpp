@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlNames.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,77 +30,77 @@ void Name(QWidget* w, const QString& name, const QString& description = QString(
 
 void NameControls(TForm1& form)
 {
-    Name(&form, QStringLiteral("elektrische Brovantik"));
-    Name(form.PaintBox1, QStringLiteral("Zeichenfläche"));
-    Name(form.Panel10, QStringLiteral("Höhe links"));
-    Name(form.Panel13, QStringLiteral("Höhe rechts"));
-    Name(form.Panel7, QStringLiteral("Abstand"));
-    Name(form.ScrollBar1, QStringLiteral("Position links, waagrecht"));
-    Name(form.ScrollBar2, QStringLiteral("Position rechts, waagrecht"));
-    Name(form.ScrollBar3, QStringLiteral("Position links, senkrecht"));
-    Name(form.ScrollBar4, QStringLiteral("Position rechts, senkrecht"));
-    Name(form.Button8, QStringLiteral("Links auf Höhe 0"));
-    Name(form.Button7, QStringLiteral("Rechts auf Höhe 0"));
+    Name(&form, QCoreApplication::translate("ControlNames", "elektrische Brovantik"));
+    Name(form.Control(crSheet), QCoreApplication::translate("ControlNames", "Zeichenfläche"));
+    Name(form.Control(crLeftHeight), QCoreApplication::translate("ControlNames", "Höhe links"));
+    Name(form.Control(crRightHeight), QCoreApplication::translate("ControlNames", "Höhe rechts"));
+    Name(form.Control(crDistance), QCoreApplication::translate("ControlNames", "Abstand"));
+    Name(form.Control(crLeftX), QCoreApplication::translate("ControlNames", "Position links, waagrecht"));
+    Name(form.Control(crRightX), QCoreApplication::translate("ControlNames", "Position rechts, waagrecht"));
+    Name(form.Control(crLeftY), QCoreApplication::translate("ControlNames", "Position links, senkrecht"));
+    Name(form.Control(crRightY), QCoreApplication::translate("ControlNames", "Position rechts, senkrecht"));
+    Name(form.Control(crLeftHeightZero), QCoreApplication::translate("ControlNames", "Links auf Höhe 0"));
+    Name(form.Control(crRightHeightZero), QCoreApplication::translate("ControlNames", "Rechts auf Höhe 0"));
     // The caption stays "Clipboard"; the screen reader says it in German.
-    Name(form.Button6, QStringLiteral("Zwischenablage"), QStringLiteral("Bild in die Zwischenablage kopieren"));
+    Name(form.Control(crClipboard), QCoreApplication::translate("ControlNames", "Zwischenablage"), QCoreApplication::translate("ControlNames", "Bild in die Zwischenablage kopieren"));
 
-    Name(form.Panel8, QStringLiteral("Elektroden"));
-    Name(form.Panel5, QStringLiteral("Art links"));
-    Name(form.Panel6, QStringLiteral("Art rechts"));
-    Name(form.Panel1, QStringLiteral("Polarität links"));
-    Name(form.Panel2, QStringLiteral("Polarität rechts"));
-    Name(form.Panel12, QStringLiteral("Ladung links"));
-    Name(form.Panel14, QStringLiteral("Ladung rechts"));
-    for (auto [button, name] : {std::pair{form.RadioButton11, "Platte"}, {form.RadioButton12, "Kugel"},
-                                {form.RadioButton13, "Platte"}, {form.RadioButton14, "Kugel"},
-                                {form.RadioButton1, "positiv"}, {form.RadioButton2, "negativ"}, {form.RadioButton3, "neutral"},
-                                {form.RadioButton4, "positiv"}, {form.RadioButton5, "negativ"}, {form.RadioButton6, "neutral"}})
-        Name(button, QString::fromUtf8(name));
-    Name(form.ScrollBar5, QStringLiteral("Ladung links"));
-    Name(form.ScrollBar6, QStringLiteral("Ladung rechts"));
-    Name(form.Edit1, QStringLiteral("Ladungseinheiten links"));
-    Name(form.Edit2, QStringLiteral("Ladungseinheiten rechts"));
+    Name(form.Control(crElectrodes), QCoreApplication::translate("ControlNames", "Elektroden"));
+    Name(form.Control(crLeftKind), QCoreApplication::translate("ControlNames", "Art links"));
+    Name(form.Control(crRightKind), QCoreApplication::translate("ControlNames", "Art rechts"));
+    Name(form.Control(crLeftPolarity), QCoreApplication::translate("ControlNames", "Polarität links"));
+    Name(form.Control(crRightPolarity), QCoreApplication::translate("ControlNames", "Polarität rechts"));
+    Name(form.Control(crLeftCharge), QCoreApplication::translate("ControlNames", "Ladung links"));
+    Name(form.Control(crRightCharge), QCoreApplication::translate("ControlNames", "Ladung rechts"));
+    for (auto [button, name] : {std::pair{form.Control(crLeftPlate), QT_TRANSLATE_NOOP("ControlNames", "Platte")}, {form.Control(crLeftSphere), QT_TRANSLATE_NOOP("ControlNames", "Kugel")},
+                                {form.Control(crRightPlate), QT_TRANSLATE_NOOP("ControlNames", "Platte")}, {form.Control(crRightSphere), QT_TRANSLATE_NOOP("ControlNames", "Kugel")},
+                                {form.Control(crLeftPositive), QT_TRANSLATE_NOOP("ControlNames", "positiv")}, {form.Control(crLeftNegative), QT_TRANSLATE_NOOP("ControlNames", "negativ")}, {form.Control(crLeftNeutral), QT_TRANSLATE_NOOP("ControlNames", "neutral")},
+                                {form.Control(crRightPositive), QT_TRANSLATE_NOOP("ControlNames", "positiv")}, {form.Control(crRightNegative), QT_TRANSLATE_NOOP("ControlNames", "negativ")}, {form.Control(crRightNeutral), QT_TRANSLATE_NOOP("ControlNames", "neutral")}})
+        Name(button, QCoreApplication::translate("ControlNames", name));
+    Name(form.Control(crLeftUnits), QCoreApplication::translate("ControlNames", "Ladung links"));
+    Name(form.Control(crRightUnits), QCoreApplication::translate("ControlNames", "Ladung rechts"));
+    Name(form.Control(crLeftUnitsField), QCoreApplication::translate("ControlNames", "Ladungseinheiten links"));
+    Name(form.Control(crRightUnitsField), QCoreApplication::translate("ControlNames", "Ladungseinheiten rechts"));
 
-    Name(form.Panel4, QStringLiteral("Ablauf"));
-    Name(form.Panel3, QStringLiteral("Start der Brovantik"));
-    Name(form.RadioButton7, QStringLiteral("links innen"), QStringLiteral("Linien starten innen an der linken Elektrode"));
-    Name(form.RadioButton8, QStringLiteral("links außen"), QStringLiteral("Linien starten außen an der linken Platte"));
-    Name(form.RadioButton9, QStringLiteral("rechts innen"), QStringLiteral("Linien starten innen an der rechten Elektrode"));
-    Name(form.RadioButton10, QStringLiteral("rechts außen"), QStringLiteral("Linien starten außen an der rechten Platte"));
-    Name(form.Panel9, QStringLiteral("Darstellung"));
-    Name(form.UpDown1, QStringLiteral("Dichte"), QStringLiteral("Liniendichte beim nächsten Start"));
-    Name(form.UpDown1->DownButton(), QStringLiteral("Dichte verringern"));
-    Name(form.UpDown1->UpButton(), QStringLiteral("Dichte erhöhen"));
-    Name(form.Edit3, QStringLiteral("Anzeige der Dichte"));
-    Name(form.RadioButton15, QStringLiteral("Graustufen ja"));
-    Name(form.RadioButton16, QStringLiteral("Graustufen nein"));
-    Name(form.Panel15, QStringLiteral("Hintergrund"));
-    Name(form.RadioButton17, QStringLiteral("Hintergrund 1"), QStringLiteral("weiß"));
-    Name(form.RadioButton18, QStringLiteral("Hintergrund 2"), QStringLiteral("grau"));
-    Name(form.RadioButton19, QStringLiteral("Hintergrund 3"), QStringLiteral("dunkel"));
-    Name(form.Button1, QStringLiteral("Start"), QStringLiteral("Feldlinien zeichnen"));
-    Name(form.Button3, QStringLiteral("Abbrechen"), QStringLiteral("Zeichnen nach der laufenden Linie beenden"));
-    Name(form.Button4, QStringLiteral("Löschen"), QStringLiteral("Zeichenfläche leeren"));
-    Name(form.Button5, QStringLiteral("Info"), QStringLiteral("Einführung zeigen"));
-    Name(form.Button2, QStringLiteral("Ende"), QStringLiteral("Programm beenden"));
+    Name(form.Control(crRun), QCoreApplication::translate("ControlNames", "Ablauf"));
+    Name(form.Control(crStartOptions), QCoreApplication::translate("ControlNames", "Start der Brovantik"));
+    Name(form.Control(crLeftInner), QCoreApplication::translate("ControlNames", "links innen"), QCoreApplication::translate("ControlNames", "Linien starten innen an der linken Elektrode"));
+    Name(form.Control(crLeftOuter), QCoreApplication::translate("ControlNames", "links außen"), QCoreApplication::translate("ControlNames", "Linien starten außen an der linken Platte"));
+    Name(form.Control(crRightInner), QCoreApplication::translate("ControlNames", "rechts innen"), QCoreApplication::translate("ControlNames", "Linien starten innen an der rechten Elektrode"));
+    Name(form.Control(crRightOuter), QCoreApplication::translate("ControlNames", "rechts außen"), QCoreApplication::translate("ControlNames", "Linien starten außen an der rechten Platte"));
+    Name(form.Control(crDisplay), QCoreApplication::translate("ControlNames", "Darstellung"));
+    Name(form.Control(crDensity), QCoreApplication::translate("ControlNames", "Dichte"), QCoreApplication::translate("ControlNames", "Liniendichte beim nächsten Start"));
+    Name(form.DensityControl()->DownButton(), QCoreApplication::translate("ControlNames", "Dichte verringern"));
+    Name(form.DensityControl()->UpButton(), QCoreApplication::translate("ControlNames", "Dichte erhöhen"));
+    Name(form.Control(crDensityField), QCoreApplication::translate("ControlNames", "Anzeige der Dichte"));
+    Name(form.Control(crGrayScaleOn), QCoreApplication::translate("ControlNames", "Graustufen ja"));
+    Name(form.Control(crGrayScaleOff), QCoreApplication::translate("ControlNames", "Graustufen nein"));
+    Name(form.Control(crBackground), QCoreApplication::translate("ControlNames", "Hintergrund"));
+    Name(form.Control(crBackgroundLight), QCoreApplication::translate("ControlNames", "Hintergrund 1"), QCoreApplication::translate("ControlNames", "weiß"));
+    Name(form.Control(crBackgroundMedium), QCoreApplication::translate("ControlNames", "Hintergrund 2"), QCoreApplication::translate("ControlNames", "grau"));
+    Name(form.Control(crBackgroundDark), QCoreApplication::translate("ControlNames", "Hintergrund 3"), QCoreApplication::translate("ControlNames", "dunkel"));
+    Name(form.Control(crStart), QCoreApplication::translate("ControlNames", "Start"), QCoreApplication::translate("ControlNames", "Feldlinien zeichnen"));
+    Name(form.Control(crAbort), QCoreApplication::translate("ControlNames", "Abbrechen"), QCoreApplication::translate("ControlNames", "Zeichnen nach der laufenden Linie beenden"));
+    Name(form.Control(crClear), QCoreApplication::translate("ControlNames", "Löschen"), QCoreApplication::translate("ControlNames", "Zeichenfläche leeren"));
+    Name(form.Control(crInfo), QCoreApplication::translate("ControlNames", "Info"), QCoreApplication::translate("ControlNames", "Einführung zeigen"));
+    Name(form.Control(crEnd), QCoreApplication::translate("ControlNames", "Ende"), QCoreApplication::translate("ControlNames", "Programm beenden"));
 
-    Name(form.Panel11, QStringLiteral("Einführung"));
-    Name(form.Image2, QStringLiteral("Einführung"), IntroText());
+    Name(form.Control(crIntro), QCoreApplication::translate("ControlNames", "Einführung"));
+    Name(form.Control(crIntroPicture), QCoreApplication::translate("ControlNames", "Einführung"), IntroText());
     // The focus rests on "Weiter" while the intro is up, so a screen reader
     // reads the intro with it.
-    Name(form.Button9, QStringLiteral("Weiter"), IntroText() + QStringLiteral(" Weiter schließt die Einführung."));
+    Name(form.Control(crIntroClose), QCoreApplication::translate("ControlNames", "Weiter"), IntroText() + QCoreApplication::translate("ControlNames", " Weiter schließt die Einführung."));
 }
 
 void UpdateAccessibleTexts(TForm1& form)
 {
     const TScene& scene = form.Scene();
-    form.PaintBox1->setAccessibleDescription(SceneDescription(scene));
-    form.ScrollBar1->setAccessibleDescription(QStringLiteral("x = %1").arg(scene.LeftX));
-    form.ScrollBar2->setAccessibleDescription(QStringLiteral("x = %1").arg(scene.RightX));
-    form.ScrollBar3->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.LeftY));
-    form.ScrollBar4->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.RightY));
-    form.ScrollBar5->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.ScrollBar5->value()));
-    form.ScrollBar6->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.ScrollBar6->value()));
+    form.Control(crSheet)->setAccessibleDescription(SceneDescription(scene));
+    form.Control(crLeftX)->setAccessibleDescription(QStringLiteral("x = %1").arg(scene.LeftX));
+    form.Control(crRightX)->setAccessibleDescription(QStringLiteral("x = %1").arg(scene.RightX));
+    form.Control(crLeftY)->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.LeftY));
+    form.Control(crRightY)->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.RightY));
+    form.Control(crLeftUnits)->setAccessibleDescription(QCoreApplication::translate("ControlNames", "%1 Ladungseinheiten").arg(form.UnitsSlider(sdLeft)->value()));
+    form.Control(crRightUnits)->setAccessibleDescription(QCoreApplication::translate("ControlNames", "%1 Ladungseinheiten").arg(form.UnitsSlider(sdRight)->value()));
 }
 
 }  // namespace brovantik

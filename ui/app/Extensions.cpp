@@ -5,9 +5,11 @@
 #include "Extensions.h"
 
 #include "AccessSupport.h"
-#include "LiveSupport.h"
+#include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
 #include "Projector.h"
+#include "Rooms.h"
+#include "SheetDrag.h"
 #include "Unit1.h"
 #include "Worksheet.h"
 
@@ -19,10 +21,15 @@ void RegisterWindowExtensions()
     if (registered) return;
     registered = true;
     TForm1::RegisterExtension(KeyboardAndScreenReaderSupport());
-    TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Physics = new TPhysicsOverlays(form); }});
-    TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Worksheet = new TWorksheet(form); }});
-    TForm1::RegisterExtension(SheetDragAndLiveFieldLines());
-    TForm1::RegisterExtension({nullptr, [](TForm1& form) { form.Projector = new TProjector(form); }});
+    // The rooms know each other only through what is handed to them here.
+    TForm1::RegisterExtension({nullptr, [](TForm1& form) {
+        auto* rooms = new TRooms(form);
+        rooms->Physics = new TPhysicsOverlays(form);
+        rooms->Worksheet = new TWorksheet(form, *rooms->Physics);
+        rooms->Drag = new TSheetDrag(form);
+        rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
+        rooms->Projector = new TProjector(form);
+    }});
 }
 
 }  // namespace brovantik

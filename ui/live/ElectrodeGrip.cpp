@@ -16,8 +16,11 @@ TPictureBox BoxOf(const TScene& scene, TSide side)
     const TElectrodeKind kind = left ? scene.LeftKind : scene.RightKind;
     const int32_t x = left ? scene.LeftX : scene.RightX;
     const int32_t y = left ? scene.LeftY : scene.RightY;
-    if (kind == ekPlate) return PlatePictureBox(x, y);
-    return SpherePictureBox(x, y, left ? LeftSphereSize : RightSphereSize);
+    switch (kind) {
+    case ekPlate: return PlatePictureBox(x, y);
+    case ekSphere: return SpherePictureBox(x, y, left ? LeftSphereSize : RightSphereSize);
+    }
+    return PlatePictureBox(x, y);
 }
 
 // How far outside the box the pixel lies, in whole pixels along the

@@ -5,11 +5,10 @@
 
 #include <optional>
 
+#include "FormControls.h"
 #include "Scene.h"
 
 namespace brovantik {
-
-enum TSide { sdLeft, sdRight };
 
 // The electrode whose picture lies under the sheet pixel (column, row), or
 // within margin pixels of its box. Where both qualify, the box the pixel is

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LiveFieldLines.h"
 
+#include <QCoreApplication>
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
-#include <QPushButton>
 
 #include "PhysicsOverlays.h"
 #include "PreviewThread.h"
@@ -22,17 +21,15 @@ constexpr int RestMilliseconds = 200;
 
 TLiveFieldLines::TKey KeyOf(const TScene& s)
 {
-    const TControlInputs& c = s.Controls;
-    return {s.LeftKind,          s.RightKind,          s.LeftPolarity,       s.RightPolarity,
-            c.ScrollBar1Position, c.ScrollBar2Position, c.ScrollBar3Position, c.ScrollBar4Position,
-            c.ScrollBar5Position, c.ScrollBar6Position, c.UpDown1Position,    s.StartOption,
-            s.GrayScale ? 1 : 0,  s.Background};
+    const auto p = ControlPositions(s.Controls);
+    return {s.LeftKind, s.RightKind, s.LeftPolarity, s.RightPolarity, p[0], p[1], p[2], p[3], p[4], p[5], p[6],
+            s.StartOption, s.GrayScale ? 1 : 0, s.Background};
 }
 
 }  // namespace
 
-TLiveFieldLines::TLiveFieldLines(TForm1& form, TSheetDrag& drag)
-    : QObject(&form), form_(form), drag_(drag),
+TLiveFieldLines::TLiveFieldLines(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics)
+    : QObject(&form), form_(form), drag_(drag), physics_(physics),
       thread_(std::make_unique<TPreviewThread>(
           [this] { QMetaObject::invokeMethod(this, [this] { TakePreview(); }, Qt::QueuedConnection); }))
 {
@@ -48,11 +45,11 @@ TLiveFieldLines::~TLiveFieldLines() = default;
 
 void TLiveFieldLines::AddToMenus()
 {
-    action_ = new QAction(QStringLiteral("Live-Feldlinien"), this);
+    action_ = new QAction(QCoreApplication::translate("LiveFieldLines", "Live-Feldlinien"), this);
     action_->setCheckable(true);
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     action_->setShortcutContext(Qt::WindowShortcut);
-    const QString tip = QStringLiteral("Die Feldlinien folgen jeder Änderung sofort");
+    const QString tip = QCoreApplication::translate("LiveFieldLines", "Die Feldlinien folgen jeder Änderung sofort");
     action_->setStatusTip(tip);
     action_->setToolTip(tip);
     connect(action_, &QAction::toggled, this, [this](bool on) { Toggled(on); });
@@ -66,12 +63,9 @@ void TLiveFieldLines::AddToMenus()
         if (at >= 0 && at + 1 < actions.size()) menu->insertAction(actions[at + 1], action_);
         else menu->addAction(action_);
     };
-    QAction* slowMotion = form_.Physics ? form_.Physics->SlowMotionAction() : nullptr;
-    insertAfter(form_.OptionsMenu, slowMotion);
-    if (form_.Physics) {
-        form_.Physics->SheetMenu()->addSeparator();
-        form_.Physics->SheetMenu()->addAction(action_);
-    }
+    insertAfter(form_.OptionsMenu, physics_.SlowMotionAction());
+    physics_.SheetMenu()->addSeparator();
+    physics_.SheetMenu()->addAction(action_);
 }
 
 void TLiveFieldLines::AttachHooks()
@@ -87,7 +81,7 @@ bool TLiveFieldLines::On() const { return action_->isChecked(); }
 void TLiveFieldLines::SetOn(bool on) { action_->setChecked(on); }
 
 // Under the intro panel only "Weiter" can be reached.
-bool TLiveFieldLines::Reachable() const { return form_.Panel11->isHidden(); }
+bool TLiveFieldLines::Reachable() const { return form_.IntroClosed(); }
 
 void TLiveFieldLines::Toggled(bool on)
 {
@@ -115,7 +109,7 @@ void TLiveFieldLines::Changed()
 {
     if (form_.Running() && runKey_ != wanted_) {
         abortedByChange_ = true;
-        form_.Button3Click();
+        form_.AbortRunWithinHandler();
     }
     if (ExactPictureShown()) {
         rest_.stop();
@@ -123,7 +117,7 @@ void TLiveFieldLines::Changed()
         return;
     }
     // The lines of another scene go; the preview stands in for the new ones.
-    if (!form_.Running() && !form_.Paths().Empty()) form_.Button4->click();
+    if (!form_.Running() && !form_.Paths().Empty()) form_.ClearSheet();
     RequestPreview();
     ShowPreview(true);
     if (!drag_.Dragging()) rest_.start();
@@ -134,7 +128,7 @@ void TLiveFieldLines::RequestPreview()
     TScene scene = form_.Scene();
     PrepareRun(scene);
     // Both cores while the window waits for input; one beside a run.
-    thread_->Request(scene, form_.Button1->isEnabled(), form_.Running() ? 1 : 2);
+    thread_->Request(scene, form_.StartAllowed(), form_.Running() ? 1 : 2);
 }
 
 void TLiveFieldLines::TakePreview()
@@ -159,7 +153,7 @@ void TLiveFieldLines::AtRest()
         ShowPreview(false);
         return;
     }
-    if (!form_.Button1->isEnabled()) return;
+    if (!form_.StartAllowed()) return;
     if (form_.Running()) {
         startWhenRunEnds_ = true;
         return;
@@ -170,18 +164,18 @@ void TLiveFieldLines::AtRest()
 
 void TLiveFieldLines::StartExactRun()
 {
-    if (!On() || !Reachable() || drag_.Dragging() || form_.Running() || !form_.Button1->isEnabled() ||
+    if (!On() || !Reachable() || drag_.Dragging() || form_.Running() || !form_.StartAllowed() ||
         ExactPictureShown())
         return;
-    if (!form_.Paths().Empty()) form_.Button4->click();
-    form_.Button1->click();
+    if (!form_.Paths().Empty()) form_.ClearSheet();
+    form_.StartRun();
 }
 
 void TLiveFieldLines::RunStarting()
 {
     runKey_ = KeyOf(form_.Scene());
     // Slow motion is there to watch the exact line grow.
-    if (form_.Physics && form_.Physics->SlowMotionOn()) ShowPreview(false);
+    if (physics_.SlowMotionOn()) ShowPreview(false);
 }
 
 void TLiveFieldLines::RunEnded(TRunResult result)
@@ -203,7 +197,7 @@ void TLiveFieldLines::RunEnded(TRunResult result)
         ShowPreview(false);
     } else if (byChange) {
         // What the ended run still painted belongs to the old scene.
-        if (!form_.Paths().Empty()) form_.Button4->click();
+        if (!form_.Paths().Empty()) form_.ClearSheet();
     } else {
         // Ended by the user, not by a change: the live picture ends with it.
         startWhenRunEnds_ = false;

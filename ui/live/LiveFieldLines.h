@@ -31,13 +31,14 @@ namespace brovantik {
 
 class TForm1;
 class TSheetDrag;
+class TPhysicsOverlays;
 class TPreviewThread;
 
 class TLiveFieldLines final : public QObject {
 public:
     // Adds the entry to the menus and the overlay to the sheet view, and
     // attaches to form.Hooks and to the drag; a child of form.
-    TLiveFieldLines(TForm1& form, TSheetDrag& drag);
+    TLiveFieldLines(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics);
     ~TLiveFieldLines() override;
 
     bool On() const;
@@ -74,6 +75,7 @@ private:
 
     TForm1& form_;
     TSheetDrag& drag_;
+    TPhysicsOverlays& physics_;
     QAction* action_ = nullptr;
     QTimer rest_;
     TPreviewOverlay overlay_;

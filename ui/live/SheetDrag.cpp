@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QInputDevice>
 #include <QMouseEvent>
@@ -29,18 +30,18 @@ TSheetDrag::TSheetDrag(TForm1& form)
 
 QScrollBar* TSheetDrag::HorizontalSlider() const
 {
-    return *held_ == sdLeft ? form_.ScrollBar1 : form_.ScrollBar2;
+    return form_.PositionSlider(brovantik::HorizontalSlider(*held_));
 }
 
 QScrollBar* TSheetDrag::VerticalSlider() const
 {
-    return *held_ == sdLeft ? form_.ScrollBar3 : form_.ScrollBar4;
+    return form_.PositionSlider(brovantik::VerticalSlider(*held_));
 }
 
 // Under the intro panel nothing on the sheet can be reached.
 bool TSheetDrag::Takeable() const
 {
-    return form_.Panel11->isHidden() && form_.isEnabled();
+    return form_.IntroClosed() && form_.isEnabled();
 }
 
 static int MarginFor(const QMouseEvent& event)
@@ -186,8 +187,8 @@ void TSheetDrag::Release()
     if (announcer_) {
         announcer_->HoldFollowUps(false);
         const TScene& s = form_.Scene();
-        announcer_->Announce(QStringLiteral("Elektrode %1: x = %2, y = %3")
-                                 .arg(left ? QStringLiteral("links") : QStringLiteral("rechts"))
+        announcer_->Announce(QCoreApplication::translate("SheetDrag", "Elektrode %1: x = %2, y = %3")
+                                 .arg(left ? QCoreApplication::translate("SheetDrag", "links") : QCoreApplication::translate("SheetDrag", "rechts"))
                                  .arg(left ? s.LeftX : s.RightX)
                                  .arg(left ? s.LeftY : s.RightY));
     }

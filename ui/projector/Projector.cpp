@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Projector.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
@@ -31,8 +32,8 @@ void TProjector::CreateActions()
 {
     QMenu* options = form_.OptionsMenu;
     options->addSeparator();
-    zoomMenu_ = options->addMenu(QStringLiteral("Zoom"));
-    zoomMenu_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomMenu_ = options->addMenu(QCoreApplication::translate("Projector", "Zoom"));
+    zoomMenu_->setAccessibleName(QCoreApplication::translate("Projector", "Zoom"));
     steps_ = new QActionGroup(this);
     // Between the steps (fitted to the window) no step is checked.
     steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -56,28 +57,28 @@ void TProjector::CreateActions()
         return action;
     };
     // Strg+Plus also where + needs Shift (Strg+=), and on the keypad.
-    QAction* in = make(zoomMenu_, QStringLiteral("Vergrößern"),
+    QAction* in = make(zoomMenu_, QCoreApplication::translate("Projector", "Vergrößern"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
     connect(in, &QAction::triggered, this, &TProjector::ZoomIn);
-    QAction* out = make(zoomMenu_, QStringLiteral("Verkleinern"),
+    QAction* out = make(zoomMenu_, QCoreApplication::translate("Projector", "Verkleinern"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
                          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
     connect(out, &QAction::triggered, this, &TProjector::ZoomOut);
-    QAction* original = make(zoomMenu_, QStringLiteral("Originalgröße"),
+    QAction* original = make(zoomMenu_, QCoreApplication::translate("Projector", "Originalgröße"),
                              {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))});
     connect(original, &QAction::triggered, this, [this] { ZoomTo(1.0); });
 
-    fitAction_ = make(options, QStringLiteral("An Bildschirm anpassen"), {});
+    fitAction_ = make(options, QCoreApplication::translate("Projector", "An Bildschirm anpassen"), {});
     fitAction_->setCheckable(true);
-    fitAction_->setStatusTip(QStringLiteral("Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
+    fitAction_->setStatusTip(QCoreApplication::translate("Projector", "Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
     connect(fitAction_, &QAction::toggled, this, [this](bool on) {
         if (on) Fit();
     });
-    fullScreenAction_ = make(options, QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)});
+    fullScreenAction_ = make(options, QCoreApplication::translate("Projector", "Vollbild"), {QKeySequence(Qt::Key_F11)});
     fullScreenAction_->setCheckable(true);
-    fullScreenAction_->setStatusTip(QStringLiteral("Das Fenster ohne Rahmen über den ganzen Bildschirm"));
+    fullScreenAction_->setStatusTip(QCoreApplication::translate("Projector", "Das Fenster ohne Rahmen über den ganzen Bildschirm"));
     connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) { SetFullScreen(on); });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhysicsOverlays.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -101,18 +102,18 @@ void TPhysicsOverlays::CreateActions()
 
 void TPhysicsOverlays::CreateStrongLineActions()
 {
-    strongLinesAction_ = new QAction(QStringLiteral("Kräftige Linien"), this);
+    strongLinesAction_ = new QAction(QCoreApplication::translate("PhysicsOverlays", "Kräftige Linien"), this);
     strongLinesAction_->setCheckable(true);
     strongLinesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     strongLinesAction_->setShortcutContext(Qt::WindowShortcut);
-    strongLinesAction_->setStatusTip(QStringLiteral("Feldlinien breit und glatt zeichnen, für Beamer und Druck"));
+    strongLinesAction_->setStatusTip(QCoreApplication::translate("PhysicsOverlays", "Feldlinien breit und glatt zeichnen, für Beamer und Druck"));
     strongLinesAction_->setToolTip(strongLinesAction_->statusTip());
     connect(strongLinesAction_, &QAction::toggled, this, [this](bool on) { strongLines_->SetShown(on); });
     form_.OptionsMenu->addAction(strongLinesAction_);
     form_.addAction(strongLinesAction_);
 
-    lineWidthMenu_ = form_.OptionsMenu->addMenu(QStringLiteral("Linienbreite"));
-    lineWidthMenu_->setAccessibleName(QStringLiteral("Linienbreite"));
+    lineWidthMenu_ = form_.OptionsMenu->addMenu(QCoreApplication::translate("PhysicsOverlays", "Linienbreite"));
+    lineWidthMenu_->setAccessibleName(QCoreApplication::translate("PhysicsOverlays", "Linienbreite"));
     auto* group = new QActionGroup(this);
     const std::pair<const char*, TStrongLineWidth> widths[] = {{"fein", lwFine}, {"mittel", lwMedium}, {"kräftig", lwBold}};
     for (const auto& [caption, width] : widths) {
@@ -127,17 +128,17 @@ void TPhysicsOverlays::CreateStrongLineActions()
 
 void TPhysicsOverlays::CreateSheetMenu()
 {
-    sheetMenu_ = new QMenu(QStringLiteral("Zeichenfläche"), &form_);
-    sheetMenu_->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    sheetMenu_ = new QMenu(QCoreApplication::translate("PhysicsOverlays", "Zeichenfläche"), &form_);
+    sheetMenu_->setAccessibleName(QCoreApplication::translate("PhysicsOverlays", "Zeichenfläche"));
     sheetMenu_->addAction(equipotentialsAction_);
     sheetMenu_->addAction(arrowsAction_);
     sheetMenu_->addAction(probeAction_);
     sheetMenu_->addAction(slowMotionAction_);
     sheetMenu_->addSeparator();
-    pinHereAction_ = sheetMenu_->addAction(QStringLiteral("Festpunkt hier setzen"));
-    pinHereAction_->setStatusTip(QStringLiteral("Spannung zwischen diesem Punkt und der Sonde zeigen"));
+    pinHereAction_ = sheetMenu_->addAction(QCoreApplication::translate("PhysicsOverlays", "Festpunkt hier setzen"));
+    pinHereAction_->setStatusTip(QCoreApplication::translate("PhysicsOverlays", "Spannung zwischen diesem Punkt und der Sonde zeigen"));
     connect(pinHereAction_, &QAction::triggered, this, [this] { probe_->PinAt(menuPoint_, true); });
-    unpinAction_ = sheetMenu_->addAction(QStringLiteral("Festpunkt lösen"));
+    unpinAction_ = sheetMenu_->addAction(QCoreApplication::translate("PhysicsOverlays", "Festpunkt lösen"));
     connect(unpinAction_, &QAction::triggered, this, [this] { probe_->Unpin(true); });
 
     form_.PaintBox1->installEventFilter(new TContextMenuFilter(this, [this](QContextMenuEvent* event) {
@@ -180,7 +181,7 @@ void TPhysicsOverlays::AttachHooks()
 void TPhysicsOverlays::SceneChanged()
 {
     // Under the intro panel only "Weiter" can be reached, by click or key.
-    const bool reachable = form_.Panel11->isHidden();
+    const bool reachable = form_.IntroClosed();
     for (QAction* action : {equipotentialsAction_, arrowsAction_, probeAction_, slowMotionAction_, strongLinesAction_})
         action->setEnabled(reachable);
     equipotentials_->SceneChanged();

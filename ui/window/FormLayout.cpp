@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ElectrodeKinds.h"
 #include "IntroImage.h"
 #include "SheetView.h"
 #include "Unit1.h"
@@ -281,8 +282,8 @@ void TForm1::SetCaptions()
     Label8->setText(tr("brovantik-Team, 2026"));
     Button9->setText(tr("Weiter"));
     // A sphere's inner start has no caption (see UpdateStartOptions).
-    RadioButton7->setText(scene_.LeftKind == ekPlate ? tr("innen") : QString());
-    RadioButton9->setText(scene_.RightKind == ekPlate ? tr("innen") : QString());
+    RadioButton7->setText(KindTraits(scene_.LeftKind).OuterStart ? tr("innen") : QString());
+    RadioButton9->setText(KindTraits(scene_.RightKind).OuterStart ? tr("innen") : QString());
     RefitCaptions(this, zoom_);
 }
 

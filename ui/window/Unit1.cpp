@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include "Clipboard.h"
+#include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "InterfaceLanguage.h"
 #include "RunFaultText.h"
@@ -187,10 +188,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::TakeHoldOf(QScrollBar* bar)
 {
     bar->setProperty("brovantikEnterPending", false);
-    if (bar == ScrollBar1) ScrollBar1Enter();
-    else if (bar == ScrollBar2) ScrollBar2Enter();
-    else if (bar == ScrollBar3) ScrollBar3Enter();
-    else if (bar == ScrollBar4) ScrollBar4Enter();
+    if (const auto slider = PositionSliderOf(bar)) {
+        switch (*slider) {
+        case psLeftX: ScrollBar1Enter(); break;
+        case psRightX: ScrollBar2Enter(); break;
+        case psLeftY: ScrollBar3Enter(); break;
+        case psRightY: ScrollBar4Enter(); break;
+        }
+    }
     SceneChanged();
 }
 
@@ -268,16 +273,16 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::UpdateStartOptions()
 {
-    auto side = [this](bool plate, TStartOption inner, TStartOption outer, QRadioButton* innerButton,
+    auto side = [this](bool outerStart, TStartOption inner, TStartOption outer, QRadioButton* innerButton,
                        QRadioButton* outerButton, QFrame* chargePanel, TPolarity polarity) {
-        innerButton->setText(plate ? tr("innen") : QString());
+        innerButton->setText(outerStart ? tr("innen") : QString());
         innerButton->setVisible(StartOptionOffered(scene_, inner));
         outerButton->setVisible(StartOptionOffered(scene_, outer));
         chargePanel->setVisible(polarity != cpNeutral);
     };
-    side(scene_.LeftKind == ekPlate, soLeftInner, soLeftOuter, RadioButton7, RadioButton8, Panel12,
+    side(KindTraits(scene_.LeftKind).OuterStart, soLeftInner, soLeftOuter, RadioButton7, RadioButton8, Panel12,
          scene_.LeftPolarity);
-    side(scene_.RightKind == ekPlate, soRightInner, soRightOuter, RadioButton9, RadioButton10, Panel14,
+    side(KindTraits(scene_.RightKind).OuterStart, soRightInner, soRightOuter, RadioButton9, RadioButton10, Panel14,
          scene_.RightPolarity);
 }
 
@@ -289,7 +294,7 @@ void TForm1::SelectDefaultStart()
 
 void TForm1::UpdateStartEnabled()
 {
-    Button1->setEnabled(StartAllowed(scene_));
+    Button1->setEnabled(brovantik::StartAllowed(scene_));
 }
 
 void TForm1::PlaceElectrodes()
@@ -353,14 +358,14 @@ void TForm1::RadioButton11Click()
     UpdateStartEnabled();
     UpdateStartOptions();
     PlaceElectrodes();
-    ShowKind(ScrollBar3, 137, Shape1, Shape4);
+    ShowKind(ScrollBar3, KindTraits(ekPlate).HeightReach, Shape1, Shape4);
 }
 
 void TForm1::RadioButton12Click()
 {
     sheet_.RepaintSheet();
     KindRules();
-    ShowKind(ScrollBar3, 300, Shape4, Shape1);
+    ShowKind(ScrollBar3, KindTraits(ekSphere).HeightReach, Shape4, Shape1);
     RadioButton8->hide();
     // The right sphere's picture stays at its true height: the collision
     // map must always show the charges where they are.
@@ -370,14 +375,14 @@ void TForm1::RadioButton13Click()
 {
     sheet_.RepaintSheet();
     KindRules();
-    ShowKind(ScrollBar4, 137, Shape2, Shape5);
+    ShowKind(ScrollBar4, KindTraits(ekPlate).HeightReach, Shape2, Shape5);
 }
 
 void TForm1::RadioButton14Click()
 {
     sheet_.RepaintSheet();
     KindRules();
-    ShowKind(ScrollBar4, 300, Shape5, Shape2);
+    ShowKind(ScrollBar4, KindTraits(ekSphere).HeightReach, Shape5, Shape2);
     RadioButton10->hide();
 }
 

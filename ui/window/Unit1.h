@@ -9,12 +9,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
+#include "FormControls.h"
 #include "Scene.h"
 #include "Sheet.h"
 #include "TracedPaths.h"
@@ -35,11 +37,6 @@ namespace brovantik {
 class TForm1;
 class TSheetView;
 class THorizontalUpDown;
-class TPhysicsOverlays;
-class TWorksheet;
-class TSheetDrag;
-class TLiveFieldLines;
-class TProjector;
 class TZoomStyle;
 
 // Where the window's optional extensions attach. With nothing attached the
@@ -139,18 +136,47 @@ public:
     // Optionen → Sprache: Deutsch, English.
     QMenu* LanguageMenu = nullptr;
     QAction *GermanAction = nullptr, *EnglishAction = nullptr;
-    // The optional extensions, children of the window, set by their Attach;
-    // they add their own entries to OptionsMenu and attach to Hooks.
-    TPhysicsOverlays* Physics = nullptr;
-    TWorksheet* Worksheet = nullptr;
-    TSheetDrag* Drag = nullptr;
-    TLiveFieldLines* Live = nullptr;
+
+    // ---- What the extensions use --------------------------------------
+    // The extensions speak to the window through these, never through the
+    // controls' own names above. Each operation acts as the user's click on
+    // its control does, the window coming into line after it.
+    void ClearSheet();     // "Löschen"
+    void StartRun();       // "Start"; check StartAllowed() first
+    void AbortRun();       // "Abbrechen"
+    // "Abbrechen" from a hook inside a handler, which brings the window
+    // into line itself when it returns.
+    void AbortRunWithinHandler();
+    bool StartAllowed() const;
+    // The intro panel lies over every other control: shown on screen, and
+    // closed by "Weiter" (before the window is shown it is neither).
+    bool IntroShown() const;
+    bool IntroClosed() const;
+    void SetKind(TSide side, TElectrodeKind kind);
+    void SetPolarity(TSide side, TPolarity polarity);
+    // A slider position, not a coordinate (see SliderCoordinates.h).
+    void SetPosition(TPositionSlider slider, int position);
+    void SetUnits(TSide side, int units);
+    void SetStartOption(TStartOption option);
+    // Sets the density arrows and runs their handler as a click does.
+    void SetDensityPosition(int position);
+    void SetGrayScale(bool grayScale);
+    void SetBackground(TBackground background);
+
+    // The control that plays a role, for naming, focus and the screen
+    // reader; never null once the window is made.
+    QWidget* Control(TControlRole role) const;
+    QScrollBar* PositionSlider(TPositionSlider slider) const;
+    std::optional<TPositionSlider> PositionSliderOf(const QObject* control) const;
+    QScrollBar* UnitsSlider(TSide side) const;
+    THorizontalUpDown* DensityControl() const;
+    // The density as its field shows it.
+    QString DensityText() const;
 
     // Runs a position slider's Enter handler as taking hold of the slider
     // does (a click on it, its first key, a drag on the sheet), then brings
     // the window into line as after every handler.
     void TakeHoldOf(QScrollBar* positionSlider);
-    TProjector* Projector = nullptr;
 
     // Window.
     void FormCreate();

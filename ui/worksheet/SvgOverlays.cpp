@@ -19,16 +19,15 @@ TSvgPoint SvgPoint(const TSheetPoint& p)
 
 }  // namespace
 
-TSvgOverlays SvgOverlaysOf(const TForm1& form)
+TSvgOverlays SvgOverlaysOf(const TForm1& form, const TPhysicsOverlays& physics)
 {
     TSvgOverlays overlays;
-    if (!form.Physics) return overlays;
     const TOverlayStyle style = OverlayStyleFor(form.Scene().Background);
-    if (form.Physics->StrongLinesShown()) overlays.FieldLineWidth = form.Physics->StrongLineWidth();
-    if (form.Physics->EquipotentialsShown()) {
+    if (physics.StrongLinesShown()) overlays.FieldLineWidth = physics.StrongLineWidth();
+    if (physics.EquipotentialsShown()) {
         // The lines on the screen, unless the worker is still computing the
         // scene's newest ones: a file gets the lines of its own scene.
-        const TEquipotentials& shown = form.Physics->Equipotentials().Lines();
+        const TEquipotentials& shown = physics.Equipotentials().Lines();
         const bool current = shown.Computed && shown.Key == PotentialKeyOf(form.Scene());
         const TEquipotentials lines = current ? shown : ComputeEquipotentials(form.Scene());
         for (const TContourLine& line : lines.Lines) {
@@ -40,8 +39,8 @@ TSvgOverlays SvgOverlaysOf(const TForm1& form)
             overlays.Polylines.push_back(std::move(polyline));
         }
     }
-    if (form.Physics->ArrowsShown()) {
-        for (const TArrowHead& arrow : form.Physics->Arrows().Heads()) {
+    if (physics.ArrowsShown()) {
+        for (const TArrowHead& arrow : physics.Arrows().Heads()) {
             const auto corners = ArrowTriangle(arrow, style);
             TSvgTriangle triangle;
             triangle.Rgb = style.ArrowFill;

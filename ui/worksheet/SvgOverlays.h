@@ -10,8 +10,9 @@
 namespace brovantik {
 
 class TForm1;
+class TPhysicsOverlays;
 
-// Only the overlays that are shown; none without the physics views.
-TSvgOverlays SvgOverlaysOf(const TForm1& form);
+// Only the overlays that are shown.
+TSvgOverlays SvgOverlaysOf(const TForm1& form, const TPhysicsOverlays& physics);
 
 }  // namespace brovantik

@@ -29,12 +29,14 @@ class QPrinter;
 namespace brovantik {
 
 class TForm1;
+class TPhysicsOverlays;
 
 class TWorksheet final : public QObject {
 public:
     // Adds its entries to form.OptionsMenu (after a separator) and its
     // shortcuts to the window; a child of form.
-    explicit TWorksheet(TForm1& form);
+    // physics: the views a worksheet keeps and records.
+    TWorksheet(TForm1& form, TPhysicsOverlays& physics);
     ~TWorksheet() override;
 
     // The picture as shown: the sheet with the overlays that are shown.
@@ -95,6 +97,7 @@ private:
     void StartSoon();
 
     TForm1& form_;
+    TPhysicsOverlays& physics_;
     QAction* saveAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* printAction_ = nullptr;

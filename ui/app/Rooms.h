@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The extensions made for one window, which the program hands to each other
+// when it makes them; the window itself knows none of them. A child of the
+// window, so it lives exactly as long as the window does.
+#pragma once
+
+#include <QObject>
+
+#include "SceneRecord.h"
+
+namespace brovantik {
+
+class TForm1;
+class TPhysicsOverlays;
+class TWorksheet;
+class TSheetDrag;
+class TLiveFieldLines;
+class TProjector;
+
+struct TRooms final : QObject {
+    explicit TRooms(TForm1& form);
+
+    TPhysicsOverlays* Physics = nullptr;
+    TWorksheet* Worksheet = nullptr;
+    TSheetDrag* Drag = nullptr;
+    TLiveFieldLines* Live = nullptr;
+    TProjector* Projector = nullptr;
+};
+
+// The rooms of a window made after RegisterWindowExtensions().
+TRooms& RoomsOf(const TForm1& form);
+
+// The scene record of the controls and the views of this window, and the
+// controls and views set from a record (see SceneControls.h).
+TSceneRecord CurrentRecord(const TForm1& form);
+void ApplyToControls(TForm1& form, const TSceneRecord& record);
+
+}  // namespace brovantik
