@@ -666,6 +666,50 @@ Voltage U = %1</translation>
         <source>Festpunkt lösen</source>
         <translation>Release fixed point</translation>
     </message>
+    <message>
+        <source>Äquipotentiallinien</source>
+        <translation>Equipotential lines</translation>
+    </message>
+    <message>
+        <source>Linien gleichen Potentials zeigen</source>
+        <translation>Show lines of equal potential</translation>
+    </message>
+    <message>
+        <source>Richtungspfeile</source>
+        <translation>Direction arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile von plus nach minus auf den Feldlinien</source>
+        <translation>Arrows from plus to minus on the field lines</translation>
+    </message>
+    <message>
+        <source>Feldsonde</source>
+        <translation>Field probe</translation>
+    </message>
+    <message>
+        <source>Feldstärke, Potential und Spannung an der Zeichenfläche messen</source>
+        <translation>Measure field strength, potential and voltage on the drawing area</translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Linien langsam zeichnen, mit Stift und Kraftpfeil</source>
+        <translation>Draw lines slowly, with pen and force arrow</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>bold</translation>
+    </message>
 </context>
 <context>
     <name>PrintService</name>

@@ -10,6 +10,9 @@
 
 #include "FormFixture.h"
 #include "InterfaceLanguage.h"
+#include "LiveFieldLines.h"
+#include "PhysicsOverlays.h"
+#include "Worksheet.h"
 #include "SheetImage.h"
 
 namespace brovantik {
@@ -91,9 +94,11 @@ protected:
     // What the user reads and hears of a few controls.
     QStringList Texts() const
     {
+        const TRooms& rooms = RoomsOf(*form);
         return {form->Button4->text(), form->Label5->text(), form->RadioButton12->text(), form->windowTitle(),
                 form->OptionsButton->accessibleName(), form->Control(crStart)->accessibleDescription(),
-                form->LanguageMenu->title(), form->Edit3->text()};
+                form->LanguageMenu->title(), form->Edit3->text(), rooms.Worksheet->OpenAction()->text(),
+                rooms.Physics->StrongLinesAction()->statusTip(), rooms.Live->Action()->text()};
     }
 };
 
@@ -106,7 +111,8 @@ TEST_F(LanguageSwitchTest, DuringARunTheTextsChangeAndTheRunAndPictureDoNot)
     form->SetDensityPosition(1);
     const QStringList german = Texts();
     EXPECT_EQ(german, (QStringList{"Löschen", "Links", "Kugel", "elektrische Brovantik ", "Optionen",
-                                   "Feldlinien zeichnen", "Sprache", "0,25"}));
+                                   "Feldlinien zeichnen", "Sprache", "0,25", "Szene öffnen…",
+                                   "Feldlinien breit und glatt zeichnen, für Beamer und Druck", "Live-Feldlinien"}));
     QList<QRect> places;
     for (QWidget* w : form->findChildren<QWidget*>()) places << w->geometry();
     const TScene before = form->Scene();
@@ -122,7 +128,8 @@ TEST_F(LanguageSwitchTest, DuringARunTheTextsChangeAndTheRunAndPictureDoNot)
 
     EXPECT_TRUE(runningWhenSeen);
     const QStringList english{"Clear", "Left", "Sphere", "Electric Brovantik ", "Options", "Draw field lines",
-                              "Language", "0.25"};
+                              "Language", "0.25", "Open scene…",
+                              "Draw field lines wide and smooth, for projectors and print", "Live field lines"};
     EXPECT_EQ(duringRun, english);
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(before));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Projector.h"
 
+#include "TranslatedText.h"
+
 #include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
@@ -32,8 +34,9 @@ void TProjector::CreateActions()
 {
     QMenu* options = form_.OptionsMenu;
     options->addSeparator();
-    zoomMenu_ = options->addMenu(QCoreApplication::translate("Projector", "Zoom"));
-    zoomMenu_->setAccessibleName(QCoreApplication::translate("Projector", "Zoom"));
+    zoomMenu_ = options->addMenu(QString());
+    SetTranslated(zoomMenu_, ttTitle, "Projector", QT_TRANSLATE_NOOP("Projector", "Zoom"));
+    SetTranslated(zoomMenu_, ttAccessibleName, "Projector", QT_TRANSLATE_NOOP("Projector", "Zoom"));
     steps_ = new QActionGroup(this);
     // Between the steps (fitted to the window) no step is checked.
     steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -48,8 +51,9 @@ void TProjector::CreateActions()
     zoomMenu_->addSeparator();
 
     // Shortcuts that work while the window is active, menu open or not.
-    auto make = [this](QMenu* menu, const QString& caption, const QList<QKeySequence>& keys) {
-        auto* action = new QAction(caption, this);
+    auto make = [this](QMenu* menu, const char* caption, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(this);
+        SetTranslated(action, ttText, "Projector", caption);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         menu->addAction(action);
@@ -57,28 +61,30 @@ void TProjector::CreateActions()
         return action;
     };
     // Strg+Plus also where + needs Shift (Strg+=), and on the keypad.
-    QAction* in = make(zoomMenu_, QCoreApplication::translate("Projector", "Vergrößern"),
+    QAction* in = make(zoomMenu_, QT_TRANSLATE_NOOP("Projector", "Vergrößern"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
     connect(in, &QAction::triggered, this, &TProjector::ZoomIn);
-    QAction* out = make(zoomMenu_, QCoreApplication::translate("Projector", "Verkleinern"),
+    QAction* out = make(zoomMenu_, QT_TRANSLATE_NOOP("Projector", "Verkleinern"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
                          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
     connect(out, &QAction::triggered, this, &TProjector::ZoomOut);
-    QAction* original = make(zoomMenu_, QCoreApplication::translate("Projector", "Originalgröße"),
+    QAction* original = make(zoomMenu_, QT_TRANSLATE_NOOP("Projector", "Originalgröße"),
                              {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))});
     connect(original, &QAction::triggered, this, [this] { ZoomTo(1.0); });
 
-    fitAction_ = make(options, QCoreApplication::translate("Projector", "An Bildschirm anpassen"), {});
+    fitAction_ = make(options, QT_TRANSLATE_NOOP("Projector", "An Bildschirm anpassen"), {});
     fitAction_->setCheckable(true);
-    fitAction_->setStatusTip(QCoreApplication::translate("Projector", "Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
+    SetTranslated(fitAction_, ttStatusTip, "Projector",
+                  QT_TRANSLATE_NOOP("Projector", "Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
     connect(fitAction_, &QAction::toggled, this, [this](bool on) {
         if (on) Fit();
     });
-    fullScreenAction_ = make(options, QCoreApplication::translate("Projector", "Vollbild"), {QKeySequence(Qt::Key_F11)});
+    fullScreenAction_ = make(options, QT_TRANSLATE_NOOP("Projector", "Vollbild"), {QKeySequence(Qt::Key_F11)});
     fullScreenAction_->setCheckable(true);
-    fullScreenAction_->setStatusTip(QCoreApplication::translate("Projector", "Das Fenster ohne Rahmen über den ganzen Bildschirm"));
+    SetTranslated(fullScreenAction_, ttStatusTip, "Projector",
+                  QT_TRANSLATE_NOOP("Projector", "Das Fenster ohne Rahmen über den ganzen Bildschirm"));
     connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) { SetFullScreen(on); });
 }
 

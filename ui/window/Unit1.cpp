@@ -18,6 +18,7 @@
 #include "Geometry.h"
 #include "InterfaceLanguage.h"
 #include "RunFaultText.h"
+#include "TranslatedText.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
 #include "SheetImage.h"
@@ -251,6 +252,8 @@ void TForm1::changeEvent(QEvent* event)
         SetCaptions();
         SetMenuCaptions();
         if (activated_) ShowDensity();
+        // The rooms' menus and actions are children of the window.
+        RetranslateKeptTexts(this);
         for (const auto& hook : Hooks.LanguageChanged) hook();
     }
     QWidget::changeEvent(event);

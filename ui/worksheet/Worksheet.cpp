@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Worksheet.h"
 
+#include "TranslatedText.h"
+
 #include "FileMessageText.h"
 #include "InterfaceLanguage.h"
 
@@ -89,13 +91,14 @@ TWorksheet::~TWorksheet() = default;
 
 void TWorksheet::CreateActions()
 {
-    auto action = [this](const QString& text, const QString& description, const QKeySequence& keys,
+    auto action = [this](const char* text, const char* description, const QKeySequence& keys,
                          void (TWorksheet::*show)()) {
-        auto* a = new QAction(text, this);
+        auto* a = new QAction(this);
+        SetTranslated(a, ttText, "Worksheet", text);
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
-        a->setToolTip(description);
-        a->setStatusTip(description);
+        SetTranslated(a, ttToolTip, "Worksheet", description);
+        SetTranslated(a, ttStatusTip, "Worksheet", description);
         // The window carries the shortcut also while the menu is closed.
         form_.addAction(a);
         connect(a, &QAction::triggered, this, [this, show] {
@@ -103,20 +106,25 @@ void TWorksheet::CreateActions()
         });
         return a;
     };
-    saveAction_ = action(QCoreApplication::translate("Worksheet", "Bild speichern…"), QCoreApplication::translate("Worksheet", "Bild mit seiner Szene als PNG oder SVG speichern"),
+    saveAction_ = action(QT_TRANSLATE_NOOP("Worksheet", "Bild speichern…"),
+                         QT_TRANSLATE_NOOP("Worksheet", "Bild mit seiner Szene als PNG oder SVG speichern"),
                          QKeySequence(Qt::CTRL | Qt::Key_S), &TWorksheet::ShowSaveDialog);
-    openAction_ = action(QCoreApplication::translate("Worksheet", "Szene öffnen…"), QCoreApplication::translate("Worksheet", "Szene aus einem gespeicherten Bild einstellen"),
+    openAction_ = action(QT_TRANSLATE_NOOP("Worksheet", "Szene öffnen…"),
+                         QT_TRANSLATE_NOOP("Worksheet", "Szene aus einem gespeicherten Bild einstellen"),
                          QKeySequence(Qt::CTRL | Qt::Key_O), &TWorksheet::ShowOpenDialog);
-    printAction_ = action(QCoreApplication::translate("Worksheet", "Drucken…"), QCoreApplication::translate("Worksheet", "Bild mit der Szene in Worten drucken"),
+    printAction_ = action(QT_TRANSLATE_NOOP("Worksheet", "Drucken…"),
+                          QT_TRANSLATE_NOOP("Worksheet", "Bild mit der Szene in Worten drucken"),
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TWorksheet::ShowPrintDialog);
 
-    examplesMenu_ = new QMenu(QCoreApplication::translate("Worksheet", "Beispiele"), form_.OptionsMenu);
-    examplesMenu_->setAccessibleName(QCoreApplication::translate("Worksheet", "Beispiele"));
+    examplesMenu_ = new QMenu(form_.OptionsMenu);
+    SetTranslated(examplesMenu_, ttTitle, "Worksheet", QT_TRANSLATE_NOOP("Worksheet", "Beispiele"));
+    SetTranslated(examplesMenu_, ttAccessibleName, "Worksheet", QT_TRANSLATE_NOOP("Worksheet", "Beispiele"));
     examplesMenu_->setToolTipsVisible(true);
     const auto& examples = Examples();
     for (int i = 0; i < static_cast<int>(examples.size()); ++i) {
         QAction* a = examplesMenu_->addAction(examples[i].Name);
-        a->setStatusTip(QCoreApplication::translate("Worksheet", "Elektroden wie im Beispiel einstellen und zeichnen"));
+        SetTranslated(a, ttStatusTip, "Worksheet",
+                      QT_TRANSLATE_NOOP("Worksheet", "Elektroden wie im Beispiel einstellen und zeichnen"));
         connect(a, &QAction::triggered, this, [this, i] {
             if (!Reachable()) return;
             WhenNoRun([this, i] {
