@@ -948,6 +948,29 @@ Voltage U = %1</translation>
     </message>
 </context>
 <context>
+    <name>TRememberedChoices</name>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>Eine der zuletzt geöffneten Szenen wieder öffnen</source>
+        <translation>Open one of the recently opened scenes again</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es nicht mehr. Die Datei wurde aus der Liste entfernt.</source>
+        <translation>“%1” no longer exists. The file was removed from the list.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen lassen sich nicht speichern: „%1“ ist nicht beschreibbar. Das Programm vergisst sie beim Beenden.</source>
+        <translation>The settings cannot be saved: “%1” is not writable. The program forgets them when it quits.</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Suchen in:</source>

@@ -148,7 +148,10 @@ TEST_F(LanguageSwitchTest, DuringARunTheTextsChangeAndTheRunAndPictureDoNot)
 TEST_F(LanguageSwitchTest, TheChoiceIsRemembered)
 {
     form->EnglishAction->trigger();
-    EXPECT_EQ(QSettings(QStringLiteral("brovantik"), QStringLiteral("brovantik")).value("language").toString(), "en");
+    EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brovantik"), QStringLiteral("brovantik"))
+                  .value("Language")
+                  .toString(),
+              "en");
     EXPECT_EQ(StartLanguage(), ilEnglish);
     form->GermanAction->trigger();
     EXPECT_EQ(StartLanguage(), ilGerman);

@@ -12,17 +12,18 @@ namespace brovantik {
 
 namespace {
 
-const char LanguageKey[] = "language";
+// The key and file of the program's remembered choices (RememberedChoices.h).
+const char LanguageKey[] = "Language";
 
-// The program's settings in the desktop's usual place (~/.config/brovantik).
 QSettings ProgramSettings()
 {
-    return QSettings(QStringLiteral("brovantik"), QStringLiteral("brovantik"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brovantik"), QStringLiteral("brovantik"));
 }
 
 struct TInstalled {
     TInterfaceLanguage Language = ilGerman;
     bool Set = false;
+    bool Chosen = false;
     QTranslator* Texts = nullptr;
     QTranslator* QtTexts = nullptr;
 };
@@ -109,7 +110,13 @@ TInterfaceLanguage InterfaceLanguage()
 
 void RememberInterfaceLanguage(TInterfaceLanguage language)
 {
+    Installed().Chosen = true;
     ProgramSettings().setValue(LanguageKey, LanguageCode(language));
+}
+
+bool InterfaceLanguageChosen()
+{
+    return Installed().Chosen;
 }
 
 QString LanguageCode(TInterfaceLanguage language)

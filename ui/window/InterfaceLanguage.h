@@ -32,6 +32,8 @@ TInterfaceLanguage InterfaceLanguage();
 
 // Remembers the user's choice for the next start.
 void RememberInterfaceLanguage(TInterfaceLanguage language);
+// Whether the user chose a language in this session.
+bool InterfaceLanguageChosen();
 
 // "de" and "en", as the settings store them.
 QString LanguageCode(TInterfaceLanguage language);

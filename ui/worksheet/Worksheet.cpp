@@ -294,7 +294,7 @@ void TWorksheet::ShowSaveDialog()
         scale->setEnabled(!svg);
     });
     connect(dialog, &QFileDialog::fileSelected, this, [this, scale](const QString& path) {
-        directory_ = QFileInfo(path).absolutePath();
+        UseDirectoryOf(path);
         const int n = scale->currentData().toInt();
         auto save = [this, path, n] {
             WhenNoRun([this, path, n] {
@@ -327,12 +327,35 @@ void TWorksheet::ShowOpenDialog()
     QFileDialog* dialog = MakeFileDialog(&form_, QCoreApplication::translate("Worksheet", "Szene öffnen"), directory_, QCoreApplication::translate("Worksheet", "Öffnen"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({QCoreApplication::translate("Worksheet", "Bilder mit Szene (*.png *.svg)"), QCoreApplication::translate("Worksheet", "Alle Dateien (*)")});
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
-        directory_ = QFileInfo(path).absolutePath();
-        WhenNoRun([this, path] { ShowOpened(OpenScene(path)); });
-    });
+    dialog->setNameFilters({QCoreApplication::translate("Worksheet", "Bilder mit Szene (*.png *.svg)"),
+                            QCoreApplication::translate("Worksheet", "Alle Dateien (*)")});
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { OpenChosen(path); });
     dialog->open();
+}
+
+void TWorksheet::OpenFile(const QString& path)
+{
+    if (!Reachable() || RaiseOpenDialog()) return;
+    OpenChosen(path);
+}
+
+void TWorksheet::OpenChosen(const QString& path)
+{
+    UseDirectoryOf(path);
+    WhenNoRun([this, path] {
+        const QString error = OpenScene(path);
+        ShowOpened(error);
+        if (!error.isEmpty()) return;
+        for (const auto& hook : SceneOpened) hook(path);
+    });
+}
+
+void TWorksheet::UseDirectoryOf(const QString& path)
+{
+    const QString directory = QFileInfo(path).absolutePath();
+    if (directory == directory_) return;
+    directory_ = directory;
+    for (const auto& hook : DirectoryChanged) hook();
 }
 
 void TWorksheet::ApplyOpened(const TSceneRecord& record, const QString& error)
