@@ -8,9 +8,7 @@
 # does (apply_zoom): Strg+Plus twice, or "An Bildschirm anpassen" from the
 # Optionen menu; every click then goes to the zoomed place.
 work=$(mktemp -d)
-# The program in German, as on a German desktop, whatever the developer's
-# own locale, and with settings of its own, never the user's.
-export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
+# The program's settings in a place of this test's own, never the user's.
 export XDG_CONFIG_HOME="$work/config"
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
 cleanup() {
