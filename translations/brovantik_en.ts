@@ -569,6 +569,14 @@ Voltage U = %1</translation>
         <source>Die Datei ist ein SVG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt.</source>
         <translation>The file is an SVG picture, but not a brovantik picture: the saved scene is missing.</translation>
     </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: höchstens %1 Punktladungen.</source>
+        <translation>The scene in the file is invalid: at most %1 point charges.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Wert &apos;%1&apos; für &apos;charges&apos; ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen.</source>
+        <translation>The scene in the file is invalid: value '%1' for 'charges' is not a list x,y,charge;… of at most %2 point charges.</translation>
+    </message>
 </context>
 <context>
     <name>IntroText</name>
@@ -945,6 +953,14 @@ Voltage U = %1</translation>
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Elektroden überlappen.</source>
+        <translation>The electrodes overlap.</translation>
+    </message>
+    <message>
+        <source>Keine Elektrode ist positiv.</source>
+        <translation>No electrode is positive.</translation>
     </message>
 </context>
 <context>

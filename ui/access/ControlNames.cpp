@@ -101,6 +101,10 @@ void UpdateAccessibleTexts(TForm1& form)
     form.Control(crRightY)->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.RightY));
     form.Control(crLeftUnits)->setAccessibleDescription(QCoreApplication::translate("ControlNames", "%1 Ladungseinheiten").arg(form.UnitsSlider(sdLeft)->value()));
     form.Control(crRightUnits)->setAccessibleDescription(QCoreApplication::translate("ControlNames", "%1 Ladungseinheiten").arg(form.UnitsSlider(sdRight)->value()));
+    // While Start is off, a screen reader says why, in its tooltip's words.
+    const QString offReason = form.StartOffReason();
+    form.Control(crStart)->setAccessibleDescription(
+        offReason.isEmpty() ? QCoreApplication::translate("ControlNames", "Feldlinien zeichnen") : offReason);
 }
 
 }  // namespace brovantik
