@@ -34,13 +34,19 @@ struct TRendered {
 
 // Runs the renderer; an argument "OUT" stands for a file in a fresh
 // temporary directory.
-TRendered Render(const QTemporaryDir& dir, const std::vector<std::string>& args)
+// locale, when given, is the renderer's LC_ALL.
+TRendered Render(const QTemporaryDir& dir, const std::vector<std::string>& args, const char* locale = nullptr)
 {
     TRendered r;
     r.Path = dir.filePath("picture.png");
     QStringList arguments;
     for (const std::string& a : args) arguments << (a == "OUT" ? r.Path : QString::fromStdString(a));
     QProcess process;
+    if (locale) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(BROVANTIK_RENDER), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return r;
     r.ExitCode = process.exitCode();
@@ -439,7 +445,8 @@ TEST(RenderFaults, ZeroFieldExitsWithThreeAndWritesThePicture)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRendered r = Render(dir, {"--left", "sphere", "--right", "sphere", "--rpol", "pos", "--lx", "0", "--rx", "0",
-                                     "--ly", "13", "--ry", "-13", "--start", "li", "--out", "OUT"});
+                                     "--ly", "13", "--ry", "-13", "--start", "li", "--out", "OUT"},
+                                    "de_DE.UTF-8");
     EXPECT_EQ(r.ExitCode, 3);
     EXPECT_EQ(r.Errors, "brovantik-render: Gleitkommadivision durch Null\n");
     ASSERT_TRUE(r.Written);

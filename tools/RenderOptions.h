@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "HelpLanguage.h"
 #include "Scene.h"
 #include "SceneRecord.h"
+
+class QTranslator;
 
 namespace brovantik {
 
@@ -35,7 +38,9 @@ struct TRenderRequest {
 };
 
 // Fills request from argv; on a problem returns false with a one-line
-// message in error.
-bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error);
+// message in error, in language (a saved file's reason through translator,
+// German without one).
+bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error,
+                        THelpLanguage language = hlEnglish, const QTranslator* translator = nullptr);
 
 }  // namespace brovantik

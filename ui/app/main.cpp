@@ -6,9 +6,9 @@
 #include <QStyleFactory>
 
 #include "Extensions.h"
+#include "InterfaceLanguage.h"
 #include "RememberedChoices.h"
 #include "Rooms.h"
-#include "GermanQtTexts.h"
 #include "StartupScene.h"
 #include "Unit1.h"
 #include "Version.h"
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     brovantik::RegisterWindowExtensions();
-    brovantik::InstallGermanQtTexts();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
     QGuiApplication::setDesktopFileName(QStringLiteral(BROVANTIK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -23,6 +24,7 @@
 #include "Tracer.h"
 #include "WindowPump.h"
 
+class QAction;
 class QFrame;
 class QMenu;
 class QLabel;
@@ -52,6 +54,8 @@ struct TFormHooks {
     std::function<bool()> StepPacer;
     // The zoom changed; every control has its new place and size.
     std::vector<std::function<void()>> ZoomChanged;
+    // The interface's language changed; the window's own texts are new.
+    std::vector<std::function<void()>> LanguageChanged;
 };
 
 // Something that attaches to every window the program makes: the screen-
@@ -66,6 +70,8 @@ struct TFormExtension {
 };
 
 class TForm1 final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     static void RegisterExtension(TFormExtension extension);
 
@@ -146,6 +152,9 @@ public:
     // so it never holds up a run.
     QPushButton* OptionsButton = nullptr;
     QMenu* OptionsMenu = nullptr;
+    // Optionen → Sprache: Deutsch, English.
+    QMenu* LanguageMenu = nullptr;
+    QAction *GermanAction = nullptr, *EnglishAction = nullptr;
 
     // ---- What the extensions use --------------------------------------
     // The extensions speak to the window through these, never through the
@@ -243,12 +252,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildOptionsMenu();
+    void BuildLanguageMenu();
+    // Every caption, in the interface's language; again at every switch.
+    void SetCaptions();
+    void SetMenuCaptions();
+    void ShowDensity();
     void ShowIntroAtZoom();
     void StyleForZoom();
     void PlaceLayout();

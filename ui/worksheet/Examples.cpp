@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+
 #include "Examples.h"
 
 namespace brovantik {
@@ -20,36 +22,36 @@ std::vector<TExample> MakeExamples()
 {
     std::vector<TExample> examples;
     // The start-up scene: the homogeneous field between the plates.
-    examples.push_back({QStringLiteral("Plattenkondensator"), TSceneRecord{}});
+    examples.push_back({QCoreApplication::translate("Examples", "Plattenkondensator"), TSceneRecord{}});
 
     TSceneRecord outside;
     outside.StartOption = soLeftOuter;
-    examples.push_back({QStringLiteral("Plattenkondensator, Feld außen"), outside});
+    examples.push_back({QCoreApplication::translate("Examples", "Plattenkondensator, Feld außen"), outside});
 
-    examples.push_back({QStringLiteral("Dipol aus zwei Kugeln"), Spheres(cpPositive, cpNegative, soLeftInner)});
+    examples.push_back({QCoreApplication::translate("Examples", "Dipol aus zwei Kugeln"), Spheres(cpPositive, cpNegative, soLeftInner)});
     // With both positive the lines start at the right sphere, as the rules choose.
-    examples.push_back({QStringLiteral("Zwei gleichnamige Kugeln"), Spheres(cpPositive, cpPositive, soRightInner)});
+    examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Kugeln"), Spheres(cpPositive, cpPositive, soRightInner)});
 
     TSceneRecord sphereBeforePlate;
     sphereBeforePlate.LeftKind = ekSphere;
-    examples.push_back({QStringLiteral("Kugel vor Platte"), sphereBeforePlate});
+    examples.push_back({QCoreApplication::translate("Examples", "Kugel vor Platte"), sphereBeforePlate});
 
     TSceneRecord offset = sphereBeforePlate;
     offset.LeftY = 120;
-    examples.push_back({QStringLiteral("Kugel und Platte versetzt"), offset});
+    examples.push_back({QCoreApplication::translate("Examples", "Kugel und Platte versetzt"), offset});
 
     TSceneRecord alone;
     alone.RightPolarity = cpNeutral;
-    examples.push_back({QStringLiteral("Geladene Platte allein"), alone});
+    examples.push_back({QCoreApplication::translate("Examples", "Geladene Platte allein"), alone});
 
     TSceneRecord unequal = Spheres(cpPositive, cpNegative, soLeftInner);
     unequal.RightUnits = 25;
-    examples.push_back({QStringLiteral("Dipol mit ungleichen Ladungen"), unequal});
+    examples.push_back({QCoreApplication::translate("Examples", "Dipol mit ungleichen Ladungen"), unequal});
 
     TSceneRecord equalPlates;
     equalPlates.RightPolarity = cpPositive;
     equalPlates.StartOption = soRightInner;
-    examples.push_back({QStringLiteral("Zwei gleichnamige Platten"), equalPlates});
+    examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Platten"), equalPlates});
     return examples;
 }
 
