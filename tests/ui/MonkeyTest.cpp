@@ -23,6 +23,7 @@
 
 #include "FormFixture.h"
 #include "SceneControls.h"
+#include "SceneUndo.h"
 #include "SheetView.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
@@ -78,6 +79,7 @@ public:
         case 8: Click(form_.Button5, "Info"); break;
         case 9: Click(form_.Button6, "Clipboard"); break;
         case 11: DragOnSheet(); break;
+        case 10: UndoOrRedo(); break;
         default: ClickRadio(); break;
         }
     }
@@ -95,6 +97,9 @@ public:
         injectionsThisRun_ = 0;
         untilInjection_ = NextGap();
         Click(form_.Button1, "Start");
+        // What waits for the run to end (an undo chosen in it) is done now,
+        // at this point of the sequence, not whenever events are next handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         return faultRun_;
     }
 
@@ -244,6 +249,23 @@ private:
         }
         Note("let go at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
         QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // Strg+Z, Strg+Y or Strg+Umschalt+Z, or Anfangsszene now and then.
+    void UndoOrRedo()
+    {
+        const int how = Pick(7);
+        TSceneUndo& undo = *RoomsOf(form_).Undo;
+        if (how == 0) {
+            Note("Anfangsszene");
+            undo.InitialScene();
+        } else if (how < 4) {
+            Note("undo");
+            undo.Undo();
+        } else {
+            Note("redo");
+            undo.Redo();
+        }
     }
 
     void ClickUpDown()
