@@ -242,6 +242,8 @@ void ReportLiveDrag()
     std::printf("  undo of the drag (Strg+Z): preview shown after %.1f ms (the drag's first preview %.1f ms, "
                 "ratio %.2f), exact picture after %.3f s  (right plate at x = %d)\n",
                 undoPreviewMs, firstPreviewMs, undoPreviewMs / firstPreviewMs, undoExactSeconds, form.Scene().RightX);
+}
+
 // The same two-plate run at 100 % and 200 %, alternating so that both see
 // the same load of the machine; and the zoom switched during a run: how
 // long until the sheet is painted at its new size.

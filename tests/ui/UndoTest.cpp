@@ -164,13 +164,20 @@ TEST_F(UndoTest, ADragOverAHundredPixelsIsOneStep)
     std::vector<QPoint> path;
     for (int dx = 1; dx <= 100; ++dx) path.push_back(grip + QPoint(dx / 2, dx % 7));
     MouseDrag(*form, grip, path);
-    ASSERT_NE(form->Scene().RightX, 100);
+    const int dragged = form->Scene().RightX;
+    ASSERT_NE(dragged, 100);
     EXPECT_EQ(Undo().History().Steps(), 1u);
     EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: Rechte Elektrode verschoben"));
-    // A second drag of the same electrode is a step of its own.
-    MouseDrag(*form, path.back(), {path.back() + QPoint(-20, 0)});
+    // A second drag of the same electrode is a step of its own, with the
+    // move its release makes.
+    QWidget* sheet = form->PaintBox1;
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, path.back()));
+    QTest::mouseMove(sheet, ViewPointOf(*form, path.back() + QPoint(-3, 0)));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, path.back() + QPoint(-9, 0)));
+    EXPECT_EQ(form->Scene().RightX, dragged - 9);
     EXPECT_EQ(Undo().History().Steps(), 2u);
     Undo().Undo();
+    EXPECT_EQ(form->Scene().RightX, dragged);
     Undo().Undo();
     EXPECT_EQ(Now(), TSceneRecord{});
 }
@@ -202,17 +209,22 @@ TEST_F(UndoTest, AHeldSliderAndARunOfKeysAreOneStepEach)
     EXPECT_EQ(Now(), TSceneRecord{});
 }
 
-TEST_F(UndoTest, AKindThatClampsAPositionIsOneStep)
+// A kind whose rules choose another start and clamp the height: one step.
+TEST_F(UndoTest, AKindThatMovesTheStartAndClampsAPositionIsOneStep)
 {
-    form->RadioButton12->click();  // left sphere
-    form->ScrollBar3->setValue(-250);
-    form->RadioButton11->click();  // back to a plate: the height clamps to 137
-    EXPECT_EQ(form->Scene().LeftY, 137);
-    ASSERT_EQ(Undo().History().Steps(), 3u);
-    EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: Linke Elektrode: Platte"));
+    form->RadioButton4->click();   // right positive: lines start there
+    form->RadioButton14->click();  // right sphere
+    form->ScrollBar4->setValue(-250);
+    form->RadioButton8->click();   // left, outside
+    const TSceneRecord before = Now();
+    const std::size_t steps = Undo().History().Steps();
+    form->RadioButton13->click();  // right plate: start right inside, height 137
+    EXPECT_EQ(form->Scene().RightY, 137);
+    EXPECT_EQ(form->Scene().StartOption, soRightInner);
+    EXPECT_EQ(Undo().History().Steps(), steps + 1);
+    EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: Rechte Elektrode: Platte"));
     Undo().Undo();
-    EXPECT_EQ(form->Scene().LeftY, 250);
-    EXPECT_EQ(form->Scene().LeftKind, ekSphere);
+    EXPECT_EQ(Now(), before);
 }
 
 // ---- Keys, menus, the intro ------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "Announcer.h"
@@ -27,24 +28,39 @@ QString Text(const char* text) { return QCoreApplication::translate("brovantik::
 // Notes whether a mouse button is held on a widget.
 class TPressWatch final : public QObject {
 public:
-    TPressWatch(QObject* parent, bool& held, std::function<void()> changed)
-        : QObject(parent), held_(held), changed_(std::move(changed))
+    TPressWatch(QObject* parent, bool& held, std::function<void()> pressed)
+        : QObject(parent), held_(held), pressed_(std::move(pressed))
     {
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
-            held_ = event->type() == QEvent::MouseButtonPress;
-            changed_();
+        // The left button, or a finger; a release that went elsewhere (to a
+        // menu) shows in the next move without it. A press begins a step;
+        // the release is seen before the sheet's own filters take their
+        // last move, so the step is closed by whoever took that move (the
+        // drag, at its release), not here.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+            held_ = true;
+            pressed_();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) held_ = false;
+            break;
+        case QEvent::MouseMove:
+            if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) held_ = false;
+            break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     bool& held_;
-    std::function<void()> changed_;
+    std::function<void()> pressed_;
 };
 
 }  // namespace
