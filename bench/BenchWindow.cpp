@@ -301,6 +301,11 @@ int main(int argc, char** argv)
     RegisterWindowExtensions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int repeats = (argc > 1 && std::strcmp(argv[1], "--quick") == 0) ? 1 : 3;
+    // One run through the window, to see that the benchmark still runs.
+    if (argc > 1 && std::strcmp(argv[1], "--short") == 0) {
+        Report("two plates", TScene{}, [](TForm1&) {}, 1);
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--live") == 0) {
         ReportLiveDrag();
         return 0;

@@ -10,6 +10,11 @@
 // taken stays under the pointer, in whole pixels, within the sliders'
 // ranges. During a run the moved electrode bends the running line just as
 // a moved slider does.
+//
+// Drags come out straight: the height settles on 0 and on the other body's
+// height, x on the mirror image of the other body's x, within a few
+// pixels (DragSnapping.h); a thin guide line shows it while it holds.
+// Umschalt (Shift) held drags freely.
 #pragma once
 
 #include <functional>
@@ -19,7 +24,9 @@
 #include <QObject>
 #include <QPoint>
 
+#include "DragSnapping.h"
 #include "ElectrodeGrip.h"
+#include "SnapGuide.h"
 
 class QMouseEvent;
 class QTouchEvent;
@@ -47,13 +54,18 @@ public:
     static constexpr int MouseMargin = 6;
     static constexpr int TouchMargin = 12;
 
+    // The guide lines of the snapping that holds now; never in a picture.
+    const TSnapGuide& Guide() const { return guide_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Press(QPoint pixel, int margin, Qt::KeyboardModifiers modifiers);
     bool Touched(QTouchEvent& touch);
-    void MoveTo(QPoint pixel);
+    void MoveTo(QPoint pixel, Qt::KeyboardModifiers modifiers);
+    void ShowGuide(const TSnappedPlace& snapped);
+    std::vector<TBodyPlace> OtherBodies() const;
     void Release();
     void ShowCursorFor(const QMouseEvent& event);
     bool Takeable() const;
@@ -68,6 +80,7 @@ private:
     QPoint pressPixel_;
     int pressX_ = 0;  // the electrode's coordinates at the press
     int pressY_ = 0;
+    TSnapGuide guide_;
 };
 
 }  // namespace brovantik
