@@ -21,6 +21,7 @@
 #include "BenchClock.h"
 #include "Extensions.h"
 #include "Rooms.h"
+#include "SceneUndo.h"
 #include "LiveFieldLines.h"
 #include "ParallelRun.h"
 #include "EquipotentialOverlay.h"
@@ -187,6 +188,9 @@ void ReportLiveDrag(int threads)
     pointer.setTimerType(Qt::PreciseTimer);
     pointer.setInterval(8);
     const uint64_t previewsBefore = RoomsOf(form).Live->PreviewsShown();
+    // The first preview of the drag: the usual time of a preview.
+    double firstPreviewMs = -1;
+    Clock::time_point firstMove;
     int runsEnded = 0;
     form.Hooks.RunEnded.push_back([&](TRunResult) { ++runsEnded; });
     SendMouse(form, QEvent::MouseButtonPress, grip, Qt::LeftButton);
@@ -201,7 +205,10 @@ void ReportLiveDrag(int threads)
         lastTick = now;
         const double t = std::chrono::duration<double>(now - t0).count();
         const int dx = static_cast<int>(std::min(1.0, t / 2.0) * 100);
+        if (firstPreviewMs < 0 && dx > 0 && RoomsOf(form).Live->PreviewsShown() > previewsBefore)
+            firstPreviewMs = std::chrono::duration<double, std::milli>(now - firstMove).count();
         if (t < 2.0) {
+            if (dx > 0 && firstMove == Clock::time_point()) firstMove = now;
             SendMouse(form, QEvent::MouseMove, grip + QPoint(dx, 0), Qt::LeftButton);
         } else if (!released) {
             SendMouse(form, QEvent::MouseButtonRelease, grip + QPoint(100, 0), Qt::NoButton);
@@ -222,6 +229,22 @@ void ReportLiveDrag(int threads)
                 "release to finished exact picture %.3f s  (right plate at x = %d)\n",
                 threads, threads == 1 ? "" : "s", static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
                 form.Scene().RightX);
+
+    // Strg+Z: the drag undone, the preview of the initial scene, then its
+    // exact run.
+    const uint64_t previewsBeforeUndo = RoomsOf(form).Live->PreviewsShown();
+    const int runsBeforeUndo = runsEnded;
+    const auto undone = Clock::now();
+    RoomsOf(form).Undo->Undo();
+    while (RoomsOf(form).Live->PreviewsShown() == previewsBeforeUndo)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    const double undoPreviewMs = std::chrono::duration<double, std::milli>(Clock::now() - undone).count();
+    while (runsEnded == runsBeforeUndo || form.Running() || RoomsOf(form).Live->Overlay().Shown())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double undoExactSeconds = std::chrono::duration<double>(Clock::now() - undone).count();
+    std::printf("  undo of the drag (Strg+Z): preview shown after %.1f ms (the drag's first preview %.1f ms, "
+                "ratio %.2f), exact picture after %.3f s  (right plate at x = %d)\n",
+                undoPreviewMs, firstPreviewMs, undoPreviewMs / firstPreviewMs, undoExactSeconds, form.Scene().RightX);
 }
 
 // The same two-plate run at 100 % and 200 %, alternating so that both see

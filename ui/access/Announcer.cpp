@@ -30,6 +30,7 @@ TAnnouncer::TAnnouncer(TForm1& form) : QWidget(&form), form_(form)
         });
     }
     form.DensityControl()->AfterClick = [this] { Follow(form_.DensityControl(), form_.DensityText()); };
+    form.Hooks.Notice.push_back([this](const QString& text) { Announce(text); });
 }
 
 void TAnnouncer::Announce(const QString& text)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Announcements for a screen reader that leave the focus where it is: a run
-// starting and ending, a fault, and a position, charge or density changed
-// by a control that does not have the focus. The announcer is an invisible
-// notification in the window; every announcement shows it afresh, and a
-// screen reader speaks its text.
+// starting and ending, a fault, a position, charge or density changed by a
+// control that does not have the focus, and the window's notices. The
+// announcer is an invisible notification in the window; every announcement
+// shows it afresh, and a screen reader speaks its text.
 #pragma once
 
 #include <QString>

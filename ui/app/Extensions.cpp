@@ -9,6 +9,7 @@
 #include "PhysicsOverlays.h"
 #include "Projector.h"
 #include "Rooms.h"
+#include "SceneUndo.h"
 #include "SheetDrag.h"
 #include "Unit1.h"
 #include "Worksheet.h"
@@ -29,6 +30,8 @@ void RegisterWindowExtensions()
         rooms->Drag = new TSheetDrag(form);
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
+        // Last: every change the others make is a step it sees.
+        rooms->Undo = new TSceneUndo(form, *rooms->Physics, *rooms->Worksheet, *rooms->Drag, rooms->Live->Action());
     }});
 }
 

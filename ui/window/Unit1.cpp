@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -73,9 +75,7 @@ void TForm1::ConnectHandlers()
     // the program; the scene's choice changes first.
     auto onChecked = [this](QRadioButton* button, auto handler) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            if (!checked) return;
-            handler();
-            SceneChanged();
+            if (checked) Handle(handler);
         });
     };
     onChecked(RadioButton1, [this] { scene_.LeftPolarity = cpPositive; RadioButton1Click(); });
@@ -102,9 +102,10 @@ void TForm1::ConnectHandlers()
     // a clamp or a "0" button; the model reads the position from the scene.
     auto onChange = [this](QScrollBar* bar, int32_t& position, void (TForm1::*handler)()) {
         connect(bar, &QScrollBar::valueChanged, this, [this, &position, handler](int value) {
-            position = value;
-            (this->*handler)();
-            SceneChanged();
+            Handle([this, &position, handler, value] {
+                position = value;
+                (this->*handler)();
+            });
         });
     };
     TControlInputs& c = scene_.Controls;
@@ -117,10 +118,7 @@ void TForm1::ConnectHandlers()
     for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) bar->installEventFilter(this);
 
     auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
-            (this->*handler)();
-            SceneChanged();
-        });
+        connect(button, &QPushButton::clicked, this, [this, handler] { Handle([this, handler] { (this->*handler)(); }); });
     };
     onClick(Button1, &TForm1::Button1Click);
     onClick(Button2, &TForm1::Button2Click);
@@ -132,9 +130,22 @@ void TForm1::ConnectHandlers()
     onClick(Button8, &TForm1::Button8Click);
     onClick(Button9, &TForm1::Button9Click);
     UpDown1->OnClick = [this] {
-        scene_.Controls.UpDown1Position = UpDown1->Position();
-        UpDown1Click();
+        Handle([this] {
+            scene_.Controls.UpDown1Position = UpDown1->Position();
+            UpDown1Click();
+        });
     };
+    ConnectTypedValues();
+}
+
+void TForm1::Handle(const std::function<void()>& handler)
+{
+    // A handler that another one's rules set off (a clamp, a default start)
+    // runs nested; the outer one's SceneChanged follows it.
+    ++handlerDepth_;
+    handler();
+    --handlerDepth_;
+    SceneChanged();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -479,7 +490,10 @@ void TForm1::Button1Click()
     TWindowPump pump([this] { ShowSheetChanges(); }, Hooks.StepPacer);
     TRecordingSurface surface(sheet_, scene_, paths_);
     const auto started = TWindowPump::Clock::now();
+    // What the pump handles is the user's, not nested in Start.
+    const int startDepth = std::exchange(handlerDepth_, 0);
     const TRunOutcome outcome = TraceParallel(ModeForKinds(scene_), scene_, surface, sheet_, pump, traceThreads_);
+    handlerDepth_ = startDepth;
     const std::chrono::duration<double> seconds = TWindowPump::Clock::now() - started;
     running_ = false;
     lastPumpStats_ = {seconds.count(), pump.Pumps(), pump.Repaints(),

@@ -56,6 +56,9 @@ struct TFormHooks {
     std::vector<std::function<void()>> ZoomChanged;
     // The interface's language changed; the window's own texts are new.
     std::vector<std::function<void()>> LanguageChanged;
+    // A short hint for the user that the screen reader should speak, such
+    // as why a typed value was not taken.
+    std::vector<std::function<void(const QString&)>> Notice;
 };
 
 // Something that attaches to every window the program makes: the screen-
@@ -192,6 +195,11 @@ public:
     // The density as its field shows it.
     QString DensityText() const;
 
+    // True inside a handler that another handler's rules set off (a clamped
+    // slider, a default start); the outer handler's SceneChanged follows.
+    // Handlers run from a run's event pump are not nested in Start.
+    bool HandlerNested() const { return handlerDepth_ > 0; }
+
     // Runs a position slider's Enter handler as taking hold of the slider
     // does (a click on it, its first key, a drag on the sheet), then brings
     // the window into line as after every handler.
@@ -269,6 +277,12 @@ private:
     void PlaceLayout();
     void ConnectHandlers();
     void SetUpKeyboard();
+    // Runs handler, then SceneChanged.
+    void Handle(const std::function<void()>& handler);
+    // The charge and density boxes take a typed value at Enter or when
+    // they lose the focus, through their slider or up-down.
+    void ConnectTypedValues();
+    void TypedValueEntered(QLineEdit* box);
     // After every handler: the screen and the screen reader follow the scene.
     void SceneChanged();
     void PolarityChanged(void (*applyFill)(const TScene&, TSheet&));
@@ -285,6 +299,7 @@ private:
     bool running_ = false;
     bool closeRequested_ = false;
     bool activated_ = false;
+    int handlerDepth_ = 0;
     TRunResult lastRunResult_ = rrCompleted;
     TPumpStats lastPumpStats_;
     int traceThreads_ = AllCores();

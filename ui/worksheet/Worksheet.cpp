@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -185,8 +186,15 @@ QString TWorksheet::ApplyScene(const TSceneRecord& record)
 {
     if (form_.Running()) return QCoreApplication::translate("Worksheet", "Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
     if (const QString refused = ControlsRefuse(record); !refused.isEmpty()) return refused;
-    ApplyToControls(form_, physics_, record);
+    SetScene(QCoreApplication::translate("brovantik::TWorksheet", "Szene geöffnet"), record);
     return {};
+}
+
+void TWorksheet::SetScene(const QString& name, const TSceneRecord& record)
+{
+    const auto set = [this, &record] { ApplyToControls(form_, physics_, record); };
+    if (AsOneChange) AsOneChange(name, set);
+    else set();
 }
 
 bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed, QString* failure)
@@ -204,7 +212,9 @@ void TWorksheet::ApplyExample(int index)
 {
     const auto& examples = Examples();
     if (form_.Running() || index < 0 || index >= static_cast<int>(examples.size())) return;
-    ApplyToControls(form_, physics_, WithDisplayOf(examples[static_cast<std::size_t>(index)].Scene, CurrentRecord(form_, physics_)));
+    const TExample& example = examples[static_cast<std::size_t>(index)];
+    SetScene(QCoreApplication::translate("brovantik::TWorksheet", "Beispiel: %1").arg(example.Name),
+             WithDisplayOf(example.Scene, CurrentRecord(form_, physics_)));
 }
 
 // ---- Runs ------------------------------------------------------------------

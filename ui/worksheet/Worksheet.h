@@ -90,6 +90,10 @@ public:
     // A German message, opened without an event loop of its own.
     void ShowMessage(const QString& title, const QString& message);
 
+    // When set, every whole scene the worksheet sets (a file's, an
+    // example's) goes through it as one change with a name; set sets it.
+    std::function<void(const QString& name, const std::function<void()>& set)> AsOneChange;
+
 private:
     void CreateActions();
     // Runs action now, or, during a run, ends the run after its current
@@ -110,6 +114,7 @@ private:
     void OpenChosen(const QString& path);
     // Traces the restored scene, as Start does, once the menu has closed.
     void StartSoon();
+    void SetScene(const QString& name, const TSceneRecord& record);
 
     TForm1& form_;
     TPhysicsOverlays& physics_;

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SceneSteps.h"
+
+#include <QCoreApplication>
+
+namespace brovantik {
+
+namespace {
+
+// Each text marked where it stands, so the translation tools find it.
+QString Text(const char* text) { return QCoreApplication::translate("brovantik::SceneSteps", text); }
+
+QString KindText(TElectrodeKind kind)
+{
+    switch (kind) {
+    case ekPlate: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Platte"));
+    case ekSphere: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Kugel"));
+    }
+    return {};
+}
+
+QString PolarityText(TPolarity polarity)
+{
+    switch (polarity) {
+    case cpPositive: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "positiv"));
+    case cpNegative: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "negativ"));
+    case cpNeutral: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "neutral"));
+    }
+    return {};
+}
+
+QString Electrode(bool left, const QString& what)
+{
+    return (left ? Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode: %1")) : Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode: %1"))).arg(what);
+}
+
+QString StartText(const TSceneRecord& r)
+{
+    switch (r.StartOption) {
+    case soLeftInner: return r.LeftKind == ekPlate ? Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Start links innen")) : Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Start links"));
+    case soLeftOuter: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Start links außen"));
+    case soRightInner: return r.RightKind == ekPlate ? Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Start rechts innen")) : Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Start rechts"));
+    case soRightOuter: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Start rechts außen"));
+    }
+    return {};
+}
+
+}  // namespace
+
+TSceneRecord SceneOf(const TSceneRecord& record)
+{
+    TSceneRecord scene = record;
+    scene.Equipotentials = false;
+    scene.Arrows = false;
+    return scene;
+}
+
+TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
+{
+    if (a.LeftKind != b.LeftKind) return {skLeftKind, Electrode(true, KindText(a.LeftKind))};
+    if (a.RightKind != b.RightKind) return {skRightKind, Electrode(false, KindText(a.RightKind))};
+    if (a.LeftPolarity != b.LeftPolarity) return {skLeftPolarity, Electrode(true, PolarityText(a.LeftPolarity))};
+    if (a.RightPolarity != b.RightPolarity)
+        return {skRightPolarity, Electrode(false, PolarityText(a.RightPolarity))};
+    const bool left = a.LeftX != b.LeftX || a.LeftY != b.LeftY;
+    const bool right = a.RightX != b.RightX || a.RightY != b.RightY;
+    if (left && right) return {skPositions, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Elektroden verschoben")), true};
+    if (left) return {skLeftPosition, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode verschoben")), true};
+    if (right) return {skRightPosition, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode verschoben")), true};
+    const bool leftUnits = a.LeftUnits != b.LeftUnits;
+    const bool rightUnits = a.RightUnits != b.RightUnits;
+    if (leftUnits && rightUnits) return {skUnits, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladungen")), true};
+    if (leftUnits) return {skLeftUnits, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung links")), true};
+    if (rightUnits) return {skRightUnits, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung rechts")), true};
+    if (a.DensityPosition != b.DensityPosition) return {skDensity, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Dichte"))};
+    if (a.GrayScale != b.GrayScale) return {skGrayScale, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Graustufen"))};
+    if (a.Background != b.Background) return {skBackground, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Hintergrund"))};
+    if (a.StartOption != b.StartOption) return {skStart, StartText(a)};
+    return {skOther, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Szene geändert"))};
+}
+
+}  // namespace brovantik

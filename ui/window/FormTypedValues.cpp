@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The charge boxes and the density box take a typed value: at Enter or
+// when the box loses the focus, the value goes through the box's slider or
+// up-down, so that control's own handler runs as if it had been moved
+// there. A box the user has not typed into is never read. A text that is
+// no value of the control puts the shown value back, with a hint in the
+// box's tooltip and for the screen reader.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QLocale>
+#include <QToolTip>
+
+#include "TypedValues.h"
+#include "Unit1.h"
+#include "UpDown.h"
+
+namespace brovantik {
+
+namespace {
+
+const char* const PlainToolTip = "brovantikPlainToolTip";
+
+// Strg+Z and its kin undo what was done to the scene, not the typing,
+// unless there is typing that has not been taken yet.
+class TSceneKeysOverBox final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        auto* box = static_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool sceneKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+                              key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+                              key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+        // Left unaccepted, the key goes to the window's shortcut.
+        return sceneKey && !box->isModified();
+    }
+};
+
+}  // namespace
+
+void TForm1::ConnectTypedValues()
+{
+    auto* sceneKeys = new TSceneKeysOverBox(this);
+    for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
+        box->installEventFilter(sceneKeys);
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { TypedValueEntered(box); });
+    }
+}
+
+void TForm1::TypedValueEntered(QLineEdit* box)
+{
+    // Untouched, the box is not read: it shows what the program wrote.
+    if (!box->isModified()) return;
+    if (!box->property(PlainToolTip).isValid()) box->setProperty(PlainToolTip, box->toolTip());
+    const bool density = box == Edit3;
+    QScrollBar* slider = box == Edit1 ? ScrollBar5 : ScrollBar6;
+    const TTypedValue typed = density ? TypedDensity(box->text())
+                                      : TypedUnits(box->text(), slider->minimum(), slider->maximum());
+    if (typed.Taken) {
+        box->setToolTip(box->property(PlainToolTip).toString());
+        if (density) SetDensityPosition(typed.Position);
+        else slider->setValue(typed.Position);
+    }
+    // Also when the value was taken at a range's end that the control
+    // already had, or not taken at all: the box shows the control's value.
+    if (density) Edit3->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+    else box->setText(QString::number(slider->value()));
+    if (typed.Taken) return;
+
+    const QString hint = density
+        ? QCoreApplication::translate("brovantik::TForm1", "Dichte: 0,25, 0,5, 1, 2, 3 oder 4")
+        : QCoreApplication::translate("brovantik::TForm1", "Ladung: ganze Zahl von %1 bis %2")
+              .arg(slider->minimum())
+              .arg(slider->maximum());
+    box->setToolTip(hint);
+    if (box->isVisible()) QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
+    for (const auto& notice : Hooks.Notice) notice(hint);
+}
+
+}  // namespace brovantik
