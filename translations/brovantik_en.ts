@@ -575,7 +575,7 @@ Voltage U = %1</translation>
     </message>
     <message>
         <source>Die Szene in der Datei ist ungültig: Wert &apos;%1&apos; für &apos;charges&apos; ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen.</source>
-        <translation>The scene in the file is invalid: value '%1' for 'charges' is not a list x,y,charge;… of at most %2 point charges.</translation>
+        <translation>The scene in the file is invalid: value &apos;%1&apos; for &apos;charges&apos; is not a list x,y,charge;… of at most %2 point charges.</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1119,150 @@ Voltage U = %1</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>brovantik::SceneSteps</name>
+    <message>
+        <source>Platte</source>
+        <translation>plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>sphere</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>Linke Elektrode: %1</source>
+        <translation>Left electrode: %1</translation>
+    </message>
+    <message>
+        <source>Rechte Elektrode: %1</source>
+        <translation>Right electrode: %1</translation>
+    </message>
+    <message>
+        <source>Start links innen</source>
+        <translation>Start left inner</translation>
+    </message>
+    <message>
+        <source>Start links</source>
+        <translation>Start left</translation>
+    </message>
+    <message>
+        <source>Start links außen</source>
+        <translation>Start left outer</translation>
+    </message>
+    <message>
+        <source>Start rechts innen</source>
+        <translation>Start right inner</translation>
+    </message>
+    <message>
+        <source>Start rechts</source>
+        <translation>Start right</translation>
+    </message>
+    <message>
+        <source>Start rechts außen</source>
+        <translation>Start right outer</translation>
+    </message>
+    <message>
+        <source>Elektroden verschoben</source>
+        <translation>Electrodes moved</translation>
+    </message>
+    <message>
+        <source>Linke Elektrode verschoben</source>
+        <translation>Left electrode moved</translation>
+    </message>
+    <message>
+        <source>Rechte Elektrode verschoben</source>
+        <translation>Right electrode moved</translation>
+    </message>
+    <message>
+        <source>Ladungen</source>
+        <translation>Charges</translation>
+    </message>
+    <message>
+        <source>Ladung links</source>
+        <translation>Left charge</translation>
+    </message>
+    <message>
+        <source>Ladung rechts</source>
+        <translation>Right charge</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Szene geändert</source>
+        <translation>Scene changed</translation>
+    </message>
+</context>
+<context>
+    <name>brovantik::TForm1</name>
+    <message>
+        <source>Dichte: 0,25, 0,5, 1, 2, 3 oder 4</source>
+        <translation>Density: 0.25, 0.5, 1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>Ladung: ganze Zahl von %1 bis %2</source>
+        <translation>Charge: a whole number from %1 to %2</translation>
+    </message>
+</context>
+<context>
+    <name>brovantik::TSceneUndo</name>
+    <message>
+        <source>Anfangsszene</source>
+        <translation>Initial scene</translation>
+    </message>
+    <message>
+        <source>Alles wie beim Programmstart einstellen</source>
+        <translation>Set everything as at the program&apos;s start</translation>
+    </message>
+    <message>
+        <source>Rückgängig: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Wiederholen: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>brovantik::TWorksheet</name>
+    <message>
+        <source>Szene geöffnet</source>
+        <translation>Scene opened</translation>
+    </message>
+    <message>
+        <source>Beispiel: %1</source>
+        <translation>Example: %1</translation>
     </message>
 </context>
 </TS>
