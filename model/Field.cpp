@@ -32,37 +32,46 @@ inline void AddContribution(long double qx, long double qy, long double q, const
     fy = fy + ((probe.Y - qy) * q) / r3;
 }
 
-// Field := the sum over pairs i = 1 … pairs of the left member at
-// (lx, leftY(i)) and the right member at (rx, rightY(i)).
-template <class LeftY, class RightY>
-void SumPairs(TScene& s, int32_t pairs, LeftY leftY, RightY rightY)
+// The height of member i of a body: a row's i-th charge, or the point.
+template <TChargeShape Shape>
+inline long double MemberY(const TFieldBody& body, int32_t i)
+{
+    if constexpr (Shape == csRow)
+        return static_cast<long double>(PlateChargeY(body.Y, i));
+    else
+        return static_cast<long double>(body.Y);
+}
+
+// Field := the sum over the pairs, then over the point charges.
+template <TChargeShape LeftShape, TChargeShape RightShape>
+void Sum(TScene& s, const TElectrodePairs& p)
 {
     const TModelPoint probe = s.Probe;
-    const long double lq = s.LeftCharge;
-    const long double rq = s.RightCharge;
-    const long double lx = s.LeftX;
-    const long double rx = s.RightX;
+    const long double lq = p.Left.Weight;
+    const long double rq = p.Right.Weight;
+    const long double lx = p.Left.X;
+    const long double rx = p.Right.X;
     long double fx = 0.0L;
     long double fy = 0.0L;
-    for (int32_t i = 1; i <= pairs; ++i) {
-        AddContribution(lx, leftY(i), lq, probe, fx, fy);
-        AddContribution(rx, rightY(i), rq, probe, fx, fy);
+    for (int32_t i = 1; i <= p.Pairs; ++i) {
+        AddContribution(lx, MemberY<LeftShape>(p.Left, i), lq, probe, fx, fy);
+        AddContribution(rx, MemberY<RightShape>(p.Right, i), rq, probe, fx, fy);
+    }
+    for (int32_t i = 0; i < s.PointChargeCount; ++i) {
+        const TPointCharge& c = s.PointCharges[i];
+        AddContribution(static_cast<long double>(c.X), static_cast<long double>(c.Y), c.Charge, probe, fx, fy);
     }
     s.Field.X = fx;
     s.Field.Y = fy;
 }
 
-// The i-th charge of a plate centred at height y, and a sphere's centre.
-auto PlateCharge(int32_t y)
-{
-    return [y](int32_t i) { return static_cast<long double>(y + i - 200); };
-}
-auto Centre(int32_t y)
-{
-    return [y](int32_t) { return static_cast<long double>(y); };
-}
-
 }  // namespace
+
+long double PointChargeWeight(TTraceMode mode, TPolarity polarity, int32_t units)
+{
+    // A sphere's whole charge in the mode, as an integer product.
+    return SideCharge(polarity, (mode == tmSpheres ? 400 : PlateCharges) * units);
+}
 
 void SetCharges(TScene& scene, TTraceMode mode)
 {
@@ -85,33 +94,25 @@ void SetCharges(TScene& scene, TTraceMode mode)
         scene.RightCharge = SideCharge(scene.RightPolarity, scene.RightUnits);
         break;
     }
+    for (int32_t i = 0; i < scene.PointChargeCount; ++i) {
+        TPointCharge& c = scene.PointCharges[i];
+        c.Charge = PointChargeWeight(mode, c.Polarity, c.Units);
+    }
 }
 
 void EvaluateField(TScene& s, TTraceMode mode)
 {
-    switch (mode) {
-    case tmPlates:
-        SumPairs(s, PlateCharges, PlateCharge(s.LeftY), PlateCharge(s.RightY));
-        break;
-    case tmSpheres:
-        SumPairs(s, 1, Centre(s.LeftY), Centre(s.RightY));
-        break;
-    case tmMixed:
-        // The start flags name the arrangement: a left plate starts lines
-        // itself or faces a starting right sphere, and the other way round.
-        // Without any flag (no run traces then) the kinds decide.
-        bool leftIsPlate;
-        if (s.StartRightPlate || s.StartLeftSphere)
-            leftIsPlate = false;
-        else if (s.StartLeftPlate || s.StartRightSphere)
-            leftIsPlate = true;
+    const TElectrodePairs p = ElectrodePairs(s, mode);
+    if (p.Left.Shape == csRow) {
+        if (p.Right.Shape == csRow)
+            Sum<csRow, csRow>(s, p);
         else
-            leftIsPlate = IsPlate(s.LeftKind);
-        if (leftIsPlate)
-            SumPairs(s, PlateCharges, PlateCharge(s.LeftY), Centre(s.RightY));
+            Sum<csRow, csPoint>(s, p);
+    } else {
+        if (p.Right.Shape == csRow)
+            Sum<csPoint, csRow>(s, p);
         else
-            SumPairs(s, PlateCharges, Centre(s.LeftY), PlateCharge(s.RightY));
-        break;
+            Sum<csPoint, csPoint>(s, p);
     }
 }
 

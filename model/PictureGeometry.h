@@ -39,6 +39,13 @@ constexpr TPictureBox SpherePictureBox(int32_t x, int32_t y, int32_t size)
     return {x + 328, 328 - y, size, size};
 }
 
+// A point charge's disc, 11 pixels across, centred on its pixel.
+constexpr int32_t PointChargeSize = 11;
+constexpr TPictureBox PointChargePictureBox(int32_t x, int32_t y)
+{
+    return {x + 340 - PointChargeSize / 2, 340 - PointChargeSize / 2 - y, PointChargeSize, PointChargeSize};
+}
+
 // A circle of the box's smaller side, centred in the box; a pixel belongs to
 // it when its centre lies inside. Doubled coordinates keep this exact.
 constexpr bool InCirclePicture(const TPictureBox& box, int32_t column, int32_t row)

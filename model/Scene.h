@@ -8,6 +8,7 @@
 // (long double, 64-bit significand) and rounds ties to even.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace brovantik {
@@ -36,6 +37,21 @@ struct TControlInputs {
     int32_t UpDown1Position = 3;       // line density, 1 … 6
 };
 
+// A point charge anywhere on the sheet besides the two electrodes. Its field
+// is that of a sphere carrying its units in the run's mode; its picture is a
+// small disc in the stop colours, so lines end on it as on a sphere.
+constexpr int32_t MaxPointCharges = 12;
+constexpr int32_t PointChargeMinUnits = 1;
+constexpr int32_t PointChargeMaxUnits = 100;
+
+struct TPointCharge {
+    int32_t X = 0;                     // model coordinates of its centre
+    int32_t Y = 0;
+    TPolarity Polarity = cpPositive;   // positive or negative, never neutral
+    int32_t Units = 50;                // PointChargeMinUnits … PointChargeMaxUnits
+    long double Charge = 0.0L;         // set at the start of every run (SetCharges)
+};
+
 struct TScene {
     TControlInputs Controls;
 
@@ -52,6 +68,14 @@ struct TScene {
     int32_t RightUnits = 100;
     long double LeftCharge = 0.0L;
     long double RightCharge = 0.0L;
+
+    // Point charges: the first PointChargeCount entries count, in this
+    // order everywhere (field sum, line groups, pictures, files).
+    std::array<TPointCharge, MaxPointCharges> PointCharges{};
+    int32_t PointChargeCount = 0;
+    // Lines from every positive body: a positive electrode the start
+    // option does not name emits its own lines too.
+    bool LinesFromEveryPositive = false;
 
     // Run controls and choices.
     TStartOption StartOption = soLeftInner;
@@ -79,6 +103,13 @@ struct TScene {
     long double PathSum = 0.0L;
     long double PlateTopY = 0.0L;
 };
+
+// True when the scene has nothing beyond the two electrodes: it then runs,
+// draws and saves exactly as a scene without these features always did.
+inline bool OnlyElectrodes(const TScene& s)
+{
+    return s.PointChargeCount == 0 && !s.LinesFromEveryPositive;
+}
 
 inline bool AnyStartFlag(const TScene& s)
 {

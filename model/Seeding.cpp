@@ -16,13 +16,16 @@ void UpdateDensity(TScene& scene)
         scene.Density = DensityTable[position - 1];
 }
 
-void ComputeLineCount(TScene& scene)
+int32_t LinesForUnits(const TScene& scene, int32_t units)
 {
     const long double perUnit = 0.4L * static_cast<long double>(scene.Density);
-    if (scene.StartLeftPlate || scene.StartLeftSphere)
-        scene.LineCount = static_cast<int32_t>(llrintl(perUnit * static_cast<long double>(scene.LeftUnits)));
-    if (scene.StartRightPlate || scene.StartRightSphere)
-        scene.LineCount = static_cast<int32_t>(llrintl(perUnit * static_cast<long double>(scene.RightUnits)));
+    return static_cast<int32_t>(llrintl(perUnit * static_cast<long double>(units)));
+}
+
+void ComputeLineCount(TScene& scene)
+{
+    if (scene.StartLeftPlate || scene.StartLeftSphere) scene.LineCount = LinesForUnits(scene, scene.LeftUnits);
+    if (scene.StartRightPlate || scene.StartRightSphere) scene.LineCount = LinesForUnits(scene, scene.RightUnits);
 }
 
 void PlacePlateStart(TScene& scene)
@@ -53,8 +56,20 @@ void AdvancePlateStart(TScene& scene)
 
 double NextSphereAngle(const TScene& scene)
 {
-    const long double turn = static_cast<long double>(2 * scene.LineIndex) * Pi;
-    return static_cast<double>(turn / static_cast<long double>(scene.LineCount));
+    return CircleStartAngle(scene.LineIndex, scene.LineCount);
+}
+
+double CircleStartAngle(int32_t k, int32_t count)
+{
+    const long double turn = static_cast<long double>(2 * k) * Pi;
+    return static_cast<double>(turn / static_cast<long double>(count));
+}
+
+void PlaceCircleStart(TScene& scene, double theta, int32_t xc, int32_t yc, long double radius)
+{
+    const long double t = theta;
+    scene.Probe.X = radius * sinl(t) + static_cast<long double>(xc);
+    scene.Probe.Y = static_cast<long double>(yc) - radius * cosl(t);
 }
 
 }  // namespace brovantik

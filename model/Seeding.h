@@ -25,6 +25,9 @@ void UpdateDensity(TScene& scene);
 // LineCount from the start electrode's units; unchanged without a start flag.
 void ComputeLineCount(TScene& scene);
 
+// round((0.4 * Density) * units): the lines of a body of these units.
+int32_t LinesForUnits(const TScene& scene, int32_t units);
+
 // Probe.X := the plate start column of the StartOption and electrode
 // position of this moment; Probe.Y stays where AdvancePlateStart left it.
 void PlacePlateStart(TScene& scene);
@@ -37,5 +40,11 @@ void AdvancePlateStart(TScene& scene);
 
 // After line LineIndex: the angle of the next sphere start, 2 pi LineIndex / LineCount.
 double NextSphereAngle(const TScene& scene);
+
+// The angle of line k (from 0) of count lines around a body: 2 pi k / count.
+double CircleStartAngle(int32_t k, int32_t count);
+
+// Probe := (radius sin theta + xc, yc - radius cos theta).
+void PlaceCircleStart(TScene& scene, double theta, int32_t xc, int32_t yc, long double radius);
 
 }  // namespace brovantik

@@ -3,6 +3,7 @@
 
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
+#include "LineSources.h"
 #include "Seeding.h"
 
 namespace brovantik {
@@ -26,9 +27,18 @@ std::optional<TStartOption> DefaultStartOption(const TScene& s)
     return option;
 }
 
+bool CanEmit(const TScene& s)
+{
+    TScene prepared = s;
+    PrepareRun(prepared);
+    return PlanLineSources(prepared).Count > 0;
+}
+
 bool StartAllowed(const TScene& s)
 {
-    return !s.GeometryInvalid && (s.LeftPolarity == cpPositive || s.RightPolarity == cpPositive);
+    if (s.GeometryInvalid) return false;
+    if (OnlyElectrodes(s)) return s.LeftPolarity == cpPositive || s.RightPolarity == cpPositive;
+    return CanEmit(s);
 }
 
 void PrepareRun(TScene& s)

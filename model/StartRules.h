@@ -16,7 +16,13 @@ bool StartOptionOffered(const TScene& scene, TStartOption option);
 // The inner side of a positive electrode, the right one if both are.
 std::optional<TStartOption> DefaultStartOption(const TScene& scene);
 
-// A run may start when some electrode is positive and they do not overlap.
+// Something positive can emit lines in a run started now: the electrode the
+// start option names, a positive point charge with at least one line, or,
+// with lines from every positive body, any positive electrode.
+bool CanEmit(const TScene& scene);
+
+// A run may start when nothing overlaps and something can emit (for two
+// electrodes alone: when some electrode is positive).
 bool StartAllowed(const TScene& scene);
 
 // Density from the up-down, both stop flags cleared, start flags, units from

@@ -7,6 +7,7 @@
 #include "Field.h"
 #include "FpuFaults.h"
 #include "Geometry.h"
+#include "LineSources.h"
 #include "Seeding.h"
 
 namespace brovantik {
@@ -57,11 +58,16 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
         ReadPositions(s);
         ComputeStartFlags(s);
     }
-    // Without a start electrode there is nothing to trace from.
-    if (!AnyStartFlag(s)) {
+    // The groups of lines, in the order they are traced; without any there
+    // is nothing to trace from.
+    const TLineSources sources = PlanLineSources(s);
+    if (sources.Count == 0) {
         outcome.Result = rrRefused;
         return outcome;
     }
+    int32_t source = 0;  // the group being traced
+    int32_t groupLine = 0;  // its line, from 0
+    const bool electrodeGroup = sources.Items[0].Kind == lsStartOption;
 
     const bool plateStart = s.StartLeftPlate || s.StartRightPlate;
     const bool sphereStart = s.StartLeftSphere || s.StartRightSphere;
@@ -69,7 +75,7 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
     int32_t prevColumn = 0;
     int32_t prevRow = 0;
     double theta = 0.0;
-    if (Mode == tmPlates || plateStart) {
+    if (electrodeGroup && (Mode == tmPlates || plateStart)) {
         if (s.StartLeftPlate) s.PlateTopY = static_cast<long double>(s.LeftY + 200);
         if (s.StartRightPlate) s.PlateTopY = static_cast<long double>(s.RightY + 200);
         s.Probe.Y = s.PlateTopY;
@@ -78,8 +84,11 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
     ClearFaults();
 
     for (;;) {
+        const TLineSource& group = sources.Items[source];
         s.LineIndex = s.LineIndex + 1;
-        if constexpr (Mode == tmPlates) {
+        if (group.Kind != lsStartOption) {
+            PlaceSourceStart(s, group, groupLine);
+        } else if constexpr (Mode == tmPlates) {
             PlacePlateStart(s);
         } else if constexpr (Mode == tmSpheres) {
             const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
@@ -92,7 +101,7 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
         s.PathSum = 0.0L;
         // Two plates keep the last pixel of the previous line, so a line whose
         // first pixel is that one neither paints it nor clears StopLine.
-        if constexpr (Mode != tmPlates) {
+        if (Mode != tmPlates || group.Kind != lsStartOption) {
             prevColumn = 0;
             prevRow = 0;
         }
@@ -156,7 +165,9 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
             if (s.StopLine || !(s.PathSum <= k.Budget)) break;
         }
 
-        if constexpr (Mode == tmPlates) {
+        if (group.Kind != lsStartOption) {
+            // Its next start follows from groupLine alone.
+        } else if constexpr (Mode == tmPlates) {
             AdvancePlateStart(s);
         } else if constexpr (Mode == tmSpheres) {
             theta = NextSphereAngle(s);
@@ -166,7 +177,14 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
         }
         // Clear and Info end the run after this line through FinishRun; the
         // count test is >= so that no run ever goes on past its line count.
-        if (s.AbortRun || s.FinishRun || s.LineIndex >= lineCount) break;
+        if (s.AbortRun || s.FinishRun) break;
+        const bool groupDone = group.Kind == lsStartOption ? s.LineIndex >= lineCount : ++groupLine >= group.Lines;
+        if (groupDone || !SourceStillThere(s, group)) {
+            groupLine = 0;
+            do ++source;
+            while (source < sources.Count && !SourceStillThere(s, sources.Items[source]));
+            if (source == sources.Count) break;
+        }
     }
     return outcome;
 }

@@ -41,10 +41,34 @@ TPixelRect SphereBox(int32_t x, int32_t y, int32_t size)
     return RectOf(SpherePictureBox(x, y, size));
 }
 
+TPixelRect PointChargeBox(int32_t x, int32_t y)
+{
+    return RectOf(PointChargePictureBox(x, y));
+}
+
 void PlaceElectrodes(TScene& scene, TSheet& sheet)
 {
     CheckGeometry(scene);
     PlacePictures(scene, sheet);
+    ShowPointCharges(scene, sheet);
+}
+
+void ShowPointCharges(const TScene& scene, TSheet& sheet)
+{
+    const TRgb outline = ElectrodeOutline(scene.Background);
+    for (int32_t i = 0; i < MaxPointCharges; ++i) {
+        const TPicture picture = PointChargePicture(i);
+        if (i >= scene.PointChargeCount) {
+            sheet.SetVisible(picture, false);
+            continue;
+        }
+        const TPointCharge& c = scene.PointCharges[i];
+        const TPixelRect box = PointChargeBox(c.X, c.Y);
+        sheet.MovePicture(picture, box.Left, box.Top);
+        sheet.SetFill(picture, c.Polarity == cpNegative ? NegativeFill : PositiveFill);
+        sheet.SetOutline(picture, outline);
+        sheet.SetVisible(picture, true);
+    }
 }
 
 void ApplyBackground(const TScene& scene, TSheet& sheet)
@@ -55,6 +79,7 @@ void ApplyBackground(const TScene& scene, TSheet& sheet)
         sheet.SetOutline(electrode, outline);
     if (scene.LeftPolarity == cpNeutral) ApplyLeftPolarity(scene, sheet);
     if (scene.RightPolarity == cpNeutral) ApplyRightPolarity(scene, sheet);
+    ShowPointCharges(scene, sheet);
 }
 
 void ApplyLeftPolarity(const TScene& scene, TSheet& sheet)
@@ -81,6 +106,7 @@ void DrawScene(const TScene& scene, TSheet& sheet)
     sheet.SetVisible(Shape4, IsSphere(scene.LeftKind));
     sheet.SetVisible(Shape2, IsPlate(scene.RightKind));
     sheet.SetVisible(Shape5, IsSphere(scene.RightKind));
+    ShowPointCharges(scene, sheet);
     sheet.RepaintSheet();
 }
 

@@ -16,8 +16,17 @@ TPixelRect PlateBox(int32_t x, int32_t y);
 TPixelRect SphereBox(int32_t x, int32_t y, int32_t size);
 
 // CheckGeometry (which refreshes the positions from the sliders), then moves
-// all four electrode pictures, visible or not, to the scene's positions.
+// all four electrode pictures, visible or not, to the scene's positions,
+// and shows the point charges as they stand (ShowPointCharges).
 void PlaceElectrodes(TScene& scene, TSheet& sheet);
+
+// The discs of the scene's point charges: placed, filled red or blue by
+// polarity, outlined as the electrodes, and the unused ones hidden. Only
+// what changed is redrawn, as for any picture.
+void ShowPointCharges(const TScene& scene, TSheet& sheet);
+
+// A point charge's disc: 11 pixels, centred on the charge's pixel.
+TPixelRect PointChargeBox(int32_t x, int32_t y);
 
 // Shape3's fill, every outline, and the fills of neutral electrodes follow
 // the background. Changing it redraws the whole frame picture.

@@ -47,6 +47,8 @@ TSheet::TSheet()
     pictures_[Shape4] = {skCircle, 228, 328, 24, 24, PositiveFill, Black, false};
     pictures_[Shape2] = {skRectangle, 436, 139, 9, 402, NegativeFill, Black, true};
     pictures_[Shape5] = {skCircle, 428, 328, 25, 25, NegativeFill, Black, false};
+    for (int32_t i = 0; i < MaxPointCharges; ++i)
+        pictures_[PointChargePicture(i)] = {skCircle, 335, 335, PointChargeSize, PointChargeSize, PositiveFill, Black, false};
     RepaintSheet();
 }
 

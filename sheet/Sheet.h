@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Colours.h"
+#include "Scene.h"
 #include "TracerPorts.h"
 
 namespace brovantik {
@@ -54,9 +55,17 @@ struct TShapePicture {
     TPixelRect Box() const { return {Left, Top, Left + Width, Top + Height}; }
 };
 
-// The pictures, in the order they are drawn.
+// The pictures, in the order they are drawn: then the discs of the point
+// charges, hidden until the scene has them.
 enum TPicture { Shape3, Shape1, Shape4, Shape2, Shape5 };
-constexpr int PictureCount = 5;
+constexpr int ElectrodePictureCount = 5;
+constexpr int PictureCount = ElectrodePictureCount + MaxPointCharges;
+
+// The disc of the point charge with this index.
+constexpr TPicture PointChargePicture(int32_t index)
+{
+    return static_cast<TPicture>(ElectrodePictureCount + index);
+}
 
 class TSheet final : public ITraceSurface {
 public:
