@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -92,11 +94,61 @@ bool IsEnumValue(T value, int count)
 // The keys in the order they are written; "version" comes first.
 enum TKey {
     kLeft, kRight, kLpol, kRpol, kLx, kRx, kLy, kRy, kLunits, kRunits,
-    kStart, kUpdown, kGray, kBg, kEquipotentials, kArrows, KeyCount
+    kStart, kUpdown, kGray, kBg, kEquipotentials, kArrows, kCharges, kAllPositive, KeyCount
 };
 constexpr const char* KeyNames[KeyCount] = {"left",   "right",  "lpol",  "rpol", "lx", "rx",
                                             "ly",     "ry",     "lunits", "runits", "start", "updown",
-                                            "gray",   "bg",     "equipotentials", "arrows"};
+                                            "gray",   "bg",     "equipotentials", "arrows", "charges",
+                                            "all-positive"};
+// Format 1 knows the keys before kCharges; format 2 all of them.
+constexpr int KeysOfVersion(int32_t version)
+{
+    return version >= 2 ? KeyCount : kCharges;
+}
+
+// Format 2 only for what format 1 cannot say, so older programs still read
+// every scene they could draw.
+int32_t VersionNeeded(const TSceneRecord& r)
+{
+    return r.PointChargeCount > 0 || r.AllPositive ? 2 : 1;
+}
+
+std::string ChargeList(const TSceneRecord& r)
+{
+    std::string list;
+    for (int32_t i = 0; i < r.PointChargeCount; ++i) {
+        const TRecordCharge& c = r.PointCharges[i];
+        if (i > 0) list += ";";
+        list += std::to_string(c.X) + "," + std::to_string(c.Y) + "," + std::to_string(c.SignedUnits);
+    }
+    return list;
+}
+
+// "x,y,units;…" (empty for none); false if malformed or too many.
+bool ParseChargeList(std::string_view text, TSceneRecord& r)
+{
+    r.PointChargeCount = 0;
+    if (text.empty()) return true;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        const std::string_view item = text.substr(start, end - start);
+        std::array<int32_t, 3> v{};
+        std::size_t from = 0;
+        for (int part = 0; part < 3; ++part) {
+            const std::size_t comma = part < 2 ? item.find(',', from) : item.size();
+            if (comma == std::string_view::npos) return false;
+            const auto value = ParseInt(item.substr(from, comma - from));
+            if (!value) return false;
+            v[part] = *value;
+            from = comma + 1;
+        }
+        if (r.PointChargeCount == MaxPointCharges) return false;
+        r.PointCharges[r.PointChargeCount++] = {v[0], v[1], v[2]};
+        if (end == text.size()) return true;
+        start = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -117,6 +169,13 @@ TSceneRecord RecordOfScene(const TScene& s)
     r.DensityPosition = s.Controls.UpDown1Position;
     r.GrayScale = s.GrayScale;
     r.Background = s.Background;
+    r.PointChargeCount = s.PointChargeCount;
+    for (int32_t i = 0; i < s.PointChargeCount; ++i) {
+        const TPointCharge& c = s.PointCharges[i];
+        r.PointCharges[i] = {c.X, c.Y, c.Polarity == cpNegative ? -c.Units : c.Units};
+    }
+    r.AllPositive = s.LinesFromEveryPositive;
+    r.Version = VersionNeeded(r);
     return r;
 }
 
@@ -136,6 +195,18 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
     s.StartOption = r.StartOption;
     s.GrayScale = r.GrayScale;
     s.Background = r.Background;
+    s.PointChargeCount = r.PointChargeCount;
+    for (int32_t i = 0; i < MaxPointCharges; ++i) {
+        const TRecordCharge& c = r.PointCharges[i];
+        TPointCharge& p = s.PointCharges[i];
+        p = TPointCharge{};
+        if (i >= r.PointChargeCount) continue;
+        p.X = c.X;
+        p.Y = c.Y;
+        p.Polarity = c.SignedUnits < 0 ? cpNegative : cpPositive;
+        p.Units = c.SignedUnits < 0 ? -c.SignedUnits : c.SignedUnits;
+    }
+    s.LinesFromEveryPositive = r.AllPositive;
     CheckGeometry(s);
     s.LeftUnits = r.LeftUnits;
     s.RightUnits = r.RightUnits;
@@ -153,6 +224,19 @@ bool CheckSceneRecord(const TSceneRecord& r, std::string& error)
         error = "Die Szene in der Datei ist ungültig: unbekannte Auswahl.";
         return false;
     }
+    if (r.PointChargeCount < 0 || r.PointChargeCount > MaxPointCharges) {
+        error = "Die Szene in der Datei ist ungültig: höchstens " + Number(MaxPointCharges) + " Punktladungen.";
+        return false;
+    }
+    for (int32_t i = 0; i < r.PointChargeCount; ++i) {
+        const TRecordCharge& c = r.PointCharges[i];
+        const int64_t magnitude = c.SignedUnits < 0 ? -static_cast<int64_t>(c.SignedUnits) : c.SignedUnits;
+        const int32_t units = static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
+        if (!InRange("charges", c.X, -PointChargeReach, PointChargeReach, error) ||
+            !InRange("charges", c.Y, -PointChargeReach, PointChargeReach, error) ||
+            !InRange("charges", units, PointChargeMinUnits, PointChargeMaxUnits, error))
+            return false;
+    }
     const int32_t leftReach = KindTraits(r.LeftKind).HeightReach;
     const int32_t rightReach = KindTraits(r.RightKind).HeightReach;
     return InRange("lx", r.LeftX, -200, 0, error) && InRange("rx", r.RightX, 0, 200, error) &&
@@ -164,7 +248,8 @@ bool CheckSceneRecord(const TSceneRecord& r, std::string& error)
 
 std::string SceneText(const TSceneRecord& r)
 {
-    std::string text = "version=" + std::to_string(r.Version) + "\n";
+    const int32_t version = std::max(r.Version, VersionNeeded(r));
+    std::string text = "version=" + std::to_string(version) + "\n";
     auto line = [&](TKey key, const std::string& value) { text += KeyNames[key] + ("=" + value) + "\n"; };
     line(kLeft, NameOf(KindNames, r.LeftKind));
     line(kRight, NameOf(KindNames, r.RightKind));
@@ -182,6 +267,10 @@ std::string SceneText(const TSceneRecord& r)
     line(kBg, NameOf(BackgroundNames, r.Background));
     line(kEquipotentials, NameOf(SwitchNames, r.Equipotentials));
     line(kArrows, NameOf(SwitchNames, r.Arrows));
+    if (version >= 2) {
+        line(kCharges, ChargeList(r));
+        line(kAllPositive, NameOf(SwitchNames, r.AllPositive));
+    }
     return text;
 }
 
@@ -240,7 +329,7 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
             continue;
         }
         int index = -1;
-        for (int k = 0; k < KeyCount; ++k)
+        for (int k = 0; k < KeysOfVersion(r.Version); ++k)
             if (key == KeyNames[k]) index = k;
         if (index < 0) {
             error = std::string(Damaged) + "unbekannter Eintrag '" + std::string(key) + "'.";
@@ -252,7 +341,7 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
         }
         values[index] = value;
     }
-    for (int k = 0; k < KeyCount; ++k) {
+    for (int k = 0; k < KeysOfVersion(r.Version); ++k) {
         if (!values[k]) {
             error = std::string(Damaged) + "der Eintrag '" + KeyNames[k] + "' fehlt.";
             return false;
@@ -288,6 +377,15 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
         !choice(kGray, SwitchNames, r.GrayScale) || !choice(kBg, BackgroundNames, r.Background) ||
         !choice(kEquipotentials, SwitchNames, r.Equipotentials) || !choice(kArrows, SwitchNames, r.Arrows))
         return false;
+    if (r.Version >= 2) {
+        if (!ParseChargeList(*values[kCharges], r)) {
+            error = "Die Szene in der Datei ist ungültig: Wert '" + std::string(*values[kCharges]) +
+                    "' für 'charges' ist keine Liste x,y,Ladung;… von höchstens " + Number(MaxPointCharges) +
+                    " Punktladungen.";
+            return false;
+        }
+        if (!choice(kAllPositive, SwitchNames, r.AllPositive)) return false;
+    }
     if (!CheckSceneRecord(r, error)) return false;
     record = r;
     return true;
@@ -316,6 +414,13 @@ std::string DescribeScene(const TSceneRecord& r)
         text += std::string("; Dichte ") + densities[r.DensityPosition - 1];
     text += std::string("; Graustufen ") + (r.GrayScale ? "ja" : "nein");
     text += "; Hintergrund " + std::to_string(static_cast<int>(r.Background) + 1);
+    for (int32_t i = 0; i < r.PointChargeCount; ++i) {
+        const TRecordCharge& c = r.PointCharges[i];
+        text += std::string(i == 0 ? "; Punktladungen: " : ", ") + (c.SignedUnits < 0 ? "negativ " : "positiv ") +
+                std::to_string(c.SignedUnits < 0 ? -static_cast<int64_t>(c.SignedUnits) : c.SignedUnits) +
+                " bei x = " + Number(c.X) + ", y = " + Number(c.Y);
+    }
+    if (r.AllPositive) text += "; Linien aus jeder positiven Ladung";
     if (r.Equipotentials) text += "; Äquipotentiallinien";
     if (r.Arrows) text += "; Richtungspfeile";
     return text;

@@ -12,6 +12,7 @@
 // option names and values, so a stored scene reads like its command line.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,11 +21,26 @@
 
 namespace brovantik {
 
-// The format this build writes and the newest it reads.
-constexpr int32_t SceneFormatVersion = 1;
+// The format this build writes and the newest it reads. A scene without
+// point charges and without lines from every positive body is written in
+// format 1, as it always was; the others need format 2, which adds the keys
+// "charges" (the list "x,y,units;…", negative units for a negative charge)
+// and "all-positive".
+constexpr int32_t SceneFormatVersion = 2;
+
+// Point charges in a file: centre within ±333 (the disc inside the frame),
+// 1 … 100 units, negative for a negative charge.
+constexpr int32_t PointChargeReach = 333;
+struct TRecordCharge {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t SignedUnits = 50;
+    friend bool operator==(const TRecordCharge&, const TRecordCharge&) = default;
+};
 
 struct TSceneRecord {
-    int32_t Version = SceneFormatVersion;
+    // The format read; written is at least what the contents need.
+    int32_t Version = 1;
     TElectrodeKind LeftKind = ekPlate;
     TElectrodeKind RightKind = ekPlate;
     TPolarity LeftPolarity = cpPositive;
@@ -42,6 +58,11 @@ struct TSceneRecord {
     // The optional views that were shown with the picture.
     bool Equipotentials = false;
     bool Arrows = false;
+    // Point charges (the first PointChargeCount count) and lines from
+    // every positive body.
+    int32_t PointChargeCount = 0;
+    std::array<TRecordCharge, MaxPointCharges> PointCharges{};
+    bool AllPositive = false;
 
     friend bool operator==(const TSceneRecord&, const TSceneRecord&) = default;
 };

@@ -106,6 +106,14 @@ void ComputeColumns(const TChargeLayout& charges, int32_t first, int32_t last, d
             for (int32_t i = 0; i < width; ++i)
                 out[i] = left[static_cast<size_t>(i) * N + row] + right[static_cast<size_t>(i) * N + row];
         }
+        // The point charges after the electrodes, one after another.
+        for (int32_t p = 0; p < charges.PointCount; ++p) {
+            for (int32_t i = 0; i < width; ++i) {
+                side(charges.Points[p], start + i, left.data() + static_cast<size_t>(i) * N);
+                for (int32_t row = 0; row < N; ++row)
+                    values[static_cast<size_t>(row) * N + start + i] += left[static_cast<size_t>(i) * N + row];
+            }
+        }
     }
 }
 
@@ -126,6 +134,8 @@ void ComputeBlocked(const TChargeLayout& charges, std::vector<uint8_t>& blocked)
     };
     side(charges.Left, LeftSphereSize);
     side(charges.Right, RightSphereSize);
+    for (int32_t i = 0; i < charges.PointCount; ++i)
+        BlockBox(blocked, PointChargeBox(charges.Points[i].X, charges.Points[i].Y));
 }
 
 // --- Marching squares -------------------------------------------------
@@ -326,14 +336,19 @@ void ComputePotentialGridDirect(const TChargeLayout& charges, TPotentialGrid& gr
         if (!s.Charged) return 0.0;
         if (!s.Plate) return s.Weight * InverseDistance(x - s.X, y - s.Y);
         double sum = 0.0;
-        for (int32_t i = 1; i <= PlateCharges; ++i) sum += InverseDistance(x - s.X, y - (s.Y + i - 200));
+        for (int32_t i = 1; i <= PlateCharges; ++i) sum += InverseDistance(x - s.X, y - PlateChargeY(s.Y, i));
         return s.Weight * sum;
+    };
+    const auto all = [&](double x, double y) {
+        double sum = side(charges.Left, x, y) + side(charges.Right, x, y);
+        for (int32_t i = 0; i < charges.PointCount; ++i) sum += side(charges.Points[i], x, y);
+        return sum;
     };
     for (int32_t row = 0; row < N; ++row) {
         for (int32_t column = 0; column < N; ++column) {
             const double x = ModelXOfColumn(column);
             const double y = ModelYOfRow(row);
-            grid.Values[static_cast<size_t>(row) * N + column] = side(charges.Left, x, y) + side(charges.Right, x, y);
+            grid.Values[static_cast<size_t>(row) * N + column] = all(x, y);
         }
     }
 }

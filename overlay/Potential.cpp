@@ -6,35 +6,21 @@
 
 #include "ElectrodeKinds.h"
 #include "Field.h"
+#include "FieldCharges.h"
 #include "Tracer.h"
 
 namespace brovantik {
 
 namespace {
 
-double Signed(TPolarity polarity, double weight)
-{
-    switch (polarity) {
-    case cpPositive: return weight;
-    case cpNegative: return -weight;
-    case cpNeutral: break;
-    }
-    return 0.0;
-}
-
-TSideCharges SideOf(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y, int32_t units,
-                    TElectrodeKind otherKind)
+TSideCharges SideOf(const TFieldBody& body)
 {
     TSideCharges side;
-    side.Plate = IsPlate(kind);
-    side.X = x;
-    side.Y = y;
-    // A sphere weighs 400 units beside a sphere; beside a plate its charge
-    // is added once with each of the plate's 399 charges.
-    double weight = units;
-    if (IsSphere(kind)) weight *= IsSphere(otherKind) ? 400.0 : static_cast<double>(PlateCharges);
-    side.Weight = Signed(polarity, weight);
-    side.Charged = polarity != cpNeutral;
+    side.Plate = body.Shape == csRow;
+    side.X = body.X;
+    side.Y = body.Y;
+    side.Weight = static_cast<double>(body.Total());
+    side.Charged = body.Weight != 0.0L;
     return side;
 }
 
@@ -45,7 +31,7 @@ double SidePotential(const TSideCharges& side, double x, double y)
     if (!side.Plate) return side.Weight / std::sqrt(dx * dx + (y - side.Y) * (y - side.Y));
     double sum = 0.0;
     for (int32_t i = 1; i <= PlateCharges; ++i) {
-        const double dy = y - (side.Y + i - 200);
+        const double dy = y - PlateChargeY(side.Y, i);
         sum += 1.0 / std::sqrt(dx * dx + dy * dy);
     }
     return side.Weight * sum;
@@ -70,9 +56,12 @@ private:
 
 TChargeLayout ChargeLayoutOf(const TScene& s)
 {
+    const TFieldCharges charges = CurrentFieldCharges(s);
     TChargeLayout layout;
-    layout.Left = SideOf(s.LeftKind, s.LeftPolarity, s.LeftX, s.LeftY, s.LeftUnits, s.RightKind);
-    layout.Right = SideOf(s.RightKind, s.RightPolarity, s.RightX, s.RightY, s.RightUnits, s.LeftKind);
+    layout.Left = SideOf(charges.Electrodes.Left);
+    layout.Right = SideOf(charges.Electrodes.Right);
+    layout.PointCount = charges.PointCount;
+    for (int32_t i = 0; i < charges.PointCount; ++i) layout.Points[i] = SideOf(charges.Points[i]);
     return layout;
 }
 
@@ -89,12 +78,18 @@ TPotentialKey PotentialKeyOf(const TScene& s)
     key.RightY = s.RightY;
     key.LeftUnits = s.LeftUnits;
     key.RightUnits = s.RightUnits;
+    key.PointCount = s.PointChargeCount;
+    for (int32_t i = 0; i < s.PointChargeCount; ++i) {
+        const TPointCharge& c = s.PointCharges[i];
+        key.Points[i] = {c.X, c.Y, c.Polarity, c.Units};
+    }
     return key;
 }
 
 double PotentialAt(const TChargeLayout& charges, double x, double y)
 {
-    const double sum = SidePotential(charges.Left, x, y) + SidePotential(charges.Right, x, y);
+    double sum = SidePotential(charges.Left, x, y) + SidePotential(charges.Right, x, y);
+    for (int32_t i = 0; i < charges.PointCount; ++i) sum += SidePotential(charges.Points[i], x, y);
     // Only on charges of both signs at once (electrodes on top of each
     // other, which the geometry rules refuse) could the sum be undefined.
     return std::isnan(sum) ? 0.0 : sum;

@@ -8,7 +8,8 @@
 // is 399 charges of +-units one unit apart in its column, a sphere one
 // charge at its centre weighing +-400 units beside another sphere and
 // 399 units beside a plate (the field sum adds it once with every plate
-// charge), and a neutral side carries no charge at all. Nothing here ever
+// charge), and a neutral side carries no charge at all. Point charges
+// weigh what a sphere of their units weighs in that mode (FieldCharges.h). Nothing here ever
 // changes the scene it is given: the field probe works on a copy.
 //
 // The potential is phi(P) = sum of q / |P - Q| over the charges Q, the
@@ -17,6 +18,7 @@
 // pixel). It is computed in double: it is shown, not traced.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "Scene.h"
@@ -35,6 +37,9 @@ struct TSideCharges {
 struct TChargeLayout {
     TSideCharges Left;
     TSideCharges Right;
+    // The point charges, each as a single charge (Plate false).
+    int32_t PointCount = 0;
+    std::array<TSideCharges, MaxPointCharges> Points{};
 };
 
 // The charges of the scene as it stands, by the field's own rule.
@@ -53,6 +58,15 @@ struct TPotentialKey {
     int32_t RightY = 0;
     int32_t LeftUnits = 0;
     int32_t RightUnits = 0;
+    struct TPointChargeKey {
+        int32_t X = 0;
+        int32_t Y = 0;
+        TPolarity Polarity = cpPositive;
+        int32_t Units = 0;
+        friend bool operator==(const TPointChargeKey&, const TPointChargeKey&) = default;
+    };
+    int32_t PointCount = 0;
+    std::array<TPointChargeKey, MaxPointCharges> Points{};  // unused entries stay default
     friend bool operator==(const TPotentialKey&, const TPotentialKey&) = default;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ElectrodeKinds.h"
 #include "Field.h"
+#include "FieldCharges.h"
 
 namespace brovantik {
 
@@ -19,7 +20,7 @@ TPreviewPlate PlateOf(int32_t x, int32_t y, long double charge)
     plate.X = x;
     plate.CentreY = y;
     plate.Charge = static_cast<double>(charge);
-    for (int32_t i = 1; i <= PlateCharges; ++i) plate.Charges.Add(x, y + i - 200, plate.Charge);
+    for (int32_t i = 1; i <= PlateCharges; ++i) plate.Charges.Add(x, PlateChargeY(y, i), plate.Charge);
     plate.Charges.Pad();
     return plate;
 }
@@ -45,41 +46,20 @@ TEndTerms EndTerms(double d, double u)
 TPreviewCharges ChargesOfRun(const TScene& s, TTraceMode mode)
 {
     TPreviewCharges charges;
-    auto plate = [&](int32_t x, int32_t y, long double q) {
-        if (q != 0.0L) charges.Plates.push_back(PlateOf(x, y, q));
-    };
-    auto sphere = [&](int32_t x, int32_t y, long double q) {
-        if (q != 0.0L) charges.Points.Add(x, y, static_cast<double>(q));
-    };
-    switch (mode) {
-    case tmPlates:
-        plate(s.LeftX, s.LeftY, s.LeftCharge);
-        plate(s.RightX, s.RightY, s.RightCharge);
-        break;
-    case tmSpheres:
-        sphere(s.LeftX, s.LeftY, s.LeftCharge);
-        sphere(s.RightX, s.RightY, s.RightCharge);
-        break;
-    case tmMixed: {
-        // The same choice of the plate's side as the exact field sum makes.
-        bool leftIsPlate;
-        if (s.StartRightPlate || s.StartLeftSphere)
-            leftIsPlate = false;
-        else if (s.StartLeftPlate || s.StartRightSphere)
-            leftIsPlate = true;
+    const TFieldCharges list = FieldChargesOf(s, mode);
+    // Neutral bodies carry nothing and are left out; a point weighs as much
+    // as the exact sum adds of it.
+    auto add = [&](const TFieldBody& body) {
+        const long double q = body.Total();
+        if (q == 0.0L) return;
+        if (body.Shape == csRow)
+            charges.Plates.push_back(PlateOf(body.X, body.Y, q));
         else
-            leftIsPlate = IsPlate(s.LeftKind);
-        const long double weight = PlateCharges;
-        if (leftIsPlate) {
-            plate(s.LeftX, s.LeftY, s.LeftCharge);
-            sphere(s.RightX, s.RightY, weight * s.RightCharge);
-        } else {
-            sphere(s.LeftX, s.LeftY, weight * s.LeftCharge);
-            plate(s.RightX, s.RightY, s.RightCharge);
-        }
-        break;
-    }
-    }
+            charges.Points.Add(body.X, body.Y, static_cast<double>(q));
+    };
+    add(list.Electrodes.Left);
+    add(list.Electrodes.Right);
+    for (int32_t i = 0; i < list.PointCount; ++i) add(list.Points[i]);
     return charges;
 }
 

@@ -39,7 +39,7 @@ struct TPreviewPlate {
 
 struct TPreviewCharges {
     std::vector<TPreviewPlate> Plates;
-    // The spheres' charges: at most two, summed one by one.
+    // The spheres' and the point charges' charges, summed one by one.
     TChargeList Points;
 };
 

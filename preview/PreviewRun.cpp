@@ -5,10 +5,15 @@
 
 #include "Field.h"
 #include "Geometry.h"
+#include "LineSources.h"
 #include "Seeding.h"
 #include "Tracer.h"
 
 namespace brovantik {
+
+namespace {
+void AddStartOptionLines(TScene& s, TPreviewRun& run);
+}  // namespace
 
 TPreviewRun PreparePreviewRun(const TScene& scene)
 {
@@ -29,8 +34,24 @@ TPreviewRun PreparePreviewRun(const TScene& scene)
         ReadPositions(s);
         ComputeStartFlags(s);
     }
-    if (!AnyStartFlag(s)) return run;
+    const TLineSources sources = PlanLineSources(s);
+    if (sources.Count > 0 && sources.Items[0].Kind == lsStartOption) AddStartOptionLines(s, run);
+    // The groups after it, through the same start rule the exact run uses.
+    for (int32_t i = 0; i < sources.Count; ++i) {
+        if (sources.Items[i].Kind == lsStartOption) continue;
+        for (int32_t k = 0; k < sources.Items[i].Lines; ++k) {
+            PlaceSourceStart(s, sources.Items[i], k);
+            run.Starts.push_back({static_cast<double>(s.Probe.X), static_cast<double>(s.Probe.Y)});
+        }
+    }
+    s.LineIndex = 0;
+    return run;
+}
 
+namespace {
+
+void AddStartOptionLines(TScene& s, TPreviewRun& run)
+{
     // The start points of the exact run's lines, through the same seeding
     // calls in the same order; the one after the last line is not needed.
     const bool plateStart = s.StartLeftPlate || s.StartRightPlate;
@@ -65,9 +86,9 @@ TPreviewRun PreparePreviewRun(const TScene& scene)
             if (plateStart) AdvancePlateStart(s);
         }
     }
-    s.LineIndex = 0;
-    return run;
 }
+
+}  // namespace
 
 uint8_t GreyLevel(double halfField, bool grayScale, TBackground background)
 {

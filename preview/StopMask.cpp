@@ -51,7 +51,11 @@ TStopMask::TStopMask(const TScene& s) : stops_(Size * Size, 0)
         {rightPlate ? PlatePictureBox(s.RightX, s.RightY) : SpherePictureBox(s.RightX, s.RightY, RightSphereSize),
          !rightPlate, s.RightPolarity != cpNeutral},
     };
-    for (const TElectrodePicture& p : pictures) {
+    std::vector<TElectrodePicture> all(std::begin(pictures), std::end(pictures));
+    // The point charges' discs come last, over the electrodes, and always stop.
+    for (int32_t i = 0; i < s.PointChargeCount; ++i)
+        all.push_back({PointChargePictureBox(s.PointCharges[i].X, s.PointCharges[i].Y), true, true});
+    for (const TElectrodePicture& p : all) {
         // -1: outside the circle, the layers below show.
         paint(p.Box, [&](int32_t column, int32_t row) {
             if (p.Circle) {

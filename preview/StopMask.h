@@ -2,8 +2,9 @@
 // The pixels that stop a line, derived from the scene alone, exactly as the
 // sheet paints them: the frame's outline, then the visible electrode
 // pictures in the sheet's order (left plate, left sphere, right plate,
-// right sphere), each one's outline free and its fill a stop when the
-// electrode is charged (a neutral fill shows the background). Traced lines
+// right sphere) and then the point charges' discs, each one's outline free
+// and its fill a stop when the body is charged (a neutral fill shows the
+// background). Traced lines
 // never stop a line, so the mask does not change during a run.
 #pragma once
 

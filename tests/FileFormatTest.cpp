@@ -208,6 +208,105 @@ TEST(SceneRecord, DescribesTheSceneInGerman)
     EXPECT_NE(DescribeScene(neutral).find("Dichte 0,25"), std::string::npos);
 }
 
+// A file saved before point charges existed, exactly as it was written:
+// it opens with the same scene, and that scene is written the same again.
+TEST(SceneText, TodaysFilesOpenUnchanged)
+{
+    const std::string saved =
+        "version=1\nleft=sphere\nright=plate\nlpol=neg\nrpol=pos\nlx=-200\nrx=37\nly=300\nry=-137\n"
+        "lunits=25\nrunits=99\nstart=ro\nupdown=6\ngray=0\nbg=3\nequipotentials=1\narrows=1\n";
+    TSceneRecord read;
+    std::string error;
+    ASSERT_TRUE(ParseSceneText(saved, read, error)) << error;
+    EXPECT_EQ(read, Unusual());
+    EXPECT_EQ(read.PointChargeCount, 0);
+    EXPECT_FALSE(read.AllPositive);
+    EXPECT_EQ(SceneText(read), saved);
+    // A scene without point charges is written in the old format, so older
+    // programs still open it.
+    TScene scene;
+    ApplyRecordToScene(read, scene);
+    EXPECT_EQ(SceneText(RecordOfScene(scene)).substr(0, 10), "version=1\n");
+}
+
+TSceneRecord WithCharges()
+{
+    TSceneRecord r = Unusual();
+    r.PointChargeCount = 3;
+    r.PointCharges[0] = {30, -40, 50};
+    r.PointCharges[1] = {-333, 333, -100};
+    r.PointCharges[2] = {0, 0, 1};
+    r.AllPositive = true;
+    return r;
+}
+
+// Point charges and the switch need format 2, and come back as written,
+// through the scene as well.
+TEST(SceneText, PointChargesRoundTripInFormatTwo)
+{
+    const std::string text = SceneText(WithCharges());
+    EXPECT_EQ(text.substr(0, 10), "version=2\n");
+    EXPECT_NE(text.find("\ncharges=30,-40,50;-333,333,-100;0,0,1\nall-positive=1\n"), std::string::npos) << text;
+    TSceneRecord read;
+    std::string error;
+    ASSERT_TRUE(ParseSceneText(text, read, error)) << error;
+    TSceneRecord expected = WithCharges();
+    expected.Version = 2;
+    EXPECT_EQ(read, expected);
+
+    TScene scene;
+    ApplyRecordToScene(read, scene);
+    ASSERT_EQ(scene.PointChargeCount, 3);
+    EXPECT_EQ(scene.PointCharges[1].Polarity, cpNegative);
+    EXPECT_EQ(scene.PointCharges[1].Units, 100);
+    EXPECT_TRUE(scene.LinesFromEveryPositive);
+    TSceneRecord again = RecordOfScene(scene);
+    again.Equipotentials = again.Arrows = true;
+    EXPECT_EQ(again, expected);
+    EXPECT_NE(DescribeScene(read).find("Punktladungen: positiv 50 bei x = 30, y = \u2212" "40, negativ 100 bei"),
+              std::string::npos)
+        << DescribeScene(read);
+}
+
+// What this program does not know is refused whole: the record is left as
+// it was, never half applied.
+TEST(SceneText, RefusesUnknownKeysAndBadChargeLists)
+{
+    const std::string v1 = SceneText(Unusual());
+    const std::string v2 = SceneText(WithCharges());
+    const struct {
+        std::string Text;
+        std::string Message;
+    } cases[] = {
+        {v1 + "charges=1,2,3\n", "Die Szene in der Datei ist beschädigt: unbekannter Eintrag 'charges'."},
+        {v2 + "magnet=1\n", "Die Szene in der Datei ist beschädigt: unbekannter Eintrag 'magnet'."},
+        {WithLine(v2, "all-positive=1\n", ""), "Die Szene in der Datei ist beschädigt: der Eintrag 'all-positive' fehlt."},
+        {WithLine(v2, "charges=30,-40,50;", "charges=30,-40;"),
+         "Die Szene in der Datei ist ungültig: Wert '30,-40;-333,333,-100;0,0,1' für 'charges' ist keine Liste "
+         "x,y,Ladung;… von höchstens 12 Punktladungen."},
+        {WithLine(v2, "0,0,1\n", "0,0,1;" + std::string("1,1,1;1,1,1;1,1,1;1,1,1;1,1,1;1,1,1;1,1,1;1,1,1;1,1,1;1,1,1\n")),
+         "Die Szene in der Datei ist ungültig: Wert '30,-40,50;-333,333,-100;0,0,1;1,1,1;1,1,1;1,1,1;1,1,1;1,1,1;"
+         "1,1,1;1,1,1;1,1,1;1,1,1;1,1,1' für 'charges' ist keine Liste x,y,Ladung;… von höchstens 12 Punktladungen."},
+        {WithLine(v2, "0,0,1\n", "0,0,0\n"),
+         "Die Szene in der Datei ist ungültig: Wert 0 für 'charges' außerhalb des Bereichs 1 … 100."},
+        {WithLine(v2, "-333,333,-100", "-333,333,-101"),
+         "Die Szene in der Datei ist ungültig: Wert 101 für 'charges' außerhalb des Bereichs 1 … 100."},
+        {WithLine(v2, "-333,333,-100", "-334,333,-100"),
+         "Die Szene in der Datei ist ungültig: Wert \u2212" "334 für 'charges' außerhalb des Bereichs \u2212" "333 … 333."},
+        {WithLine(v2, "all-positive=1", "all-positive=yes"),
+         "Die Szene in der Datei ist ungültig: Wert 'yes' für 'all-positive' ist keiner von 1, 0."},
+    };
+    for (const auto& c : cases) {
+        TSceneRecord record;
+        record.LeftX = -42;
+        const TSceneRecord before = record;
+        std::string error;
+        EXPECT_FALSE(ParseSceneText(c.Text, record, error)) << c.Text;
+        EXPECT_EQ(error, c.Message) << c.Text;
+        EXPECT_EQ(record, before) << c.Text;
+    }
+}
+
 // Malformed texts, each with the one message it earns.
 TEST(SceneText, RefusesWhatItDoesNotKnowExactly)
 {
@@ -218,8 +317,8 @@ TEST(SceneText, RefusesWhatItDoesNotKnowExactly)
     } cases[] = {
         {"", "Die Datei ist kein brovantik-Bild."},
         {"left=plate\n", "Die Datei ist kein brovantik-Bild."},
-        {WithLine(good, "version=1", "version=2"),
-         "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 2; diese Version liest Format 1)."},
+        {WithLine(good, "version=1", "version=3"),
+         "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 3; diese Version liest Format 2)."},
         {WithLine(good, "version=1", "version=0"), "Die Szene in der Datei ist beschädigt: ungültige Formatversion '0'."},
         {good.substr(0, good.size() - 1), "Die Szene in der Datei ist unvollständig (abgeschnitten)."},
         {good.substr(0, good.find("rx=")), "Die Szene in der Datei ist beschädigt: der Eintrag 'rx' fehlt."},
@@ -403,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Szene in der Datei ist ungültig: Wert 5 für 'lx' außerhalb des Bereichs \u2212" "200 … 0."},
         TBadFile{"png_newer_version",
                  [] { TSceneRecord r = Unusual(); r.Version = 7; return ScenePngBytes(EmptySheetImage(TSceneRecord{}), r); },
-                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 7; diese Version liest Format 1)."},
+                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 7; diese Version liest Format 2)."},
         TBadFile{"png_huge_text_chunk",
                  [] { return WithChunk(OurPng(), "tEXt", QByteArray("Comment\0", 8) + QByteArray(69992, 'x')); },
                  "Die Datei enthält einen zu großen Textblock (70000 Bytes, höchstens 65536)."},
@@ -429,8 +528,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Datei ist beschädigt: kein gültiges XML (Zeile ", false},
         TBadFile{"svg_value_out_of_range", [] { return SvgWithScene(WithLine(SceneText(Unusual()), "runits=99", "runits=101")); },
                  "Die Szene in der Datei ist ungültig: Wert 101 für 'runits' außerhalb des Bereichs 25 … 100."},
-        TBadFile{"svg_newer_version", [] { return SvgWithScene(WithLine(SceneText(Unusual()), "version=1", "version=2")); },
-                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 2; diese Version liest Format 1)."},
+        TBadFile{"svg_newer_version", [] { return SvgWithScene(WithLine(SceneText(Unusual()), "version=1", "version=3")); },
+                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 3; diese Version liest Format 2)."},
         TBadFile{"svg_entity_bomb",
                  [] { return QByteArray("<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaaaaaaaa\">"
                                         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
@@ -448,6 +547,22 @@ TEST(SceneSvg, ReadsBackTheSceneItWrote)
     std::string error;
     ASSERT_TRUE(ReadSceneBytes(Data(svg), Size(svg), read, error)) << error;
     EXPECT_EQ(read, Unusual());
+}
+
+// Point charges ride along in PNG and SVG files.
+TEST(SceneFiles, PointChargesRoundTripThroughPngAndSvg)
+{
+    TSceneRecord expected = WithCharges();
+    expected.Version = 2;
+    const QByteArray png = ScenePngBytes(EmptySheetImage(TSceneRecord{}), WithCharges());
+    TSceneRecord read;
+    std::string error;
+    ASSERT_TRUE(ReadSceneBytes(Data(png), Size(png), read, error)) << error;
+    EXPECT_EQ(read, expected);
+    const QByteArray svg = SvgWithScene(SceneText(WithCharges()));
+    TSceneRecord fromSvg;
+    ASSERT_TRUE(ReadSceneBytes(Data(svg), Size(svg), fromSvg, error)) << error;
+    EXPECT_EQ(fromSvg, expected);
 }
 
 // --- The renderer -------------------------------------------------------
@@ -490,6 +605,8 @@ std::ostream& operator<<(std::ostream& os, const TRenderCase& c)
 }
 
 const TRenderCase RenderCases[] = {
+    {"point_charges", {"--charge", "0,150,60", "--charge", "-40,-150,-30", "--charge", "160,250,20", "--rpol", "pos",
+                       "--runits", "40", "--all-positive", "--updown", "2"}},
     {"plates", {"--lx", "-150", "--ly", "40", "--rx", "60", "--lunits", "70", "--start", "lo", "--updown", "2",
                 "--bg", "2"}},
     {"spheres", {"--left", "sphere", "--right", "sphere", "--lpol", "neg", "--rpol", "pos", "--ly", "-120", "--ry",

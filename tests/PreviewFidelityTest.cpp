@@ -94,6 +94,13 @@ TSceneSetup Scene(const char* name, TElectrodeKind left, TElectrodeKind right, T
     return s;
 }
 
+TSceneSetup WithCharges(TSceneSetup s, std::vector<std::array<int32_t, 3>> charges, bool allPositive = false)
+{
+    s.Charges = std::move(charges);
+    s.AllPositive = allPositive;
+    return s;
+}
+
 // Exact runs of spheres take about a second per 40 lines: the dense sphere
 // scene has half the units, so 80 lines.
 INSTANTIATE_TEST_SUITE_P(
@@ -113,7 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
         Scene("mixed_sphere_starts_shifted", ekSphere, ekPlate, cpPositive, cpNegative, soLeftInner, -140, -80, 60,
               30),
         Scene("mixed_plate_outer_neutral_sphere", ekSphere, ekPlate, cpNeutral, cpPositive, soRightOuter, -50, 0, 80,
-              0)),
+              0),
+        WithCharges(Scene("charge_between_plates", ekPlate, ekPlate, cpPositive, cpNegative, soLeftInner, -100, 0,
+                          100, 0),
+                    {{0, 0, 50}}),
+        WithCharges(Scene("charges_beside_plates", ekPlate, ekPlate, cpPositive, cpNegative, soLeftInner, -100, 0,
+                          100, 0),
+                    {{0, 250, 60}, {-200, -250, -40}, {200, 250, 30}, {150, -260, -100}}),
+        WithCharges(Scene("charges_alone_quadrupole", ekSphere, ekSphere, cpNeutral, cpNeutral, soLeftInner, -250,
+                          280, 250, 280, 2),
+                    {{-50, -50, 40}, {50, 50, 40}, {-50, 50, -40}, {50, -50, -40}}),
+        WithCharges(Scene("two_positive_plates_every_body", ekPlate, ekPlate, cpPositive, cpPositive, soLeftInner,
+                          -150, 0, 150, 0, 2),
+                    {{0, 0, -100}}, true),
+        WithCharges(Scene("mixed_with_charges", ekPlate, ekSphere, cpPositive, cpNegative, soLeftInner, -100, 0, 100,
+                          0),
+                    {{0, 200, 40}, {0, -200, -40}})),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

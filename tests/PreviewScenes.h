@@ -3,6 +3,7 @@
 // describe them, and the exact run of such a scene on a freshly drawn sheet.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -29,6 +30,9 @@ struct TSceneSetup {
     int32_t UpDown = 3;
     bool Gray = true;
     TBackground Background = bgLight;
+    // Point charges: x, y and units (negative for a negative charge).
+    std::vector<std::array<int32_t, 3>> Charges;
+    bool AllPositive = false;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const TSceneSetup& setup)
@@ -54,6 +58,14 @@ inline TScene SceneOf(const TSceneSetup& setup)
     s.StartOption = setup.Start;
     s.GrayScale = setup.Gray;
     s.Background = setup.Background;
+    for (const auto& c : setup.Charges) {
+        TPointCharge& q = s.PointCharges[s.PointChargeCount++];
+        q.X = c[0];
+        q.Y = c[1];
+        q.Polarity = c[2] < 0 ? cpNegative : cpPositive;
+        q.Units = c[2] < 0 ? -c[2] : c[2];
+    }
+    s.LinesFromEveryPositive = setup.AllPositive;
     CheckGeometry(s);
     return s;
 }

@@ -168,6 +168,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--right", "sphere", "--lpol", "neg", "--rpol", "pos", "--start", "ro", "--out", "OUT"},
                    "not offered"},
         TErrorCase{"no_positive_electrode", {"--lpol", "neg", "--out", "OUT"}, "no positive electrode"},
+        TErrorCase{"charge_without_units", {"--charge", "10,20", "--out", "OUT"}, "--charge"},
+        TErrorCase{"charge_of_zero_units", {"--charge", "10,20,0", "--out", "OUT"}, "--charge"},
+        TErrorCase{"charge_of_101_units", {"--charge", "10,20,-101", "--out", "OUT"}, "--charge"},
+        TErrorCase{"charge_off_the_sheet", {"--charge", "334,0,5", "--out", "OUT"}, "--charge"},
+        TErrorCase{"charge_not_a_number", {"--charge", "1,x,5", "--out", "OUT"}, "--charge"},
+        TErrorCase{"charge_without_value", {"--out", "OUT", "--charge"}, "needs a value"},
+        TErrorCase{"thirteen_charges",
+                   {"--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge",
+                    "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1",
+                    "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--out", "OUT"},
+                   "at most 12"},
+        TErrorCase{"charge_on_a_plate", {"--charge", "-95,0,10", "--out", "OUT"}, "a point charge overlaps"},
+        TErrorCase{"two_charges_overlapping",
+                   {"--charge", "0,0,10", "--charge", "6,6,-10", "--out", "OUT"}, "a point charge overlaps"},
+        TErrorCase{"negative_charges_only",
+                   {"--lpol", "neg", "--charge", "0,0,-10", "--out", "OUT"}, "no positive electrode"},
         TErrorCase{"no_arguments", {}, "missing --out"},
         TErrorCase{"no_out", {"--lx", "-50"}, "missing --out"},
         TErrorCase{"empty_out", {"--out", ""}, "missing --out"}),
@@ -289,6 +305,108 @@ INSTANTIATE_TEST_SUITE_P(
                        s.Controls.UpDown1Position = 2;
                    }}),
     [](const ::testing::TestParamInfo<TSceneCase>& info) { return std::string(info.param.Name); });
+
+// --- Point charges ----------------------------------------------------------
+
+void AddCharge(TScene& s, int32_t x, int32_t y, int32_t signedUnits)
+{
+    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+    c.X = x;
+    c.Y = y;
+    c.Polarity = signedUnits < 0 ? cpNegative : cpPositive;
+    c.Units = signedUnits < 0 ? -signedUnits : signedUnits;
+}
+
+struct TChargeCase {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::function<void(TScene&)> Setup;
+    int32_t Lines;  // all lines of the run, the point charges' included
+};
+
+std::ostream& operator<<(std::ostream& os, const TChargeCase& c)
+{
+    return os << c.Name;
+}
+
+class PointChargeSceneTest : public ::testing::TestWithParam<TChargeCase> {};
+
+// The renderer draws the discs and traces the charges' lines exactly as a
+// run of the same scene here.
+TEST_P(PointChargeSceneTest, SamePixelsAsARunHere)
+{
+    const TChargeCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<std::string> args = c.Args;
+    args.insert(args.end(), {"--stats", "--out", "OUT"});
+    const TRendered r = Render(dir, args);
+    ASSERT_EQ(r.ExitCode, 0) << r.Errors;
+    ASSERT_TRUE(r.Written);
+
+    const TLocalRun local(c.Setup);
+    ASSERT_EQ(local.Outcome.Result, rrCompleted);
+    EXPECT_EQ(local.Scene.LineIndex, c.Lines);
+    const QImage image = Load(r.Path);
+    EXPECT_TRUE(image == SheetImage(local.Sheet));
+    EXPECT_NE(r.Errors.find("lines " + std::to_string(c.Lines) + "\n"), std::string::npos) << r.Errors;
+    for (int32_t i = 0; i < local.Scene.PointChargeCount; ++i) {
+        const TPointCharge& q = local.Scene.PointCharges[i];
+        EXPECT_EQ(qRgb(qRed(image.pixel(q.X + 340, 340 - q.Y)), qGreen(image.pixel(q.X + 340, 340 - q.Y)),
+                       qBlue(image.pixel(q.X + 340, 340 - q.Y))),
+                  q.Polarity == cpPositive ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+            << "disc " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PointChargeSceneTest,
+    ::testing::Values(
+        TChargeCase{"one_beside_the_plates",
+                    {"--charge", "0,250,50"},
+                    [](TScene& s) { AddCharge(s, 0, 250, 50); },
+                    60},
+        TChargeCase{"several",
+                    {"--left", "sphere", "--right", "sphere", "--lpol", "neu", "--rpol", "neu", "--charge", "-60,0,40",
+                     "--charge", "60,0,-40", "--charge", "0,90,20", "--charge", "0,-90,-20"},
+                    [](TScene& s) {
+                        s.LeftKind = s.RightKind = ekSphere;
+                        s.LeftPolarity = s.RightPolarity = cpNeutral;
+                        AddCharge(s, -60, 0, 40);
+                        AddCharge(s, 60, 0, -40);
+                        AddCharge(s, 0, 90, 20);
+                        AddCharge(s, 0, -90, -20);
+                    },
+                    24},
+        TChargeCase{"negative_only_beside_the_plates",
+                    {"--charge", "0,100,-80", "--charge", "0,-100,-20"},
+                    [](TScene& s) {
+                        AddCharge(s, 0, 100, -80);
+                        AddCharge(s, 0, -100, -20);
+                    },
+                    40},
+        TChargeCase{"between_the_plates_all_positive",
+                    {"--rpol", "pos", "--lpol", "neg", "--charge", "0,0,100", "--charge", "0,-60,-100",
+                     "--all-positive", "--updown", "2"},
+                    [](TScene& s) {
+                        s.LeftPolarity = cpNegative;
+                        s.RightPolarity = cpPositive;
+                        s.StartOption = soRightInner;
+                        s.LinesFromEveryPositive = true;
+                        s.Controls.UpDown1Position = 2;
+                        AddCharge(s, 0, 0, 100);
+                        AddCharge(s, 0, -60, -100);
+                    },
+                    40},
+        TChargeCase{"mixed_with_a_charge",
+                    {"--right", "sphere", "--rx", "150", "--charge", "60,-200,30"},
+                    [](TScene& s) {
+                        s.RightKind = ekSphere;
+                        s.Controls.ScrollBar2Position = 150;
+                        AddCharge(s, 60, -200, 30);
+                    },
+                    52}),
+    [](const ::testing::TestParamInfo<TChargeCase>& info) { return std::string(info.param.Name); });
 
 // A guard against unnoticed changes of the initial picture: 40 lines from
 // the red plate's inner face to the blue plate, pinned by a hash of all its

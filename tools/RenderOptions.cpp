@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdlib>
 #include <map>
 #include <optional>
 
@@ -42,12 +44,49 @@ const std::map<std::string, TStartOption> Starts{
 const std::map<std::string, TBackground> Backgrounds{{"1", bgLight}, {"2", bgMedium}, {"3", bgDark}};
 const std::map<std::string, bool> Switches{{"1", true}, {"0", false}};
 
+// "X,Y,UNITS", negative units for a negative charge.
+bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error)
+{
+    if (texts.size() > static_cast<size_t>(MaxPointCharges)) {
+        error = "at most " + std::to_string(MaxPointCharges) + " --charge options";
+        return false;
+    }
+    s.PointChargeCount = 0;
+    for (const std::string& text : texts) {
+        std::optional<int32_t> parts[3];
+        size_t from = 0;
+        for (int part = 0; part < 3; ++part) {
+            const size_t comma = part < 2 ? text.find(',', from) : text.size();
+            if (comma == std::string::npos) break;
+            parts[part] = ParseInt(text.substr(from, comma - from));
+            from = comma + 1;
+        }
+        const bool ok = parts[0] && parts[1] && parts[2] && std::abs(*parts[0]) <= PointChargeReach &&
+                        std::abs(*parts[1]) <= PointChargeReach && *parts[2] != 0 &&
+                        std::abs(*parts[2]) <= PointChargeMaxUnits && *parts[2] != INT32_MIN;
+        if (!ok) {
+            error = "value for --charge must be X,Y,UNITS with X and Y from -" + std::to_string(PointChargeReach) +
+                    " to " + std::to_string(PointChargeReach) + " and UNITS from 1 to 100 (negative: -1 to -100): " +
+                    text;
+            return false;
+        }
+        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+        c = TPointCharge{};
+        c.X = *parts[0];
+        c.Y = *parts[1];
+        c.Polarity = *parts[2] < 0 ? cpNegative : cpPositive;
+        c.Units = std::abs(*parts[2]);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error)
 {
     TScene& s = request.Scene;
     std::map<std::string, std::string> values;
+    std::vector<std::string> charges;  // --charge, in the order given
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--help" || name == "-h" || name == "--version") {
@@ -57,6 +96,18 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         if (name == "--stats" || name == "--preview") {
             (name == "--stats" ? request.Stats : request.Preview) = true;
+            continue;
+        }
+        if (name == "--all-positive") {
+            s.LinesFromEveryPositive = true;
+            continue;
+        }
+        if (name == "--charge") {
+            if (i + 1 >= args.size()) {
+                error = "option --charge needs a value";
+                return false;
+            }
+            charges.push_back(args[++i]);
             continue;
         }
         if (name == "--equipotentials" || name == "--arrows") {
@@ -139,6 +190,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }))
         return false;
 
+    // Point charges given on the command line replace the stored ones.
+    if (!charges.empty() && !ParseCharges(charges, s, error)) return false;
+
     const auto out = values.find("--out");
     const auto svg = values.find("--svg");
     if (svg != values.end() && svg->second.empty()) {
@@ -154,7 +208,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
 
     CheckGeometry(s);
     if (s.GeometryInvalid) {
-        error = "invalid geometry: the electrodes are too close";
+        error = PointChargesOverlap(s) ? "invalid geometry: a point charge overlaps an electrode, another point "
+                                         "charge or the frame"
+                                       : "invalid geometry: the electrodes are too close";
         return false;
     }
     const auto start = values.find("--start");
@@ -162,11 +218,12 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         // The stored start, while the options leave it offered.
     } else if (start == values.end()) {
         const auto option = DefaultStartOption(s);
-        if (!option) {
+        if (option) {
+            s.StartOption = *option;
+        } else if (OnlyElectrodes(s) || !CanEmit(s)) {
             error = "no positive electrode to start lines from";
             return false;
         }
-        s.StartOption = *option;
     } else {
         if (!choice("--start", Starts, s.StartOption)) return false;
         if (!StartOptionOffered(s, s.StartOption)) {

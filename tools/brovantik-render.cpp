@@ -107,12 +107,15 @@ int main(int argc, char** argv)
         outcome = TraceMode(mode, scene, surface, noEvents);
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
 
+    // Beside point charges or with lines from every positive body, the
+    // run's lines are more than the start electrode's LineCount.
+    const int32_t lines = OnlyElectrodes(scene) ? scene.LineCount : scene.LineIndex;
     if (request.Stats && request.Preview)
-        std::fprintf(stderr, "lines %d\nseconds %.3f\n", scene.LineCount, seconds.count());
+        std::fprintf(stderr, "lines %d\nseconds %.3f\n", lines, seconds.count());
     else if (request.Stats)
-        std::fprintf(stderr, "lines %d\nsteps %llu\ncontributions %llu\nseconds %.3f\n", scene.LineCount,
+        std::fprintf(stderr, "lines %d\nsteps %llu\ncontributions %llu\nseconds %.3f\n", lines,
                      static_cast<unsigned long long>(outcome.Steps),
-                     static_cast<unsigned long long>(outcome.Steps * ContributionsPerEvaluation(mode)),
+                     static_cast<unsigned long long>(outcome.Steps * ContributionsPerEvaluation(mode, scene)),
                      seconds.count());
     if (IsFault(outcome.Result)) std::fprintf(stderr, "brovantik-render: %s\n", FaultMessage(outcome.Result));
     std::string writeError;
