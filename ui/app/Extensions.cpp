@@ -7,6 +7,7 @@
 #include "AccessSupport.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
+#include "PointChargeRoom.h"
 #include "Projector.h"
 #include "Rooms.h"
 #include "SheetDrag.h"
@@ -28,6 +29,7 @@ void RegisterWindowExtensions()
         rooms->Worksheet = new TWorksheet(form, *rooms->Physics);
         rooms->Drag = new TSheetDrag(form);
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
+        rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
     }});
 }

@@ -16,6 +16,7 @@ class TWorksheet;
 class TSheetDrag;
 class TLiveFieldLines;
 class TProjector;
+class TPointChargeRoom;
 
 struct TRooms final : QObject {
     explicit TRooms(TForm1& form);
@@ -25,6 +26,7 @@ struct TRooms final : QObject {
     TSheetDrag* Drag = nullptr;
     TLiveFieldLines* Live = nullptr;
     TProjector* Projector = nullptr;
+    TPointChargeRoom* Charges = nullptr;
 };
 
 // The rooms of a window made after RegisterWindowExtensions().
