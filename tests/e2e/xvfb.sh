@@ -8,6 +8,8 @@
 # does (apply_zoom): Strg+Plus twice, or "An Bildschirm anpassen" from the
 # Optionen menu; every click then goes to the zoomed place.
 work=$(mktemp -d)
+# The program's settings in a place of this test's own, never the user's.
+export XDG_CONFIG_HOME="$work/config"
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
 cleanup() {
     for pid in $app_pid $extra_pids $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStyleFactory>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,13 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of this run's own, never the user's: the desktop's place and
+    // Qt's own both lie in a folder that goes when the tests end.
+    QTemporaryDir settingsPlace(QDir::tempPath() + QStringLiteral("/brovantik-ui-tests-XXXXXX"));
+    if (!settingsPlace.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", settingsPlace.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsPlace.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsPlace.path());
     QApplication app(argc, argv);
     brovantik::RegisterWindowExtensions();
     // As the program does: Qt's own texts in German.

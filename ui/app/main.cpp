@@ -5,6 +5,8 @@
 #include <QStyleFactory>
 
 #include "Extensions.h"
+#include "RememberedChoices.h"
+#include "Rooms.h"
 #include "GermanQtTexts.h"
 #include "StartupScene.h"
 #include "Unit1.h"
@@ -26,7 +28,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TForm1 form1;
+    auto* remembered = new brovantik::TRememberedChoices(form1, brovantik::RoomsOf(form1));
     if (!command.File.empty()) new brovantik::TStartupScene(form1, QFile::decodeName(command.File.c_str()));
-    form1.ShowMaximizedOnScreen();
+    remembered->ShowWindow();
     return QApplication::exec();
 }

@@ -282,7 +282,7 @@ void TWorksheet::ShowSaveDialog()
         scale->setEnabled(!svg);
     });
     connect(dialog, &QFileDialog::fileSelected, this, [this, scale](const QString& path) {
-        directory_ = QFileInfo(path).absolutePath();
+        UseDirectoryOf(path);
         const int n = scale->currentData().toInt();
         auto save = [this, path, n] {
             WhenNoRun([this, path, n] {
@@ -316,11 +316,33 @@ void TWorksheet::ShowOpenDialog()
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters({QStringLiteral("Bilder mit Szene (*.png *.svg)"), QStringLiteral("Alle Dateien (*)")});
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
-        directory_ = QFileInfo(path).absolutePath();
-        WhenNoRun([this, path] { ShowOpened(OpenScene(path)); });
-    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { OpenChosen(path); });
     dialog->open();
+}
+
+void TWorksheet::OpenFile(const QString& path)
+{
+    if (!Reachable() || RaiseOpenDialog()) return;
+    OpenChosen(path);
+}
+
+void TWorksheet::OpenChosen(const QString& path)
+{
+    UseDirectoryOf(path);
+    WhenNoRun([this, path] {
+        const QString error = OpenScene(path);
+        ShowOpened(error);
+        if (!error.isEmpty()) return;
+        for (const auto& hook : SceneOpened) hook(path);
+    });
+}
+
+void TWorksheet::UseDirectoryOf(const QString& path)
+{
+    const QString directory = QFileInfo(path).absolutePath();
+    if (directory == directory_) return;
+    directory_ = directory;
+    for (const auto& hook : DirectoryChanged) hook();
 }
 
 void TWorksheet::ApplyOpened(const TSceneRecord& record, const QString& error)

@@ -75,6 +75,21 @@ public:
     // The file or print dialog or message now open, if any.
     QDialog* OpenDialog() const;
 
+    // Opens path as choosing it in the open dialog does: its folder becomes
+    // the dialog's, the scene is set and traced or the reason is shown.
+    // Nothing under the intro.
+    void OpenFile(const QString& path);
+    // The folder the file dialogs start in: the one last used.
+    QString Directory() const { return directory_; }
+    void SetDirectory(const QString& directory) { directory_ = directory; }
+    // After the dialogs' folder changed, and after a file's scene has been
+    // set from the open dialog or OpenFile (with the file's path).
+    std::vector<std::function<void()>> DirectoryChanged;
+    std::vector<std::function<void(const QString&)>> SceneOpened;
+
+    // A German message, opened without an event loop of its own.
+    void ShowMessage(const QString& title, const QString& message);
+
 private:
     void CreateActions();
     // Runs action now, or, during a run, ends the run after its current
@@ -91,8 +106,8 @@ private:
     // The open's reason shown, or its scene traced.
     void ShowOpened(const QString& error);
     void ShowPrintDialog();
-    // A German message, opened without an event loop of its own.
-    void ShowMessage(const QString& title, const QString& message);
+    void UseDirectoryOf(const QString& path);
+    void OpenChosen(const QString& path);
     // Traces the restored scene, as Start does, once the menu has closed.
     void StartSoon();
 
