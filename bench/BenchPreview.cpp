@@ -39,14 +39,26 @@ struct TBenchScene {
     TElectrodeKind Right;
     TElectrodeKind Left;
     int32_t UpDown;
+    int32_t PointCharges = 0;
 };
 
+// Point charges of 30 units beside the plates, in two rows above and below
+// them, the signs alternating: the first four stand at the corners of the
+// space between the plates' ends.
 TScene SceneOf(const TBenchScene& b)
 {
     TScene s;
     s.LeftKind = b.Left;
     s.RightKind = b.Right;
     s.Controls.UpDown1Position = b.UpDown;
+    constexpr int32_t Xs[] = {-50, 50, -50, 50, -150, 150, -150, 150, -250, 250, -250, 250};
+    for (int32_t i = 0; i < b.PointCharges; ++i) {
+        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+        c.X = Xs[i];
+        c.Y = (i / 2) % 2 == 0 ? 260 : -260;
+        c.Polarity = i % 2 == 0 ? cpPositive : cpNegative;
+        c.Units = 30;
+    }
     CheckGeometry(s);
     return s;
 }
@@ -86,6 +98,7 @@ int main(int argc, char** argv)
         {"initial", ekPlate, ekPlate, 3}, {"initial dense", ekPlate, ekPlate, 6},
         {"spheres", ekSphere, ekSphere, 3}, {"spheres dense", ekSphere, ekSphere, 6},
         {"mixed", ekSphere, ekPlate, 3},   {"mixed dense", ekSphere, ekPlate, 6},
+        {"initial + 4", ekPlate, ekPlate, 3, 4}, {"initial + 12", ekPlate, ekPlate, 3, 12},
     };
     for (const TBenchScene& b : scenes) {
         TScene scene = SceneOf(b);
@@ -102,7 +115,8 @@ int main(int argc, char** argv)
 
         const double one = PreviewSeconds(prepared, drawn, 1, reps);
         const double two = PreviewSeconds(prepared, drawn, 2, reps);
-        std::printf("%-16s %5d %10.1f %11.2f %11.2f %9.0f %8.0fx %9.0fx\n", b.Name, prepared.LineCount,
+        const int32_t lines = OnlyElectrodes(prepared) ? prepared.LineCount : scene.LineIndex;
+        std::printf("%-16s %5d %10.1f %11.2f %11.2f %9.0f %8.0fx %9.0fx\n", b.Name, lines,
                     1e3 * exact, 1e3 * one, 1e3 * two, 1.0 / two, exact / one, exact / two);
     }
     return 0;

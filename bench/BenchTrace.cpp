@@ -17,7 +17,7 @@
 // bare evaluation is what the tracer costs beyond the field sum: pixel
 // logic, fault checks, the pump hook and the move itself.
 //
-//   bench_trace [--quick] [--reps N] [--only plates|spheres|mixed] [--lines N]
+//   bench_trace [--quick] [--reps N] [--only plates|spheres|mixed|plates12[,…]] [--lines N]
 //
 // --quick is --reps 1. --lines N caps the line count of every run at N (the
 // lines are then spread as for that count), for profilers that slow a run
@@ -137,14 +137,18 @@ struct TBenchScene {
     TTraceMode Mode;
     TElectrodeKind Left;
     TElectrodeKind Right;
+    int32_t PointCharges = 0;
 };
 
-// All three: left at -100, +100 units; right at 100, -100 units; the left
-// inner face starts the lines; density 1, so 40 lines.
+// All: left at -100, +100 units; right at 100, -100 units; the left inner
+// face starts the lines; density 1, so 40 lines. "plates12" adds twelve
+// point charges of 10 units beside the plates, six of each sign; the
+// positive ones add four lines each.
 constexpr TBenchScene Scenes[] = {
     {"plates", tmPlates, ekPlate, ekPlate},
     {"spheres", tmSpheres, ekSphere, ekSphere},
     {"mixed", tmMixed, ekPlate, ekSphere},
+    {"plates12", tmPlates, ekPlate, ekPlate, 12},
 };
 
 // The scene as the Start button hands it to the run operation.
@@ -158,6 +162,14 @@ TScene PreparedScene(const TBenchScene& b)
     s.Controls.UpDown1Position = 3;       // density 1
     CheckGeometry(s);
     s.StartOption = soLeftInner;
+    for (int32_t i = 0; i < b.PointCharges; ++i) {
+        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+        c.X = -250 + 100 * (i % 6);  // in two rows above and below the plates
+        c.Y = i < 6 ? 260 : -260;
+        c.Polarity = i % 2 == 0 ? cpPositive : cpNegative;
+        c.Units = 10;
+    }
+    CheckGeometry(s);
     return s;
 }
 
@@ -199,7 +211,7 @@ TRunTiming TimedRun(const TBenchScene& b, IEventPump& pump, int32_t maxLines)
     }
     t.Steps = outcome.Steps;
     t.Hash = SheetHash(sheet);
-    t.Lines = scene.LineCount;
+    t.Lines = scene.LineIndex;
     return t;
 }
 
@@ -281,7 +293,7 @@ std::string LoadAverage()
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_trace [--quick] [--reps N] [--only plates|spheres|mixed] [--lines N]\n");
+    std::fprintf(stderr, "usage: bench_trace [--quick] [--reps N] [--only plates|spheres|mixed|plates12[,…]] [--lines N]\n");
     return 2;
 }
 
@@ -291,7 +303,7 @@ int main(int argc, char** argv)
 {
     int reps = 3;
     int32_t maxLines = 0;
-    std::string only;
+    std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--quick") {
@@ -303,10 +315,17 @@ int main(int argc, char** argv)
             maxLines = std::atoi(argv[++i]);
             if (maxLines < 1) return Usage();
         } else if (arg == "--only" && i + 1 < argc) {
-            only = argv[++i];
-            bool known = false;
-            for (const TBenchScene& b : Scenes) known = known || only == b.Name;
-            if (!known) return Usage();
+            // One scene, or several separated by commas.
+            const std::string list = argv[++i];
+            for (size_t from = 0; from <= list.size();) {
+                const size_t comma = std::min(list.find(',', from), list.size());
+                const std::string name = list.substr(from, comma - from);
+                bool known = false;
+                for (const TBenchScene& b : Scenes) known = known || name == b.Name;
+                if (!known) return Usage();
+                only.push_back(name);
+                from = comma + 1;
+            }
         } else {
             return Usage();
         }
@@ -315,7 +334,7 @@ int main(int argc, char** argv)
     std::vector<TModeFigures> figures;
     const Clock::time_point benchStart = Clock::now();
     for (const TBenchScene& b : Scenes) {
-        if (!only.empty() && only != b.Name) continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), b.Name) == only.end()) continue;
         TModeFigures f;
         f.Scene = &b;
 
@@ -336,7 +355,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             f.Steps = outcome.Steps;
-            f.Lines = s.LineCount;
+            f.Lines = s.LineIndex;
         }
         const std::vector<TModelPoint>& probes = recorder.Probes();
         f.Probes = probes.size();
@@ -392,6 +411,21 @@ int main(int argc, char** argv)
         std::printf("%-8s %6zu %9.1f %9.1f %8.3f %8.3f %10.1f %10.1f\n", f.Scene->Name, f.Probes,
                     f.BareIndependentNs, f.BareChainedNs, nsStep / f.BareIndependentNs, nsStep / f.BareChainedNs,
                     nsStep - f.BareIndependentNs, nsStep - f.BareChainedNs);
+    }
+    // Per contribution, against the two plates' bare sum: what the point
+    // charges' own line groups and sum cost beyond the floor.
+    const TModeFigures* floor = nullptr;
+    for (const TModeFigures& f : figures)
+        if (f.Scene->Mode == tmPlates && f.Scene->PointCharges == 0) floor = &f;
+    std::printf("\nper contribution, against the bare chained sum of \"plates\" (the floor)\n");
+    std::printf("%-8s %6s %12s %12s %8s\n", "mode", "contr", "run ns/c", "floor ns/c", "ratio");
+    for (const TModeFigures& f : figures) {
+        const double contributions = ContributionsPerEvaluation(f.Scene->Mode) + f.Scene->PointCharges;
+        const double perStep = f.RunSeconds * 1e9 / static_cast<double>(f.Steps) / contributions;
+        const double floorNs = floor ? floor->BareChainedNs / ContributionsPerEvaluation(tmPlates)
+                                     : f.BareChainedNs / contributions;
+        std::printf("%-8s %6.0f %12.3f %12.3f %8.3f\n", f.Scene->Name, contributions, perStep, floorNs,
+                    perStep / floorNs);
     }
     std::printf(
         "\nno-op: TNoEvents (the compiler may inline it); count: a pump that only counts, called through\n"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Field.h"
-#include "ElectrodeKinds.h"
-
 
 #include <cmath>
+
+#include "ElectrodeKinds.h"
 
 namespace brovantik {
 

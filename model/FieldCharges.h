@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 
+#include "ElectrodeKinds.h"
 #include "Scene.h"
 
 namespace brovantik {
@@ -62,7 +63,7 @@ inline bool MixedLeftIsPlate(const TScene& s)
 {
     if (s.StartRightPlate || s.StartLeftSphere) return false;
     if (s.StartLeftPlate || s.StartRightSphere) return true;
-    return s.LeftKind == ekPlate;
+    return IsPlate(s.LeftKind);
 }
 
 // Of a scene whose LeftCharge and RightCharge are set for the mode.

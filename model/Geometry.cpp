@@ -26,7 +26,7 @@ struct TBodyPicture {
 
 TBodyPicture ElectrodePicture(TElectrodeKind kind, int32_t x, int32_t y, int32_t sphereSize)
 {
-    if (kind == ekPlate) return {PlatePictureBox(x, y), false};
+    if (IsPlate(kind)) return {PlatePictureBox(x, y), false};
     return {SpherePictureBox(x, y, sphereSize), true};
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ElectrodeKinds.h"
 #include "Seeding.h"
 
 namespace brovantik {
@@ -37,7 +38,7 @@ TLineSources PlanLineSources(const TScene& s)
             if ((left ? s.LeftPolarity : s.RightPolarity) != cpPositive) continue;
             if (startOption && EmitsThroughStartOption(s, side)) continue;
             const TElectrodeKind kind = left ? s.LeftKind : s.RightKind;
-            add(kind == ekPlate ? lsPlateFace : lsSphere, side, LinesForUnits(s, left ? s.LeftUnits : s.RightUnits));
+            add(IsPlate(kind) ? lsPlateFace : lsSphere, side, LinesForUnits(s, left ? s.LeftUnits : s.RightUnits));
         }
     }
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {

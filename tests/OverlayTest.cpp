@@ -951,5 +951,42 @@ TEST(RendererOverlays, VectorPictureHoldsTheSameOverlaysAsShapes)
     EXPECT_GT(arrows, 20);
 }
 
+// Point charges in the potential, the probe and the equipotentials: a
+// lone charge of 20 units beside two neutral plates weighs 399 * 20, its
+// potential is that over r, and the probe's field is the exact sum's.
+TEST(PointChargeOverlays, PotentialProbeAndEquipotentialsIncludeThem)
+{
+    TScene s;
+    s.LeftPolarity = s.RightPolarity = cpNeutral;
+    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+    c.X = 30;
+    c.Y = -40;
+    c.Units = 20;
+    CheckGeometry(s);
+    EXPECT_NEAR(PotentialAt(s, 30.0, 10.0), 399.0 * 20.0 / 50.0, 1e-9);
+    const TProbeSample probe = SampleProbe(s, 30.0L, 10.0L);
+    ASSERT_TRUE(probe.Valid);
+    EXPECT_NEAR(probe.Strength, 399.0 * 20.0 / 2500.0, 1e-9);
+    EXPECT_GT(probe.Field.Y, 0.0L);  // away from the positive charge
+
+    const TPotentialKey before = PotentialKeyOf(s);
+    s.PointCharges[0].X = 31;
+    EXPECT_FALSE(PotentialKeyOf(s) == before) << "a moved charge needs new equipotentials";
+    s.PointCharges[0].X = 30;
+    s.PointCharges[0].Polarity = cpNegative;
+    EXPECT_FALSE(PotentialKeyOf(s) == before);
+    s.PointCharges[0].Polarity = cpPositive;
+    EXPECT_TRUE(PotentialKeyOf(s) == before);
+
+    TPotentialGrid grid;
+    ComputePotentialGrid(s, grid, 2);
+    EXPECT_TRUE(grid.IsBlocked(370, 380)) << "no contour inside the disc";
+    EXPECT_FALSE(grid.IsBlocked(370, 390));
+    EXPECT_NEAR(grid.At(370, 330), 399.0 * 20.0 / 50.0, 1e-6);
+    TPotentialGrid direct;
+    ComputePotentialGridDirect(ChargeLayoutOf(s), direct);
+    EXPECT_NEAR(direct.At(370, 330), grid.At(370, 330), 1e-9);
+}
+
 }  // namespace
 }  // namespace brovantik
