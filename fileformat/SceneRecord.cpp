@@ -408,6 +408,13 @@ std::string DescribeScene(const TSceneRecord& r)
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
         const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;
         text += std::string("; Start: ") + (left ? "links" : "rechts") + (plate ? (outer ? " außen" : " innen") : "");
+        // With lines from every positive body the other positive electrode
+        // starts lines too, a plate from its inner face.
+        const TPolarity other = left ? r.RightPolarity : r.LeftPolarity;
+        if (r.AllPositive && other == cpPositive) {
+            const bool otherPlate = KindTraits(left ? r.RightKind : r.LeftKind).OuterStart;
+            text += std::string(" und ") + (left ? "rechts" : "links") + (otherPlate ? " innen" : "");
+        }
     }
     static const char* const densities[] = {"0,25", "0,5", "1", "2", "3", "4"};
     if (r.DensityPosition >= 1 && r.DensityPosition <= 6)

@@ -14,6 +14,7 @@
 
 #include "Announcer.h"
 #include "ChargeLabels.h"
+#include "Examples.h"
 #include "FormFixture.h"
 #include "Geometry.h"
 #include "LiveFieldLines.h"
@@ -392,6 +393,29 @@ TEST_F(PointChargeTest, LabelsAreAViewNeverInTheRaster)
     Room().Select(0);
     form->PaintBox1->setFocus();
     EXPECT_EQ(form->PaintBox1->WithOverlays(raster), labelled);
+}
+
+TEST_F(PointChargeTest, TwoEqualSpheresShowBothSpheresLinesAndTheCaptionNamesBothStarts)
+{
+    const TExample* example = nullptr;
+    for (const TExample& e : Examples())
+        if (e.Name == QStringLiteral("Zwei gleichnamige Kugeln")) example = &e;
+    ASSERT_NE(example, nullptr);
+    EXPECT_TRUE(example->Scene.AllPositive);
+    const std::string caption = DescribeScene(example->Scene);
+    EXPECT_NE(caption.find("Start: rechts und links;"), std::string::npos) << caption;
+    ApplyToControls(*form, example->Scene);
+    EXPECT_TRUE(form->Scene().LinesFromEveryPositive);
+    EXPECT_TRUE(Room().EveryPositiveAction()->isChecked());
+    static_cast<QPushButton*>(form->Control(crStart))->click();
+    // Lines leave both spheres: some begin beside each of them.
+    int fromLeft = 0, fromRight = 0;
+    for (const TTracedLine& line : form->Paths().Lines) {
+        if (line.Points.empty()) continue;
+        (line.Points.front().Column < 340 ? fromLeft : fromRight)++;
+    }
+    EXPECT_GT(fromLeft, 5);
+    EXPECT_GT(fromRight, 5);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ void RegisterWindowExtensions()
         rooms->Physics = new TPhysicsOverlays(form);
         rooms->Worksheet = new TWorksheet(form, *rooms->Physics);
         rooms->Drag = new TSheetDrag(form);
-        rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
+        // Before Live, whose entry ends the sheet's menu.
         rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics);
+        rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
     }});
 }
