@@ -255,7 +255,11 @@ private:
     {
         TPointChargeRoom& room = *RoomsOf(form_).Charges;
         const int count = form_.PointChargeCount();
-        const int what = count == 0 ? 0 : Pick(4);
+        // A few charges at most, and one that overlaps goes first: random
+        // places often overlap, and a scene that cannot start starts no runs.
+        int what = count == 0 ? 0 : Pick(4);
+        if (count > 0 && PointChargesOverlap(form_.Scene())) what = 3;
+        if (what == 0 && count >= 4) what = 1;
         auto anywhere = [this] { return std::uniform_int_distribution<int>(0, 679)(random_); };
         if (what == 0) {
             const QPoint at(anywhere(), anywhere());
