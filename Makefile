@@ -12,7 +12,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: all deps configure build run test test-sanitize fuzz-short fuzz monkey bench screenshot install package clean
+.PHONY: all deps configure build run test test-sanitize sanitize-build test-under-load fuzz-short fuzz monkey bench screenshot install package clean
 
 all: build
 
@@ -33,10 +33,21 @@ run: build
 test: build test-sanitize fuzz-short
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
+sanitize-build: deps
 	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVANTIK_SANITIZE=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(SAN_BUILD) && $(SAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite of the normal build as on a busy two-core machine, the
+# kind CI runs on: pinned to two cores (LOAD_CORES) beside two busy loops.
+# Not part of test. LOAD_SANITIZE=1 then runs the sanitizer build's suite
+# the same way.
+LOAD_CORES ?= 0,1
+test-under-load: build $(if $(LOAD_SANITIZE),sanitize-build)
+	sh tools/test-under-load.sh $(LOAD_CORES) $(BUILD)
+	$(if $(LOAD_SANITIZE),sh tools/test-under-load.sh $(LOAD_CORES) $(SAN_BUILD) $(SAN_ENV))
 
 $(FUZZ_BUILD)/resources/fuzz_intro_decoder: deps
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBROVANTIK_FUZZ=ON >/dev/null

@@ -87,8 +87,12 @@ double PreviewSeconds(const TScene& prepared, const TSheet& drawn, int threads, 
 int main(int argc, char** argv)
 {
     int reps = 21;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--reps") reps = std::max(1, std::atoi(argv[i + 1]));
+    bool quick = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--reps" && i + 1 < argc) reps = std::max(1, std::atoi(argv[++i]));
+        // The scenes of the default density only, once each.
+        else if (std::string(argv[i]) == "--quick") quick = true, reps = 1;
+    }
 
     std::printf("bench_preview (%s build, %s charge sums, %d previews per figure)\n", BENCH_BUILD_TYPE,
                 SimdLevelName(BestSimdLevel()), reps);
@@ -101,6 +105,7 @@ int main(int argc, char** argv)
         {"initial + 4", ekPlate, ekPlate, 3, 4}, {"initial + 12", ekPlate, ekPlate, 3, 12},
     };
     for (const TBenchScene& b : scenes) {
+        if (quick && b.UpDown > 3) continue;
         TScene scene = SceneOf(b);
         TSheet drawn;
         DrawScene(scene, drawn);

@@ -219,6 +219,8 @@ void ReportLiveDrag()
                 "release to finished exact picture %.3f s  (right plate at x = %d)\n",
                 static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
                 form.Scene().RightX);
+}
+
 // The same two-plate run at 100 % and 200 %, alternating so that both see
 // the same load of the machine; and the zoom switched during a run: how
 // long until the sheet is painted at its new size.
@@ -276,6 +278,11 @@ int main(int argc, char** argv)
     RegisterWindowExtensions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const int repeats = (argc > 1 && std::strcmp(argv[1], "--quick") == 0) ? 1 : 3;
+    // One run through the window, to see that the benchmark still runs.
+    if (argc > 1 && std::strcmp(argv[1], "--short") == 0) {
+        Report("two plates", TScene{}, [](TForm1&) {}, 1);
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--live") == 0) {
         ReportLiveDrag();
         return 0;

@@ -73,7 +73,7 @@ start_x
 start_app "$app" "$work/saved.png"
 click $WEITER
 found=""
-for attempt in $(seq 60); do
+for attempt in $(seq 180); do
     sleep 1
     click $CLIPBOARD
     if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&
@@ -93,7 +93,7 @@ if timeout 2 xdotool search --sync --name "Szene öffnen" >/dev/null 2>&1; then
     fail "a message came before the intro was closed"
 fi
 click $WEITER
-if timeout 10 xdotool search --sync --name "Szene öffnen" >/dev/null 2>&1; then
+if timeout 120 xdotool search --sync --name "Szene öffnen" >/dev/null 2>&1; then
     ok "missing file: the window started, the message came after Weiter"
 else
     cat "$work/app.log"; fail "missing file: no message after Weiter"

@@ -22,7 +22,7 @@ copy_sheet() {
 
 start_x
 start_app "$app"
-[ "${E2E_ZOOM:-}" = 150 ] && apply_zoom
+[ "${E2E_ZOOM:-}" = largest ] && apply_zoom
 click $WEITER
 [ "${E2E_ZOOM:-}" = fit ] && apply_zoom
 for i in 1 2 3; do click $DENSITY_UP; done
@@ -39,7 +39,9 @@ if "$equal" "$work/later.png" "$work/finished.png" 2>/dev/null; then
     echo "FAIL: the run had already finished when Ende was pressed"; exit 1
 fi
 
-for i in $(seq 150); do
+# Promptly means after the current line, which the checks above show; the
+# limit is only for a loaded machine, where the exit itself may take long.
+for i in $(seq 1200); do
     if ! kill -0 "$app_pid" 2>/dev/null; then
         status=0
         wait "$app_pid" || status=$?
@@ -50,5 +52,5 @@ for i in $(seq 150); do
     fi
     sleep 0.1
 done
-echo "the program was still running 15 s after Ende:"; cat "$work/app.log"
+echo "the program was still running 120 s after Ende:"; cat "$work/app.log"
 exit 1

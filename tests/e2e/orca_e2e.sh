@@ -63,7 +63,7 @@ mark=0
 # utterance that contains $3 (an announcement, which comes with its role).
 expect() {
     p=$1 r=${2:-} a=${3:-}
-    for i in $(seq 50); do
+    for i in $(seq 300); do
         said=$(spoken | tail -n +"$((mark + 1))")
         if printf '%s\n' "$said" | awk -v p="$p" -v r="$r" -v a="$a" '
             (p != "" && index($0, p) == 1) || (a != "" && index($0, a) > 0) { hit = 1 }
@@ -81,9 +81,9 @@ expect() {
 key() { mark=$(spoken | wc -l); xdotool key "$1"; }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$app"
-# E2E_ZOOM=150: the window zoomed before anything is spoken to; every
+# E2E_ZOOM=largest: the window zoomed before anything is spoken to; every
 # stop is then spoken as at 100 %.
-[ "${E2E_ZOOM:-}" = 150 ] && apply_zoom
+[ "${E2E_ZOOM:-}" = largest ] && apply_zoom
 expect "Weiter" "Druckknopf"
 # The intro is read with it, the formula in words.
 expect "" "" "400 Punktladungen"

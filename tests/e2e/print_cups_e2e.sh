@@ -79,13 +79,17 @@ show_log() { echo "--- cupsd error_log (tail)"; tail -n 40 "$work/log/error_log"
 
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for i in $(seq 100); do
+for i in $(seq 300); do
     [ -S "$CUPS_SERVER" ] && lpstat -r >/dev/null 2>&1 && break
     kill -0 "$cupsd_pid" 2>/dev/null || { cat "$work/log/cupsd.out"; show_log; fail "cupsd did not start"; }
     sleep 0.1
 done
 lpstat -r >/dev/null 2>&1 || { cat "$work/log/cupsd.out"; show_log; fail "cupsd does not answer on $CUPS_SERVER"; }
 lpadmin -p "$queue" -v cups-pdf:/ -P "$ppd" -E || { show_log; fail "lpadmin could not make the queue"; }
+# The page reaches cups-pdf as PostScript; drawn by cairo, its letters keep
+# their Unicode names, so the caption can be read back as text (with the
+# default renderers they come back as other code points).
+lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo || { show_log; fail "lpadmin could not set the renderer"; }
 
 # Waits until the queue holds no job that is still to be printed.
 wait_queue_empty() {
@@ -109,15 +113,15 @@ done
 # cups-pdf writes the file under its final name; wait until it is whole.
 for i in $(seq 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.1; done
 pdfinfo "$pdf" | grep -Eq '^Pages: +1$' || { pdfinfo "$pdf"; fail "not exactly one page"; }
-flat() { tr '\n\t' '  ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
-text=$(pdftotext -enc UTF-8 "$pdf" - | flat)
-caption=$(flat <"$work/caption.txt")
-# cups-pdf goes through PostScript, and ghostscript's fonts lose the
-# letters' Unicode names (some come back as other code points, some as
-# spaces): the caption is recognised by its words, one for one.
-words() { wc -w | tr -d ' '; }
-if [ "$(printf '%s' "$text" | words)" != "$(printf '%s' "$caption" | words)" ]; then
-    echo "caption: $caption"; echo "page:    $text"; fail "the caption is not on the page"
+flat() { tr '\n\t\f' '   ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
+# The one letter outside Latin-1, the minus sign (U+2212), comes back from
+# cairo's PostScript as the control code 1; every other letter as itself.
+text=$(pdftotext -enc UTF-8 "$pdf" - | flat | sed "s/$(printf '\001')/−/g")
+# The caption of the example printed (two positive spheres) on the date the
+# client gives, as a reader of the page expects it.
+expected="Links: positive Kugel bei x = −100, y = 0, 100 Ladungseinheiten; Rechts: positive Kugel bei x = 100, y = 0, 100 Ladungseinheiten; Start: rechts; Dichte 1; Graustufen ja; Hintergrund 1; gedruckt am 16.12.2026"
+if [ "$text" != "$expected" ]; then
+    echo "expected: $expected"; echo "page:     $text"; fail "the caption is not on the page"
 fi
 pdftoppm -r 300 -png -singlefile "$pdf" "$work/page"
 "$client" compare "$work/page.png" "$work/picture.png" || fail "the picture on the page differs"

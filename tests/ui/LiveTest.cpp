@@ -14,9 +14,13 @@
 #include "PhysicsOverlays.h"
 #include "SheetDrag.h"
 #include "SheetPointer.h"
+#include "TestClock.h"
 
 namespace brovantik {
 namespace {
+
+// The pause after the last key or slider step before the exact run.
+constexpr auto Rest = std::chrono::milliseconds(200);
 
 // Pixels of an image that are not transparent.
 int OpaquePixels(const QImage& image)
@@ -34,16 +38,23 @@ protected:
     {
         FormTest::SetUp();
         PressWeiter();
-        RoomsOf(*form).Live->SetRestMilliseconds(20);
     }
     TLiveFieldLines& Live() { return *RoomsOf(*form).Live; }
     QImage Shown() const { return SheetImage(form->Sheet()); }
-    // Until the exact run the live mode started has ended.
+    // The change comes to rest; then until the exact run the live mode
+    // started has ended.
     bool WaitForExactRun()
     {
         runs_ = 0;
         form->Hooks.RunEnded.push_back([this](TRunResult) { ++runs_; });
+        clock_.Advance(Rest);
         return QTest::qWaitFor([this] { return runs_ > 0 && !form->Running(); }, 120000);
+    }
+    // Long past every rest, and what it would have started has run.
+    void PassRests()
+    {
+        clock_.Advance(5 * Rest);
+        QCoreApplication::processEvents();
     }
     // The renderer's picture of the window's scene.
     QImage RendererPicture()
@@ -63,6 +74,8 @@ protected:
         return QImage(out).convertToFormat(QImage::Format_RGB32);
     }
 
+    // Time moves on only by the test's hand (and a microsecond a reading).
+    TTestClock clock_;
     int runs_ = 0;
     QTemporaryDir dir_;
 };
@@ -151,11 +164,38 @@ TEST_F(LiveTest, AChangeDuringTheExactRunEndsItAndThePreviewFollows)
         form->ScrollBar2->setValue(150);
         changed = true;
     });
+    clock_.Advance(Rest);  // the exact run of the scene as it is
     // The ended run, then the new one, after which the preview goes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed && !Live().Overlay().Shown() && !form->Running(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed && !form->Running(); }, 120000)) << "the changed run never ended";
+    EXPECT_TRUE(Live().Overlay().Shown()) << "the preview follows the change";
+    ASSERT_TRUE(WaitForExactRun());
+    EXPECT_FALSE(Live().Overlay().Shown());
     EXPECT_EQ(form->Scene().RightX, 150);
     EXPECT_FALSE(form->Scene().AbortRun);
     EXPECT_EQ(Shown(), HeadlessPicture(form->Scene())) << "only the new scene's lines";
+}
+
+// The exact run starts when the last slider step is 200 ms old, not before.
+TEST_F(LiveTest, TheExactRunStartsWhenTheLastStepIsARestOld)
+{
+    Live().SetOn(true);
+    ASSERT_TRUE(WaitForExactRun());
+    const uint64_t rests = Live().Rests();
+    int starts = 0;
+    form->Hooks.RunStarting.push_back([&] { ++starts; });
+    form->ScrollBar6->setValue(60);
+    clock_.Advance(Rest - std::chrono::milliseconds(50));
+    form->ScrollBar6->setValue(70);  // the pause begins again
+    clock_.Advance(Rest - std::chrono::milliseconds(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Live().Rests(), rests);
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(Live().Overlay().Shown());
+    clock_.Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(Live().Rests(), rests + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts == 1 && !form->Running(); }, 120000)) << "no exact run after the rest";
+    EXPECT_FALSE(Live().Overlay().Shown());
+    EXPECT_EQ(Shown(), HeadlessPicture(form->Scene()));
 }
 
 TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
@@ -166,14 +206,17 @@ TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
     ASSERT_TRUE(WaitForExactRun());
     const QPoint grip = CentreOf(form->Scene(), false);
     QWidget* sheet = form->PaintBox1;
+    // To x = 1, beyond the reach of the mirror place x = 5, which is allowed.
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
-    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-98, 0)));
+    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-99, 0)));
     Live().WaitForPreview();
     EXPECT_FALSE(form->Button1->isEnabled());
     EXPECT_EQ(OpaquePixels(Live().Overlay().Image()), 0);
-    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-98, 0)));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-99, 0)));
     runs_ = 0;
-    QTest::qWait(100);  // five rest intervals
+    const uint64_t rests = Live().Rests();
+    PassRests();
+    EXPECT_EQ(Live().Rests(), rests) << "the release was the rest; nothing waits to come to rest after it";
     EXPECT_EQ(runs_, 0);
     EXPECT_FALSE(form->Running());
     EXPECT_TRUE(form->Paths().Empty());
@@ -184,10 +227,20 @@ TEST_F(LiveTest, AbbrechenEndsTheLivePictureUntilTheNextChange)
     Live().SetOn(true);
     DuringRun(2, [&] { form->Button3->click(); });
     ASSERT_TRUE(WaitForExactRun());
-    QTest::qWait(100);
+    PassRests();
     EXPECT_FALSE(form->Running());
     EXPECT_FALSE(Live().Overlay().Shown());
     EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount);
+
+    // The next change brings the live picture back: a preview, then the
+    // exact run of the new scene to its end.
+    const uint64_t previews = Live().PreviewsShown();
+    form->ScrollBar2->setValue(110);
+    ASSERT_TRUE(WaitForExactRun());
+    EXPECT_GT(Live().PreviewsShown(), previews);
+    EXPECT_EQ(form->Scene().RightX, 110);
+    EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
 }
 
 TEST_F(LiveTest, OffNothingFollowsAChange)
@@ -198,7 +251,7 @@ TEST_F(LiveTest, OffNothingFollowsAChange)
     const QPoint grip = CentreOf(form->Scene(), false);
     MouseDrag(*form, grip, {grip + QPoint(-10, 0)});
     form->ScrollBar6->setValue(50);
-    QTest::qWait(100);
+    PassRests();
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(Live().Overlay().Shown());
     EXPECT_EQ(Live().PreviewsShown(), 0u);

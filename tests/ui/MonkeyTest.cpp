@@ -52,11 +52,26 @@ TSceneRecord FaultingScene()
     return scene;
 }
 
+// What a monkey leans towards. Balanced is the default; the others find
+// what it reaches rarely: many actions packed inside runs, or mostly the
+// electrodes' own controls (kinds, polarities, charges, drags).
+enum class TMonkeyShape { Balanced, InsideRuns, Electrodes };
+
+// Changes the monkey made inside runs, by kind.
+struct TInRunChanges {
+    int Polarity = 0;
+    int Kind = 0;
+    int Charge = 0;
+};
+
 class Monkey {
 public:
     // The injection points get a generator of their own: what the monkey
     // does at rest never shifts where it acts inside a run.
-    Monkey(TForm1& form, uint64_t seed) : form_(form), random_(seed), schedule_(seed ^ 0x9E3779B97F4A7C15ull) {}
+    Monkey(TForm1& form, uint64_t seed, TMonkeyShape shape = TMonkeyShape::Balanced)
+        : form_(form), random_(seed), schedule_(seed ^ 0x9E3779B97F4A7C15ull), shape_(shape)
+    {
+    }
 
     // One action a user could take now: only what is visible and enabled,
     // and only "Weiter" while the intro panel covers the window.
@@ -64,6 +79,10 @@ public:
     {
         if (form_.Panel11->isVisible()) {
             Click(form_.Button9, "Weiter");
+            return;
+        }
+        if (shape_ == TMonkeyShape::Electrodes && Pick(2)) {
+            ElectrodeControl();
             return;
         }
         switch (Pick(14)) {
@@ -122,13 +141,20 @@ public:
             return true;
         }
         ++injected_;
+        const TScene before = form_.Scene();
         Act();
+        const TScene& after = form_.Scene();
+        changes_.Polarity += before.LeftPolarity != after.LeftPolarity || before.RightPolarity != after.RightPolarity;
+        changes_.Kind += before.LeftKind != after.LeftKind || before.RightKind != after.RightKind;
+        changes_.Charge += form_.ScrollBar5->value() != before.Controls.ScrollBar5Position ||
+                           form_.ScrollBar6->value() != before.Controls.ScrollBar6Position;
         return true;
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
 
     uint64_t Injected() const { return injected_; }
+    const TInRunChanges& InRunChanges() const { return changes_; }
     // Everything the monkey did, in order, so two runs of a seed compare.
     const std::vector<std::string>& Log() const { return log_; }
 
@@ -140,7 +166,7 @@ private:
     // spread over many lines, whatever the trace mode's step length.
     int64_t NextGap()
     {
-        const int octave = std::uniform_int_distribution<int>(2, 14)(schedule_);
+        const int octave = std::uniform_int_distribution<int>(2, shape_ == TMonkeyShape::InsideRuns ? 9 : 14)(schedule_);
         return std::uniform_int_distribution<int64_t>(1, int64_t{1} << octave)(schedule_);
     }
 
@@ -302,6 +328,30 @@ private:
         }
     }
 
+    // A kind, a polarity, a charge or a drag: what changes the electrodes.
+    void ElectrodeControl()
+    {
+        QRadioButton* radios[] = {form_.RadioButton1,  form_.RadioButton2,  form_.RadioButton3,
+                                  form_.RadioButton4,  form_.RadioButton5,  form_.RadioButton6,
+                                  form_.RadioButton11, form_.RadioButton12, form_.RadioButton13,
+                                  form_.RadioButton14};
+        const int what = Pick(4);
+        if (what < 2) {
+            const int index = Pick(10);
+            QRadioButton* b = radios[index];
+            if (!b->isVisibleTo(&form_)) return;
+            Note("electrode radio " + std::to_string(index));
+            b->click();
+        } else if (what == 2) {
+            QScrollBar* bar = Pick(2) ? form_.ScrollBar5 : form_.ScrollBar6;
+            if (!bar->isVisibleTo(&form_)) return;
+            bar->setValue(std::uniform_int_distribution<int>(bar->minimum(), bar->maximum())(random_));
+            Note("charge at " + std::to_string(bar->value()));
+        } else {
+            DragOnSheet();
+        }
+    }
+
     void ClickUpDown()
     {
         const bool down = Pick(2);
@@ -312,6 +362,8 @@ private:
     TForm1& form_;
     std::mt19937_64 random_;
     std::mt19937_64 schedule_;
+    TMonkeyShape shape_;
+    TInRunChanges changes_;
     int64_t untilInjection_ = 0;
     int injectionsThisRun_ = 0;
     uint64_t injected_ = 0;
@@ -382,16 +434,17 @@ struct TMonkeyRun {
     int FaultRuns = 0;
     uint64_t Injected = 0;
     int FaultBoxes = 0;
+    TInRunChanges InRun;
     std::vector<std::string> Log;
 };
 
 // actions actions at rest on form, starting a run now and then, the rules
 // checked after each; stops at the first broken rule.
-TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions)
+TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions, TMonkeyShape shape = TMonkeyShape::Balanced)
 {
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    Monkey monkey(form, seed);
+    Monkey monkey(form, seed, shape);
     TMonkeyRun run;
 
     // A fault ends a run with a message box; the monkey reads and closes it.
@@ -429,6 +482,7 @@ TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions)
     }
     form.Hooks.StepPacer = pacer;
     run.Injected = monkey.Injected();
+    run.InRun = monkey.InRunChanges();
     run.Log = monkey.Log();
     return run;
 }
@@ -458,6 +512,55 @@ TEST_F(FormTest, MonkeyKeepsTheRules)
     EXPECT_GT(run.FaultRuns, 0);
     EXPECT_GE(run.FaultBoxes, run.FaultRuns);
 }
+
+// Three seeds of three shapes. A seed replays exactly, so each has floors
+// of its own, set a little under what it was measured to do: a change that
+// keeps the monkey from what it used to reach (runs, actions inside them,
+// a fault, polarities, kinds and charges changed during a run) fails here
+// instead of passing with nothing tested.
+struct TMonkeySeed {
+    const char* Name;
+    uint64_t Seed;
+    TMonkeyShape Shape;
+    uint64_t Actions;
+    int Runs;
+    uint64_t Injected;
+    int FaultRuns;
+    TInRunChanges InRun;
+};
+
+const TMonkeySeed MonkeySeeds[] = {
+    // measured: 5 runs (1 faulting), 41 actions inside runs; 1 polarity, 0 kinds, 3 charges changed in runs
+    {"balanced", 31, TMonkeyShape::Balanced, 1000, 4, 33, 1, {1, 0, 2}},
+    // measured: 16 runs (3 faulting), 97 actions inside runs; 3 polarities, 2 kinds, 3 charges
+    {"inside_runs", 4242, TMonkeyShape::InsideRuns, 800, 13, 78, 2, {2, 1, 2}},
+    // measured: 19 runs (4 faulting), 131 actions inside runs; 13 polarities, 5 kinds, 11 charges
+    {"electrodes", 90210, TMonkeyShape::Electrodes, 1000, 15, 105, 3, {10, 4, 9}},
+};
+
+class MonkeySeedTest : public FormTest, public ::testing::WithParamInterface<TMonkeySeed> {};
+
+TEST_P(MonkeySeedTest, KeepsTheRulesAndReachesWhatItReached)
+{
+    const TMonkeySeed& c = GetParam();
+    SCOPED_TRACE(SeedTrace(c.Seed));
+    const TMonkeyRun run = RunMonkey(*form, c.Seed, c.Actions, c.Shape);
+    std::printf("monkey %s: %d runs (%d faulting), %llu actions inside runs, in runs %d polarities, %d kinds, "
+                "%d charges changed\n",
+                c.Name, run.Runs, run.FaultRuns, static_cast<unsigned long long>(run.Injected), run.InRun.Polarity,
+                run.InRun.Kind, run.InRun.Charge);
+    if (HasFailure()) return;
+    EXPECT_GE(run.Runs, c.Runs);
+    EXPECT_GE(run.Injected, c.Injected);
+    EXPECT_GE(run.FaultRuns, c.FaultRuns);
+    EXPECT_GE(run.FaultBoxes, run.FaultRuns);
+    EXPECT_GE(run.InRun.Polarity, c.InRun.Polarity);
+    EXPECT_GE(run.InRun.Kind, c.InRun.Kind);
+    EXPECT_GE(run.InRun.Charge, c.InRun.Charge);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::ValuesIn(MonkeySeeds),
+                         [](const ::testing::TestParamInfo<TMonkeySeed>& info) { return std::string(info.param.Name); });
 
 // The same seed, the same actions: a failure the monkey finds can be
 // replayed. Short, but with runs, actions inside them and a fault.

@@ -28,12 +28,12 @@
 #include "SheetView.h"
 #include "SlowMotion.h"
 #include "StartRules.h"
+#include "TestClock.h"
 
 namespace brovantik {
 namespace {
 
-// Fast enough for a test run of a few seconds, slow enough that the pacer
-// holds every mode back.
+// Slow enough that the pacer holds every mode back on the test's clock.
 constexpr double TestPace = 3000.0;
 
 bool SameRaster(const TSheet& a, const QImage& b)
@@ -51,6 +51,8 @@ struct TSceneCase {
 
 class PhysicsOverlaysTest : public FormTest, public ::testing::WithParamInterface<TSceneCase> {
 protected:
+    // A step in no time; the run goes on by slow motion's waits.
+    TTestClock clock_{std::chrono::nanoseconds(1)};
     TPhysicsOverlays& Physics() { return *RoomsOf(*form).Physics; }
 
     void SmallScene(const TSceneCase& c, TScene& headless)
@@ -125,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, PhysicsOverlaysTest,
 
 class SlowMotionTest : public FormTest {
 protected:
+    // A step in no time; the run goes on by slow motion's waits.
+    TTestClock clock_{std::chrono::nanoseconds(1)};
     void SetUp() override
     {
         FormTest::SetUp();
@@ -172,6 +176,64 @@ TEST_F(SlowMotionTest, ControlsEndTheRunAfterTheCurrentLine)
         EXPECT_LT(fromField, 1e-6);
         if (form->Panel11->isVisible()) form->Button9->click();
     }
+}
+
+// How far the pen travels along each line of a run, as slow motion
+// measures it: from step to step, afresh with every line.
+class TTravelRecorder final : public IEventPump {
+public:
+    explicit TTravelRecorder(const TScene& scene) : scene_(scene) {}
+    bool PumpEvents() override
+    {
+        const double x = static_cast<double>(scene_.Probe.X);
+        const double y = static_cast<double>(scene_.Probe.Y);
+        if (scene_.LineIndex != line_) {
+            line_ = scene_.LineIndex;
+            ++Lines;
+        } else {
+            Travelled += std::hypot(x - lastX_, y - lastY_);
+        }
+        lastX_ = x;
+        lastY_ = y;
+        return false;
+    }
+    double Travelled = 0.0;
+    int Lines = 0;
+
+private:
+    const TScene& scene_;
+    int32_t line_ = -1;
+    double lastX_ = 0.0;
+    double lastY_ = 0.0;
+};
+
+// On a machine that traces in almost no time, a run in slow motion takes exactly
+// the length of its lines at the pace, less what is too short to wait for.
+TEST_F(SlowMotionTest, ARunTakesTheLengthOfItsLinesAtThePace)
+{
+    TScene scene = form->Scene();
+    PrepareRun(scene);
+    TSheet sheet;
+    DrawScene(scene, sheet);
+    TTravelRecorder travel(scene);
+    TraceMode(ModeForKinds(scene), scene, sheet, travel);
+    ASSERT_GT(travel.Travelled, 1000.0);
+
+    TPaceClock::TimePoint started;
+    TPaceClock::TimePoint ended;
+    form->Hooks.RunStarting.push_back([&] { started = clock_.Now(); });
+    form->Hooks.RunEnded.push_back([&](TRunResult) { ended = clock_.Now(); });
+    const uint64_t waitsBefore = RoomsOf(*form).Physics->SlowMotion().Waits();
+    form->Button1->click();
+    ASSERT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(SheetImage(form->Sheet()), SheetImage(sheet)) << "not the run that was measured";
+
+    const double seconds = std::chrono::duration<double>(ended - started).count();
+    const double atPace = travel.Travelled / TestPace;
+    // Each line may end up to two milliseconds ahead, too little to wait for.
+    EXPECT_GE(seconds, atPace - travel.Lines * 0.002);
+    EXPECT_LE(seconds, atPace + 0.01);
+    EXPECT_GT(RoomsOf(*form).Physics->SlowMotion().Waits(), waitsBefore + static_cast<uint64_t>(atPace / 0.01));
 }
 
 TEST_F(SlowMotionTest, ForceArrowShrinksWithTheForce)

@@ -29,10 +29,11 @@ namespace {
 
 // The program's start: the window, its remembered choices, shown.
 struct TStart {
-    explicit TStart(const QString& settingsFile)
-        : Form(std::make_unique<TForm1>()),
-          Remembered(new TRememberedChoices(*Form, RoomsOf(*Form), settingsFile))
+    explicit TStart(const QString& settingsFile) : Form(std::make_unique<TForm1>())
     {
+        // A 4K screen, where every zoom step fits and none is refused.
+        RoomsOf(*Form).Projector->SetAvailableArea([] { return QSize(3840, 2160); });
+        Remembered = new TRememberedChoices(*Form, RoomsOf(*Form), settingsFile);
         Remembered->ShowWindow();
         Settle();
     }
@@ -44,7 +45,7 @@ struct TStart {
     }
 
     std::unique_ptr<TForm1> Form;
-    TRememberedChoices* Remembered;
+    TRememberedChoices* Remembered = nullptr;
 };
 
 // Where every control of the window lies, and the window's own size.
@@ -128,6 +129,7 @@ TEST_P(RoundTrip, ASecondStartComesBackAsTheFirstWasLeft)
         ASSERT_FALSE(first.Form->Running());
         firstLayout = Layout(*first.Form);
         firstZoom = first.Form->Zoom();
+        if (c.zoom > 0) EXPECT_EQ(firstZoom, c.zoom);
         first.Form->close();
     }
 

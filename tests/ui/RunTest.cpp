@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs started from the window, and the controls that act on a run in
 // progress from within its event handling.
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -112,6 +114,62 @@ TEST_F(FormTest, WeiterWithStartDisabledKeepsThePicture)
     ASSERT_TRUE(HasTracedPixels(form->Sheet()));
     form->Button9->click();
     EXPECT_TRUE(SheetImage(form->Sheet()) == before);
+}
+
+// A polarity, a kind or a charge changed inside a run applies the Start
+// rule there and then: once the run is over, Start is on exactly when the
+// scene allows it, with the reason while it is off.
+struct TDuringRunCase {
+    const char* Name;
+    std::function<void(TForm1&)> Before;
+    std::function<void(TForm1&)> During;
+    bool StartAfter;
+    const char* Reason;
+};
+
+TEST_F(FormTest, ChangesDuringARunDecideStartAfterIt)
+{
+    const TDuringRunCase cases[] = {
+        {"left plate negative", [](TForm1&) {}, [](TForm1& f) { f.RadioButton2->click(); }, false,
+         "Keine Elektrode ist positiv."},
+        {"left neutral, right positive", [](TForm1&) {},
+         [](TForm1& f) {
+             f.RadioButton3->click();
+             f.RadioButton4->click();
+         },
+         true, ""},
+        // Plates 15 apart; a sphere there touches the plate.
+        {"left plate becomes a sphere",
+         [](TForm1& f) {
+             f.ScrollBar1->setValue(195);
+             f.ScrollBar2->setValue(10);
+         },
+         [](TForm1& f) { f.RadioButton12->click(); }, false, "Die Elektroden überlappen."},
+        {"left charge", [](TForm1&) {}, [](TForm1& f) { f.ScrollBar5->setValue(30); }, true, ""},
+    };
+    for (const TDuringRunCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        PressWeiter();
+        LowDensity(*form);
+        c.Before(*form);
+        ASSERT_TRUE(form->Button1->isEnabled());
+        bool changedDuringRun = false;
+        DuringRun(1, [&] {
+            changedDuringRun = form->Running();
+            c.During(*form);
+        });
+        form->Button1->click();
+        ASSERT_TRUE(changedDuringRun) << "the change never came during the run";
+        EXPECT_FALSE(form->Running());
+        EXPECT_EQ(form->Button1->isEnabled(), c.StartAfter);
+        EXPECT_EQ(form->Button1->isEnabled(), StartAllowed(form->Scene()));
+        EXPECT_EQ(form->Button1->toolTip(), QString::fromUtf8(c.Reason));
+    }
+    // The charge of the last case counts from the next run on.
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("30"));
+    form->Button1->click();
+    EXPECT_EQ(form->Scene().LeftUnits, 30);
 }
 
 TEST_F(FormTest, StartDuringRunIsIgnored)

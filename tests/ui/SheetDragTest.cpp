@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Taking hold of an electrode on the sheet: it moves as its sliders would.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include <QCursor>
@@ -11,6 +13,7 @@
 #include "PhysicsOverlays.h"
 #include "SheetDrag.h"
 #include "SheetPointer.h"
+#include "SliderCoordinates.h"
 
 namespace brovantik {
 namespace {
@@ -109,10 +112,11 @@ TEST_F(SheetDragTest, TheFirstMovementTakesHoldAndAPressAloneChangesNothing)
     EXPECT_EQ(Shown(), traced);
     EXPECT_FALSE(form->Paths().Empty());
 
-    MouseDrag(*form, grip, {grip + QPoint(1, 0)});
+    // Beyond the reach of the mirror place x = 100, which would hold it.
+    MouseDrag(*form, grip, {grip + QPoint(5, 0)});
     EXPECT_GT(form->Sheet().Clears(), clears) << "taking hold clears the picture";
     EXPECT_TRUE(form->Paths().Empty());
-    EXPECT_EQ(form->ScrollBar2->value(), 101);
+    EXPECT_EQ(form->ScrollBar2->value(), 105);
 }
 
 TEST_F(SheetDragTest, StaysWithinTheSlidersRanges)
@@ -168,9 +172,10 @@ TEST_F(SheetDragTest, InvalidGeometryDuringADragDisablesStart)
     EXPECT_FALSE(form->Button1->isEnabled());
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-50, 0)));
     EXPECT_TRUE(form->Button1->isEnabled());
-    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-97, 0)));
-    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-97, 0)));
-    EXPECT_EQ(form->Scene().RightX, 3);
+    // x = 1 lies beyond the reach of the mirror place x = 5.
+    QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-99, 0)));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-99, 0)));
+    EXPECT_EQ(form->Scene().RightX, 1);
     EXPECT_TRUE(form->Scene().GeometryInvalid);
     EXPECT_FALSE(form->Button1->isEnabled());
 }
@@ -292,10 +297,101 @@ TEST_F(SheetDragTest, AFingerDragsAsTheMouseDoes)
     EXPECT_EQ(form->ScrollBar3->value(), byMouse.ScrollBar3->value());
     EXPECT_EQ(Shown(), SheetImage(byMouse.Sheet()));
     EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
-    // A finger takes hold a little farther from a picture than the mouse.
-    const QPoint beside(236 + 35 - TSheetDrag::TouchMargin, 300);
-    TouchDrag(*form, beside, {beside + QPoint(-5, 0)});
-    EXPECT_EQ(form->ScrollBar1->value(), 130);
+    // A finger takes hold a little farther from a picture than the mouse:
+    // ten pixels to the left of the plate's box (now from column 271), not
+    // fourteen; the mouse not at ten.
+    const QPoint ten(271 - 10, 300), fourteen(271 - 14, 300);
+    MouseDrag(*form, ten, {ten + QPoint(-5, 0)});
+    EXPECT_EQ(form->ScrollBar1->value(), 135) << "the mouse took hold ten pixels beside";
+    TouchDrag(*form, fourteen, {fourteen + QPoint(-5, 0)});
+    EXPECT_EQ(form->ScrollBar1->value(), 135) << "a finger took hold fourteen pixels beside";
+    TouchDrag(*form, ten, {ten + QPoint(-5, 0)});
+    EXPECT_EQ(form->ScrollBar1->value(), 130) << "a finger did not take hold ten pixels beside";
+}
+
+// A drag with the mouse, Umschalt held or not; before the release, the
+// guide lines shown are handed to during.
+void DragWith(TForm1& form, Qt::KeyboardModifiers modifiers, QPoint from, QPoint to,
+              const std::function<void()>& during)
+{
+    QWidget* sheet = form.PaintBox1;
+    auto send = [&](QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF at(ViewPointOf(form, pixel));
+        QMouseEvent event(type, at, sheet->mapToGlobal(at), button, buttons, modifiers);
+        QApplication::sendEvent(sheet, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    during();
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+struct TSnapCase {
+    const char* Name;
+    bool LeftSphere;
+    int OtherX, OtherY;    // the left electrode, placed by its sliders
+    int Dx, Dy;            // the right one dragged from (100, 0) by Dx, Dy (y upwards)
+    bool Shift;
+    int X, Y;              // where it ends
+    int GuideRow;          // sheet row of the height guide, -1: none
+    bool GuideColumns;     // the mirror guide
+};
+
+const TSnapCase SnapCases[] = {
+    {"near 0 snaps to 0", false, -100, 0, 7, 0, false, 107, 0, 340, false},
+    {"3 above 0 snaps to 0", false, -100, 0, 9, 3, false, 109, 0, 340, false},
+    {"4 above 0 stays", false, -100, 0, 9, 4, false, 109, 4, -1, false},
+    {"3 below 0 snaps to 0", false, -100, 0, 9, -3, false, 109, 0, 340, false},
+    {"near the other's height", false, -100, 50, 10, 52, false, 110, 50, 290, false},
+    {"below the other's height", false, -100, 50, 10, 48, false, 110, 50, 290, false},
+    {"mirror x", false, -80, 20, -18, -10, false, 80, -10, -1, true},
+    {"4 beside the mirror x stays", false, -80, 20, -24, -10, false, 76, -10, -1, false},
+    {"3 beside the mirror x snaps", false, -80, 20, -17, -10, false, 80, -10, -1, true},
+    {"mirror x and the sphere's height", true, -60, 70, -38, 68, false, 60, 70, 270, true},
+    {"Umschalt drags freely", false, -100, 0, 7, 2, true, 107, 2, -1, false},
+    {"Umschalt, mirror x freely", false, -80, 20, -18, 21, true, 82, 21, -1, false},
+};
+
+TEST_F(SheetDragTest, DragsSnapToStraightPlacesAndUmschaltDragsFreely)
+{
+    for (const TSnapCase& c : SnapCases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        if (c.LeftSphere) form->RadioButton12->click();
+        form->ScrollBar1->setValue(SliderForCoordinate(psLeftX, c.OtherX));
+        form->ScrollBar3->setValue(SliderForCoordinate(psLeftY, c.OtherY));
+        const QPoint grip = CentreOf(form->Scene(), false) + QPoint(1, -2);
+        std::optional<TSnapGuide::TLines> guide;
+        QImage view;
+        DragWith(*form, c.Shift ? Qt::ShiftModifier : Qt::NoModifier, grip, grip + QPoint(c.Dx, -c.Dy), [&] {
+            guide = RoomsOf(*form).Drag->Guide().Lines();
+            view = form->PaintBox1->grab().toImage();
+        });
+        const TScene& s = form->Scene();
+        EXPECT_EQ(s.RightX, c.X);
+        EXPECT_EQ(s.RightY, c.Y);
+        EXPECT_EQ(s.LeftX, c.OtherX);
+        EXPECT_EQ(s.LeftY, c.OtherY);
+        ASSERT_TRUE(guide);
+        EXPECT_EQ(guide->Row.value_or(-1), c.GuideRow);
+        EXPECT_EQ(guide->Columns.has_value(), c.GuideColumns);
+        if (c.GuideColumns) {
+            EXPECT_EQ(*guide->Columns, std::make_pair(c.X + 340, c.OtherX + 340));
+        }
+        if (c.GuideRow >= 0) {
+            // The line shows on the screen, left of both electrodes.
+            const QRgb seen = view.pixel(static_cast<int>(20 * form->PaintBox1->ScaleX()), c.GuideRow);
+            EXPECT_NE(QColor(seen), QColor(255, 255, 255)) << "no guide line on the screen";
+        }
+        // Gone at the release, and never in the sheet: the raster is the
+        // scene's own drawing, and so is the clipboard's picture.
+        EXPECT_FALSE(RoomsOf(*form).Drag->Guide().Shown());
+        TSheet drawn;
+        DrawScene(s, drawn);
+        EXPECT_EQ(Shown(), SheetImage(drawn));
+        EXPECT_EQ(form->PaintBox1->WithOverlays(SheetImage(form->Sheet())), SheetImage(drawn));
+    }
 }
 
 }  // namespace

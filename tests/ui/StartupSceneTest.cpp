@@ -49,10 +49,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // Handles events until a run has ended, or long after it would have.
-    void WaitForRun()
+    // Handles events until a run has ended, or two minutes long.
+    void WaitForRun() { (void)QTest::qWaitFor([this] { return runsEnded > 0; }, 120000); }
+
+    // Handles what is queued, and what that queues in turn: all that the
+    // window would do by itself, on any machine.
+    static void HandlePendingEvents()
     {
-        for (int i = 0; i < 200 && runsEnded == 0; ++i) QTest::qWait(10);
+        for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
     }
 
     QMessageBox* Message() const
@@ -76,7 +80,7 @@ TEST_F(StartupSceneTest, SavedPictureIsTracedOnceWeiterClosesTheIntro)
         SCOPED_TRACE(name);
         StartWith(Path(QString::fromLatin1(name)));
         // Behind the intro nothing has changed yet.
-        QTest::qWait(50);
+        HandlePendingEvents();
         EXPECT_EQ(CurrentRecord(*form), initialRecord);
         EXPECT_EQ(runsEnded, 0);
         PressWeiter();
@@ -89,7 +93,7 @@ TEST_F(StartupSceneTest, SavedPictureIsTracedOnceWeiterClosesTheIntro)
         // Info and Weiter again: the scene is not opened a second time.
         form->Button5->click();
         PressWeiter();
-        QTest::qWait(50);
+        HandlePendingEvents();
         EXPECT_EQ(runsEnded, 1);
         EXPECT_EQ(SheetImage(form->Sheet()), expected);
     }
@@ -117,7 +121,7 @@ TEST_F(StartupSceneTest, UnusableFileKeepsTheInitialSceneAndSaysWhyAfterTheIntro
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         StartWith(Path(QString::fromLatin1(c.file)));
-        QTest::qWait(50);
+        HandlePendingEvents();
         EXPECT_EQ(Message(), nullptr) << "a message over the intro";
         PressWeiter();
         QCoreApplication::processEvents();

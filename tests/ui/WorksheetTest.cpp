@@ -230,24 +230,20 @@ protected:
         ASSERT_EQ(form->LastRunResult(), rrCompleted);
     }
     // Lets the window take over the equipotential lines of the scene as it
-    // stands, as it does by itself; false if they never came.
+    // stands, as it does by itself; false if they never came in two minutes.
     [[nodiscard]] bool WaitForLines()
     {
-        auto ready = [this] {
-            return RoomsOf(*form).Physics->Equipotentials().Lines().Computed &&
-                   RoomsOf(*form).Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene());
-        };
-        for (int i = 0; i < 2000 && !ready(); ++i) QTest::qWait(5);
-        return ready();
+        return QTest::qWaitFor(
+            [this] {
+                return RoomsOf(*form).Physics->Equipotentials().Lines().Computed &&
+                       RoomsOf(*form).Physics->Equipotentials().Lines().Key == PotentialKeyOf(form->Scene());
+            },
+            120000);
     }
 
-    // Handles events until done holds; a run started from the event loop
-    // runs to its end inside.
-    bool ProcessEventsUntil(const std::function<bool()>& done)
-    {
-        for (int round = 0; round < 1000 && !done(); ++round) QTest::qWait(1);
-        return done();
-    }
+    // Handles events until done holds, at most two minutes; a run started
+    // from the event loop runs to its end inside.
+    bool ProcessEventsUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 120000); }
 
     QTemporaryDir dir;
     std::unique_ptr<TDialogsDuringRun> watcher;

@@ -28,6 +28,13 @@ namespace {
 
 class ZoomTest : public FormTest {
 protected:
+    // A screen on which every step fits, unless a test gives another.
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        RoomsOf(*form).Projector->SetAvailableArea([] { return QSize(4000, 3000); });
+    }
+
     struct TRow {
         const char* Name;
         QWidget* Control;

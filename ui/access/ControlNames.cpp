@@ -100,6 +100,10 @@ void UpdateAccessibleTexts(TForm1& form)
     form.Control(crRightY)->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.RightY));
     form.Control(crLeftUnits)->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.UnitsSlider(sdLeft)->value()));
     form.Control(crRightUnits)->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.UnitsSlider(sdRight)->value()));
+    // While Start is off, a screen reader says why, in its tooltip's words.
+    const QString offReason = form.StartOffReason();
+    form.Control(crStart)->setAccessibleDescription(offReason.isEmpty() ? QStringLiteral("Feldlinien zeichnen")
+                                                                        : offReason);
 }
 
 }  // namespace brovantik

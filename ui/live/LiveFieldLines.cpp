@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 
 #include "PhysicsOverlays.h"
 #include "PreviewThread.h"
@@ -37,13 +38,11 @@ TLiveFieldLines::TKey KeyOf(const TScene& s)
 }  // namespace
 
 TLiveFieldLines::TLiveFieldLines(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics)
-    : QObject(&form), form_(form), drag_(drag), physics_(physics),
+    : QObject(&form), form_(form), drag_(drag), physics_(physics), rest_([this] { AtRest(); }),
       thread_(std::make_unique<TPreviewThread>(
           [this] { QMetaObject::invokeMethod(this, [this] { TakePreview(); }, Qt::QueuedConnection); }))
 {
-    rest_.setSingleShot(true);
-    rest_.setInterval(RestMilliseconds);
-    connect(&rest_, &QTimer::timeout, this, [this] { AtRest(); });
+    rest_.SetInterval(std::chrono::milliseconds(RestMilliseconds));
     form.PaintBox1->AddOverlay(&overlay_);
     AddToMenus();
     AttachHooks();
@@ -81,7 +80,7 @@ void TLiveFieldLines::AttachHooks()
     form_.Hooks.SceneChanged.push_back([this] { SceneChanged(); });
     form_.Hooks.RunStarting.push_back([this] { RunStarting(); });
     form_.Hooks.RunEnded.push_back([this](TRunResult result) { RunEnded(result); });
-    drag_.Moving.push_back([this] { rest_.stop(); });
+    drag_.Moving.push_back([this] { rest_.Stop(); });
     drag_.Released.push_back([this] { AtRest(); });
 }
 
@@ -98,7 +97,7 @@ void TLiveFieldLines::Toggled(bool on)
         SceneChanged();
         return;
     }
-    rest_.stop();
+    rest_.Stop();
     startWhenRunEnds_ = false;
     ShowPreview(false);
 }
@@ -120,7 +119,7 @@ void TLiveFieldLines::Changed()
         form_.AbortRunWithinHandler();
     }
     if (ExactPictureShown()) {
-        rest_.stop();
+        rest_.Stop();
         ShowPreview(false);
         return;
     }
@@ -128,7 +127,7 @@ void TLiveFieldLines::Changed()
     if (!form_.Running() && !form_.Paths().Empty()) form_.ClearSheet();
     RequestPreview();
     ShowPreview(true);
-    if (!drag_.Dragging()) rest_.start();
+    if (!drag_.Dragging()) rest_.Start();
 }
 
 void TLiveFieldLines::RequestPreview()
@@ -156,6 +155,7 @@ void TLiveFieldLines::WaitForPreview()
 
 void TLiveFieldLines::AtRest()
 {
+    ++rests_;
     if (!On() || !Reachable() || drag_.Dragging()) return;
     if (ExactPictureShown()) {
         ShowPreview(false);

@@ -20,8 +20,7 @@
 #include <optional>
 
 #include <QObject>
-#include <QTimer>
-
+#include "PacedTimer.h"
 #include "PreviewOverlay.h"
 #include "Tracer.h"
 
@@ -51,7 +50,10 @@ public:
     // Blocks until the newest preview is computed, then shows it.
     void WaitForPreview();
     // How long after the last key or slider step the exact run starts.
-    void SetRestMilliseconds(int milliseconds) { rest_.setInterval(milliseconds); }
+    void SetRestMilliseconds(int milliseconds) { rest_.SetInterval(std::chrono::milliseconds(milliseconds)); }
+    // How often a change came to rest so far (the pointer let go, or the
+    // pause after a key or slider step ran out).
+    uint64_t Rests() const { return rests_; }
 
     // What the traced picture depends on: kinds, polarities, the control
     // positions, start, shading and background.
@@ -79,7 +81,7 @@ private:
     TSheetDrag& drag_;
     TPhysicsOverlays& physics_;
     QAction* action_ = nullptr;
-    QTimer rest_;
+    TPacedTimer rest_;
     TPreviewOverlay overlay_;
     std::optional<TKey> wanted_;     // the scene the preview shows
     std::optional<TKey> runKey_;     // the scene of the run in progress
@@ -88,6 +90,7 @@ private:
     bool abortedByChange_ = false;
     bool startWhenRunEnds_ = false;
     uint64_t previewsShown_ = 0;
+    uint64_t rests_ = 0;
     // Last, so it ends first: nothing is handed over once it is gone.
     std::unique_ptr<TPreviewThread> thread_;
 };

@@ -25,6 +25,7 @@ TSheetDrag::TSheetDrag(TForm1& form)
     // synthesised mouse, for the probe and the menu.
     sheet_.setAttribute(Qt::WA_AcceptTouchEvents);
     sheet_.installEventFilter(this);
+    sheet_.AddOverlay(&guide_);
 }
 
 QScrollBar* TSheetDrag::HorizontalSlider() const
@@ -78,13 +79,13 @@ bool TSheetDrag::eventFilter(QObject* watched, QEvent* event)
             Release();
             break;
         }
-        MoveTo(sheet_.SheetPixelAt(mouse->position()));
+        MoveTo(sheet_.SheetPixelAt(mouse->position()), mouse->modifiers());
         return true;
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (!Holding() || mouse->button() != Qt::LeftButton) break;
-        MoveTo(sheet_.SheetPixelAt(mouse->position()));
+        MoveTo(sheet_.SheetPixelAt(mouse->position()), mouse->modifiers());
         Release();
         ShowCursorFor(*mouse);
         return true;
@@ -118,10 +119,10 @@ bool TSheetDrag::Touched(QTouchEvent& touch)
         touch.accept();
         return true;
     case QEvent::TouchUpdate:
-        MoveTo(pixel);
+        MoveTo(pixel, touch.modifiers());
         return true;
     case QEvent::TouchEnd:
-        MoveTo(pixel);
+        MoveTo(pixel, touch.modifiers());
         Release();
         return true;
     default:
@@ -174,7 +175,22 @@ void TSheetDrag::MoveChargeTo(QPoint pixel)
     form_.MovePointCharge(index, pressX_ + (pixel.x() - pressPixel_.x()), pressY_ - (pixel.y() - pressPixel_.y()));
 }
 
-void TSheetDrag::MoveTo(QPoint pixel)
+std::vector<TBodyPlace> TSheetDrag::OtherBodies() const
+{
+    const TScene& s = form_.Scene();
+    if (*held_ == sdLeft) return {{s.RightX, s.RightY}};
+    return {{s.LeftX, s.LeftY}};
+}
+
+void TSheetDrag::ShowGuide(const TSnappedPlace& snapped)
+{
+    TSnapGuide::TLines lines;
+    if (snapped.SnappedY) lines.Row = 340 - *snapped.SnappedY;
+    if (snapped.SnappedX) lines.Columns = {{*snapped.SnappedX + 340, *snapped.MirroredX + 340}};
+    if (guide_.SetLines(lines)) sheet_.OverlaysChanged();
+}
+
+void TSheetDrag::MoveTo(QPoint pixel, Qt::KeyboardModifiers modifiers)
 {
     if (!Holding()) return;
     if (!Takeable()) {
@@ -183,10 +199,6 @@ void TSheetDrag::MoveTo(QPoint pixel)
     }
     if (heldCharge_) {
         MoveChargeTo(pixel);
-        return;
-    }
-    if (!Takeable()) {
-        Release();
         return;
     }
     if (!moved_) {
@@ -200,8 +212,12 @@ void TSheetDrag::MoveTo(QPoint pixel)
     }
     const bool left = *held_ == sdLeft;
     // Columns grow with x, rows against y.
-    const int x = pressX_ + (pixel.x() - pressPixel_.x());
-    const int y = pressY_ - (pixel.y() - pressPixel_.y());
+    TSnappedPlace place;
+    place.Place = {pressX_ + (pixel.x() - pressPixel_.x()), pressY_ - (pixel.y() - pressPixel_.y())};
+    if (!(modifiers & Qt::ShiftModifier)) place = SnapDraggedBody(place.Place, OtherBodies());
+    ShowGuide(place);
+    const int x = place.Place.X;
+    const int y = place.Place.Y;
     QScrollBar* horizontal = HorizontalSlider();
     QScrollBar* vertical = VerticalSlider();
     horizontal->setValue(std::clamp(SliderForCoordinate(left ? psLeftX : psRightX, x), horizontal->minimum(),
@@ -236,6 +252,7 @@ void TSheetDrag::Release()
     held_.reset();
     moved_ = false;
     sheet_.unsetCursor();
+    if (guide_.SetLines({})) sheet_.OverlaysChanged();
     if (!moved) return;
     if (announcer_) {
         announcer_->HoldFollowUps(false);

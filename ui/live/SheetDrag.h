@@ -12,6 +12,11 @@
 // a moved slider does. A point charge moves through the window's own
 // operations in the same way: taken hold of at the first movement, then
 // moved, the pixel taken staying under the pointer.
+//
+// Drags come out straight: the height settles on 0 and on the other body's
+// height, x on the mirror image of the other body's x, within a few
+// pixels (DragSnapping.h); a thin guide line shows it while it holds.
+// Umschalt (Shift) held drags freely.
 #pragma once
 
 #include <functional>
@@ -21,7 +26,9 @@
 #include <QObject>
 #include <QPoint>
 
+#include "DragSnapping.h"
 #include "ElectrodeGrip.h"
+#include "SnapGuide.h"
 
 class QMouseEvent;
 class QTouchEvent;
@@ -53,13 +60,18 @@ public:
     static constexpr int MouseMargin = 6;
     static constexpr int TouchMargin = 12;
 
+    // The guide lines of the snapping that holds now; never in a picture.
+    const TSnapGuide& Guide() const { return guide_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool Press(QPoint pixel, int margin, Qt::KeyboardModifiers modifiers);
     bool Touched(QTouchEvent& touch);
-    void MoveTo(QPoint pixel);
+    void MoveTo(QPoint pixel, Qt::KeyboardModifiers modifiers);
+    void ShowGuide(const TSnappedPlace& snapped);
+    std::vector<TBodyPlace> OtherBodies() const;
     void Release();
     void ShowCursorFor(const QMouseEvent& event);
     bool Takeable() const;
@@ -77,6 +89,7 @@ private:
     QPoint pressPixel_;
     int pressX_ = 0;  // the electrode's coordinates at the press
     int pressY_ = 0;
+    TSnapGuide guide_;
 };
 
 }  // namespace brovantik

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Projector.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QWindow>
 
 #include "Unit1.h"
 #include "ZoomSteps.h"
@@ -25,6 +29,75 @@ TProjector::TProjector(TForm1& form) : QObject(&form), form_(form)
     CreateActions();
     form_.installEventFilter(this);
     form_.Hooks.ZoomChanged.push_back([this] { ShowZoomChecked(); });
+    availableArea_ = [this] {
+        const QScreen* screen = form_.screen();
+        return screen ? screen->availableGeometry().size() : QSize();
+    };
+    connect(zoomMenu_, &QMenu::aboutToShow, this, &TProjector::ShowStepsOffered);
+}
+
+void TProjector::SetAvailableArea(std::function<QSize()> area)
+{
+    availableArea_ = std::move(area);
+    ScreenChanged();
+}
+
+QSize TProjector::ClientArea() const
+{
+    // The frame is known once the window manager has framed the window.
+    const QSize frame = form_.frameGeometry().size() - form_.size();
+    const QSize area = availableArea_() - frame.expandedTo(QSize(0, 0));
+    return area.expandedTo(QSize(0, 0));
+}
+
+bool TProjector::StepOffered(double step) const
+{
+    return StepFits(step, &TForm1::LayoutSizeAt, ClientArea());
+}
+
+double TProjector::LargestOfferedStep() const
+{
+    return LargestStepThatFits(&TForm1::LayoutSizeAt, ClientArea());
+}
+
+void TProjector::ShowStepsOffered()
+{
+    for (QAction* action : steps_->actions()) action->setEnabled(StepOffered(action->data().toDouble()));
+}
+
+void TProjector::ScreenChanged()
+{
+    ShowStepsOffered();
+    // Fitted to the window, the window's own resize fits it anew.
+    if (FitToWindow()) return;
+    const QSize layout = TForm1::LayoutSizeAt(form_.Zoom());
+    const QSize area = ClientArea();
+    if (form_.Zoom() > 1.0 && (layout.width() > area.width() || layout.height() > area.height()))
+        ZoomTo(LargestOfferedStep());
+}
+
+// Follows the screen the window is on and that screen's size.
+void TProjector::WatchScreen()
+{
+    QWindow* window = form_.windowHandle();
+    if (window && window != watchedWindow_) {
+        watchedWindow_ = window;
+        connect(window, &QWindow::screenChanged, this, [this] {
+            WatchScreen();
+            ScreenChanged();
+        });
+    }
+    QScreen* screen = form_.screen();
+    if (screen && screen != watchedScreen_) {
+        if (watchedScreen_) disconnect(watchedScreen_, nullptr, this, nullptr);
+        watchedScreen_ = screen;
+        connect(screen, &QScreen::availableGeometryChanged, this, &TProjector::ScreenChanged);
+    }
+}
+
+void TProjector::CentreWhenFilling()
+{
+    form_.SetLayoutCentred(FitToWindow() || form_.isFullScreen());
 }
 
 void TProjector::CreateActions()
@@ -73,6 +146,7 @@ void TProjector::CreateActions()
     fitAction_->setCheckable(true);
     fitAction_->setStatusTip(QStringLiteral("Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
     connect(fitAction_, &QAction::toggled, this, [this](bool on) {
+        CentreWhenFilling();
         if (on) Fit();
     });
     fullScreenAction_ = make(options, QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)});
@@ -83,7 +157,9 @@ void TProjector::CreateActions()
 
 void TProjector::ZoomIn()
 {
-    ZoomTo(NextZoomStep(form_.Zoom()));
+    // Stops at the largest step that fits the screen.
+    const double next = NextZoomStep(form_.Zoom());
+    if (next > form_.Zoom() && StepOffered(next)) ZoomTo(next);
 }
 
 void TProjector::ZoomOut()
@@ -95,6 +171,7 @@ void TProjector::ZoomTo(double zoom)
 {
     // A zoom chosen by hand ends fitting to the window.
     fitAction_->setChecked(false);
+    if (!StepOffered(zoom)) zoom = std::min(zoom, LargestOfferedStep());
     form_.SetZoom(zoom);
     ShowZoomChecked();
 }
@@ -149,7 +226,14 @@ bool TProjector::eventFilter(QObject* watched, QEvent* event)
     if (watched == &form_) {
         if (event->type() == QEvent::Resize && FitToWindow()) Fit();
         // The window manager may leave full screen on its own.
-        if (event->type() == QEvent::WindowStateChange) fullScreenAction_->setChecked(form_.isFullScreen());
+        if (event->type() == QEvent::WindowStateChange) {
+            fullScreenAction_->setChecked(form_.isFullScreen());
+            CentreWhenFilling();
+        }
+        if (event->type() == QEvent::Show) {
+            WatchScreen();
+            ShowStepsOffered();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,9 +4,20 @@
 // fitted to the window as it is resized or maximised ("An Bildschirm
 // anpassen"), and full screen ("Vollbild", F11). All of it is off at start;
 // the window then looks and behaves exactly as without it.
+//
+// A step is offered only when the whole window at that step fits the
+// screen's available area, so no control is ever off the screen: the
+// others are greyed in the Zoom menu and Strg+Plus stops below them. A
+// screen change (the window moved to another screen, a new resolution)
+// checks again, and a zoom that no longer fits falls back to the largest
+// step that does. Fitted to the window and in full screen the layout stands
+// in the middle of the window.
 #pragma once
 
+#include <functional>
+
 #include <QObject>
+#include <QSize>
 
 class QAction;
 class QActionGroup;
@@ -29,6 +40,18 @@ public:
     void SetFullScreen(bool on);
     bool FullScreen() const;
 
+    // The screen's available area the window's steps must fit (with the
+    // window's frame). By default the window's screen's; a test or a
+    // host may give its own.
+    void SetAvailableArea(std::function<QSize()> area);
+    // The client area a window gets there: the available area less the frame.
+    QSize ClientArea() const;
+    bool StepOffered(double step) const;
+    double LargestOfferedStep() const;
+    // Checks the steps again, and falls back when the zoom no longer fits;
+    // the window's screen and the screen's size call it by themselves.
+    void ScreenChanged();
+
     QMenu* ZoomMenu() const { return zoomMenu_; }
     QAction* FitAction() const { return fitAction_; }
     QAction* FullScreenAction() const { return fullScreenAction_; }
@@ -40,6 +63,9 @@ private:
     void CreateActions();
     void Fit();
     void ShowZoomChecked();
+    void ShowStepsOffered();
+    void WatchScreen();
+    void CentreWhenFilling();
 
     TForm1& form_;
     QMenu* zoomMenu_ = nullptr;
@@ -47,6 +73,9 @@ private:
     QAction* fitAction_ = nullptr;
     QAction* fullScreenAction_ = nullptr;
     bool wasMaximized_ = true;
+    std::function<QSize()> availableArea_;
+    QObject* watchedScreen_ = nullptr;
+    QObject* watchedWindow_ = nullptr;
 };
 
 }  // namespace brovantik

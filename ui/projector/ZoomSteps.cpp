@@ -32,4 +32,19 @@ double FitZoom(QSize layout, QSize area)
     return std::min(across, down);
 }
 
+bool StepFits(double step, QSize (*layoutAt)(double), QSize area)
+{
+    if (step <= ZoomSteps.front() + Tolerance) return true;
+    const QSize layout = layoutAt(step);
+    return layout.width() <= area.width() && layout.height() <= area.height();
+}
+
+double LargestStepThatFits(QSize (*layoutAt)(double), QSize area)
+{
+    double largest = ZoomSteps.front();
+    for (double step : ZoomSteps)
+        if (StepFits(step, layoutAt, area)) largest = step;
+    return largest;
+}
+
 }  // namespace brovantik

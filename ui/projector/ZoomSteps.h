@@ -20,4 +20,10 @@ double PreviousZoomStep(double zoom);
 // bound to the steps.
 double FitZoom(QSize layout, QSize area);
 
+// The largest step whose layout (layoutAt gives its size at a zoom) fits
+// into area; the smallest step when none does, since nothing can be
+// smaller than the layout itself.
+double LargestStepThatFits(QSize (*layoutAt)(double), QSize area);
+bool StepFits(double step, QSize (*layoutAt)(double), QSize area);
+
 }  // namespace brovantik

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
+#include "PaceClock.h"
 #include "SheetCoordinates.h"
 #include "SheetView.h"
 #include "Unit1.h"
@@ -83,7 +83,7 @@ bool TSlowMotion::Pace()
     const TScene& s = form_.Scene();
     const double x = static_cast<double>(s.Probe.X);
     const double y = static_cast<double>(s.Probe.Y);
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = PaceClock().Now();
     if (s.LineIndex != line_) {
         line_ = s.LineIndex;
         lineStart_ = now;
@@ -107,9 +107,9 @@ bool TSlowMotion::Pace()
 void TSlowMotion::WaitUntil(Clock::time_point due)
 {
     ++waits_;
-    Clock::time_point nextShow = Clock::now();
+    Clock::time_point nextShow = PaceClock().Now();
     for (;;) {
-        const Clock::time_point now = Clock::now();
+        const Clock::time_point now = PaceClock().Now();
         if (now >= nextShow) {
             ShowPen();
             form_.ShowSheetChanges();
@@ -118,9 +118,9 @@ void TSlowMotion::WaitUntil(Clock::time_point due)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         // A handler may have turned slow motion off or ended the run.
         if (!on_ || !running_ || RunEnding()) return;
-        const Clock::time_point after = Clock::now();
+        const Clock::time_point after = PaceClock().Now();
         if (after >= due) return;
-        std::this_thread::sleep_for(std::min<Clock::duration>(due - after, LongestSleep));
+        PaceClock().SleepFor(std::min<Clock::duration>(due - after, LongestSleep));
     }
 }
 

@@ -6,8 +6,8 @@
 // It paces the run through the window's step pacer: in every step it
 // compares how far the pen has come along the line with how far it may
 // have come by now, and waits for the difference, handling the window's
-// events meanwhile. It only reads the scene, so the traced picture is
-// exactly that of a run at full speed. Once a run is told to end (Abort,
+// events meanwhile; it reads and waits by the pace clock. It only reads
+// the scene, so the traced picture is exactly that of a run at full speed. Once a run is told to end (Abort,
 // Clear, Info, End), the rest of it goes at full speed.
 #pragma once
 

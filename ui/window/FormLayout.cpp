@@ -27,11 +27,20 @@ namespace {
 
 const QColor WindowBack(75, 75, 75);
 const QColor PanelBack(60, 0, 60);
+
+// A text colour while the control is enabled; disabled, it keeps the
+// style's own (grey), so an unavailable control looks unavailable.
+void SetEnabledText(QPalette& p, QPalette::ColorRole role, const QColor& text)
+{
+    p.setColor(QPalette::Active, role, text);
+    p.setColor(QPalette::Inactive, role, text);
+}
+
 void SetColours(QWidget* w, const QColor& back, const QColor& text)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, back);
-    p.setColor(QPalette::WindowText, text);
+    SetEnabledText(p, QPalette::WindowText, text);
     w->setPalette(p);
 }
 
@@ -42,7 +51,7 @@ QFrame* MakePanel(QWidget* parent, int x, int y, int w, int h, bool bevel = true
     panel->setAutoFillBackground(true);
     QPalette p = panel->palette();
     p.setColor(QPalette::Window, PanelBack);
-    p.setColor(QPalette::WindowText, Qt::white);
+    SetEnabledText(p, QPalette::WindowText, Qt::white);
     p.setColor(QPalette::Light, Qt::white);
     p.setColor(QPalette::Dark, QColor(128, 128, 128));
     panel->setPalette(p);
@@ -78,7 +87,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int 
     SetLayoutGeometry(button, QRect(x, y, w, h));
     SetLayoutFont(button, pixels, true);
     QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
+    SetEnabledText(p, QPalette::ButtonText, Qt::black);
     button->setPalette(p);
     return button;
 }

@@ -2,6 +2,8 @@
 // The window at a zoom: the layout table's coordinates and fonts times the
 // zoom, the style's indicator sizes with them, the sheet and the intro
 // picture scaled to the screen's density.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -23,10 +25,44 @@ void TForm1::SetZoom(double zoom)
     zoom_ = zoom;
     StyleForZoom();
     PaintBox1->SetViewSize(ZoomedGeometry(PaintBox1, zoom).size());
-    ApplyLayoutZoom(this, zoom);
+    PlaceLayout();
     UpDown1->SetArrowSize(ZoomedWidth(8, zoom));
     ShowIntroAtZoom();
     for (const auto& hook : Hooks.ZoomChanged) hook();
+}
+
+QSize TForm1::LayoutSizeAt(double zoom)
+{
+    return QSize(ZoomedWidth(LayoutSize().width(), zoom), ZoomedWidth(LayoutSize().height(), zoom));
+}
+
+void TForm1::SetLayoutCentred(bool on)
+{
+    if (on == centred_) return;
+    centred_ = on;
+    PlaceLayout();
+    for (const auto& hook : Hooks.ZoomChanged) hook();
+}
+
+void TForm1::PlaceLayout()
+{
+    QPoint origin;
+    if (centred_) {
+        const QSize free = size() - LayoutSizeAt(zoom_);
+        origin = QPoint(std::max(0, free.width() / 2), std::max(0, free.height() / 2));
+    }
+    origin_ = origin;
+    ApplyLayoutZoom(this, zoom_, origin_);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!centred_) return;
+    const QPoint before = origin_;
+    PlaceLayout();
+    if (origin_ != before)
+        for (const auto& hook : Hooks.ZoomChanged) hook();
 }
 
 void TForm1::StyleForZoom()

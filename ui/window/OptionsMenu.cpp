@@ -18,7 +18,8 @@ void TForm1::BuildOptionsMenu()
     SetLayoutGeometry(OptionsButton, QRect(8, 10, 96, 22));
     SetLayoutFont(OptionsButton, 11, true);
     QPalette p = OptionsButton->palette();
-    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
     OptionsButton->setPalette(p);
     OptionsButton->setAccessibleName(QStringLiteral("Optionen"));
     OptionsButton->setAccessibleDescription(QStringLiteral("Menü mit Ansichten, Dateien und Beispielen"));

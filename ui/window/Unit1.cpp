@@ -287,6 +287,17 @@ void TForm1::SelectDefaultStart()
 void TForm1::UpdateStartEnabled()
 {
     Button1->setEnabled(brovantik::StartAllowed(scene_));
+    Button1->setToolTip(StartOffReason());
+}
+
+QString TForm1::StartOffReason() const
+{
+    if (Button1->isEnabled()) return QString();
+    QStringList reasons;
+    if (scene_.GeometryInvalid) reasons << QCoreApplication::translate("TForm1", "Die Elektroden überlappen.");
+    if (scene_.LeftPolarity != cpPositive && scene_.RightPolarity != cpPositive)
+        reasons << QCoreApplication::translate("TForm1", "Keine Elektrode ist positiv.");
+    return reasons.join(QLatin1Char(' '));
 }
 
 void TForm1::PlaceElectrodes()

@@ -88,6 +88,20 @@ public:
     double Zoom() const { return zoom_; }
     // The size of the whole layout at zoom 1, in layout pixels.
     static QSize LayoutSize() { return QSize(1020, 722); }
+    // The whole layout at zoom, in window pixels (as its controls cover it).
+    static QSize LayoutSizeAt(double zoom);
+    // Centred, the layout stands in the middle of the window, on the
+    // window's own colour, and follows its resizes; otherwise (as at start)
+    // at the window's top left corner.
+    void SetLayoutCentred(bool on);
+    bool LayoutCentred() const { return centred_; }
+    // Where the layout's top left corner stands in the window.
+    QPoint LayoutOrigin() const { return origin_; }
+
+    // Why Start is off: empty while it is on (or only the intro holds
+    // it), else the reason in words, which its tooltip shows and a screen
+    // reader reads as its description.
+    QString StartOffReason() const;
 
     const TScene& Scene() const { return scene_; }
     const TSheet& Sheet() const { return sheet_; }
@@ -250,6 +264,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -257,6 +272,7 @@ private:
     void BuildOptionsMenu();
     void ShowIntroAtZoom();
     void StyleForZoom();
+    void PlaceLayout();
     void ConnectHandlers();
     void SetUpKeyboard();
     // After every handler: the screen and the screen reader follow the scene.
@@ -279,6 +295,8 @@ private:
     TRunResult lastRunResult_ = rrCompleted;
     TPumpStats lastPumpStats_;
     double zoom_ = 1.0;
+    bool centred_ = false;
+    QPoint origin_;
     QImage introImage_;
     QImage largeIntroImage_;
     TZoomStyle* zoomStyle_ = nullptr;

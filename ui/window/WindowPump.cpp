@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include "PaceClock.h"
+
 namespace brovantik {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr auto RepaintInterval = std::chrono::milliseconds(16);
 }  // namespace
 
 TWindowPump::TWindowPump(std::function<void()> showChanges, std::function<bool()> pacer)
-    : showChanges_(std::move(showChanges)), pacer_(std::move(pacer)), nextPump_(Clock::now()), nextRepaint_(nextPump_),
+    : showChanges_(std::move(showChanges)), pacer_(std::move(pacer)), nextPump_(PaceClock().Now()), nextRepaint_(nextPump_),
       lastPumpEnd_(nextPump_)
 {
 }
@@ -22,7 +24,7 @@ bool TWindowPump::PumpEvents()
 {
     const bool paced = pacer_ && pacer_();
     if ((++steps_ & 15u) != 0) return paced;
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = PaceClock().Now();
     if (now < nextPump_) return paced;
     if (now >= nextRepaint_) {
         showChanges_();
@@ -32,7 +34,7 @@ bool TWindowPump::PumpEvents()
     longestWait_ = std::max(longestWait_, now - lastPumpEnd_);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     ++pumps_;
-    lastPumpEnd_ = Clock::now();
+    lastPumpEnd_ = PaceClock().Now();
     nextPump_ = lastPumpEnd_ + PumpInterval;
     return true;
 }

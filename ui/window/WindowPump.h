@@ -3,7 +3,7 @@
 //
 // A run calls PumpEvents once per step, up to ten million times a run, and
 // handling events costs far more than a two-sphere step. So the pump looks
-// at a steady clock only every 16 steps, handles pending events once a
+// at the pace clock only every 16 steps, handles pending events once a
 // millisecond has passed, and shows what the run painted about 60 times a
 // second. Input thus waits at most a millisecond or so, and the run goes
 // almost as fast as without a window.

@@ -115,12 +115,16 @@ QRect ZoomedGeometry(const QWidget* w, double zoom)
     return own.translated(-ZoomedInWindow(LayoutRectInWindow(parent), zoom).topLeft());
 }
 
-void ApplyLayoutZoom(QWidget* root, double zoom)
+void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin)
 {
     QList<QWidget*> all = root->findChildren<QWidget*>();
     all.prepend(root);
     for (QWidget* w : all) {
-        if (w->property(LayoutRect).isValid()) w->setGeometry(ZoomedGeometry(w, zoom));
+        if (w->property(LayoutRect).isValid()) {
+            QRect place = ZoomedGeometry(w, zoom);
+            if (w->parentWidget() == root) place.translate(origin);
+            w->setGeometry(place);
+        }
         ApplyFont(w, zoom);
         ApplyBorder(w, zoom);
     }

@@ -26,7 +26,8 @@ QRect ZoomedGeometry(const QWidget* w, double zoom);
 // A length of the layout at zoom, never less than one pixel.
 int ZoomedWidth(int layoutPixels, double zoom);
 
-// Every remembered control under root (root included) at zoom.
-void ApplyLayoutZoom(QWidget* root, double zoom);
+// Every remembered control under root (root included) at zoom, the layout's
+// top left corner at origin in root.
+void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin = QPoint());
 
 }  // namespace brovantik

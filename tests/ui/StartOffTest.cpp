@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start shows that it is off, and says why: grey text instead of black,
+// a tooltip with the reason, and the same words for a screen reader.
+#include <QAccessible>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "FormFixture.h"
+
+namespace brovantik {
+namespace {
+
+// The darkest pixel inside a control: its text on a light face.
+int DarkestGrey(QWidget* w)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int darkest = 255;
+    // Leave the frame out: only the face with the caption.
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+        for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// The lightest pixel inside a control: its text on a dark panel.
+int LightestGrey(QWidget* w)
+{
+    const QImage image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() / 3; x < image.width(); ++x) lightest = std::max(lightest, qGray(image.pixel(x, y)));
+    return lightest;
+}
+
+QString DescriptionOf(QWidget* w)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    return face ? face->text(QAccessible::Description) : QString();
+}
+
+class StartOffTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        PressWeiter();
+    }
+};
+
+TEST_F(StartOffTest, OffItsTextIsGreyAndOnItIsBlackAsBefore)
+{
+    ASSERT_TRUE(form->Button1->isEnabled());
+    const int on = DarkestGrey(form->Button1);
+    EXPECT_LT(on, 40) << "black text while Start is on";
+    form->RadioButton2->click();  // both negative
+    ASSERT_FALSE(form->Button1->isEnabled());
+    const int off = DarkestGrey(form->Button1);
+    EXPECT_GT(off, on + 60) << "grey text while Start is off";
+    form->RadioButton1->click();
+    EXPECT_EQ(DarkestGrey(form->Button1), on);
+}
+
+// Radio buttons and sliders show it the style's way as well.
+TEST_F(StartOffTest, ADisabledRadioButtonHasGreyText)
+{
+    const int on = LightestGrey(form->RadioButton16);
+    EXPECT_GT(on, 230) << "white text while enabled";
+    form->RadioButton16->setEnabled(false);
+    EXPECT_LT(LightestGrey(form->RadioButton16), on - 20);
+    form->RadioButton16->setEnabled(true);
+    EXPECT_EQ(LightestGrey(form->RadioButton16), on);
+}
+
+struct TReasonCase {
+    const char* Name;
+    bool LeftNegative;
+    bool Overlap;
+    const char* Reason;
+};
+
+const TReasonCase ReasonCases[] = {
+    {"allowed", false, false, ""},
+    {"overlapping", false, true, "Die Elektroden überlappen."},
+    {"nothing positive", true, false, "Keine Elektrode ist positiv."},
+    {"both", true, true, "Die Elektroden überlappen. Keine Elektrode ist positiv."},
+};
+
+TEST_F(StartOffTest, TheTooltipAndTheScreenReaderNameTheReason)
+{
+    for (const TReasonCase& c : ReasonCases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        if (c.LeftNegative) form->RadioButton2->click();
+        if (c.Overlap) {
+            form->ScrollBar1->setValue(195);  // the left plate at x = -5
+            form->ScrollBar2->setValue(0);    // the right one at x = 0
+        }
+        const QString reason = QString::fromUtf8(c.Reason);
+        EXPECT_EQ(form->Button1->isEnabled(), reason.isEmpty());
+        EXPECT_EQ(form->Button1->toolTip(), reason);
+        EXPECT_EQ(DescriptionOf(form->Button1), reason.isEmpty() ? QStringLiteral("Feldlinien zeichnen") : reason);
+    }
+    // Put right again, the reason goes.
+    form->ScrollBar1->setValue(100);
+    form->RadioButton1->click();
+    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->Button1->toolTip().isEmpty());
+    EXPECT_EQ(DescriptionOf(form->Button1), QStringLiteral("Feldlinien zeichnen"));
+}
+
+}  // namespace
+}  // namespace brovantik
