@@ -98,7 +98,9 @@ public:
         case 7: Click(form_.Button4, "Löschen"); break;
         case 8: Click(form_.Button5, "Info"); break;
         case 9: Click(form_.Button6, "Clipboard"); break;
-        case 10: PointChargeAction(); break;
+        // Point charges in the balanced shape; the other shapes keep the
+        // sequences their floors were measured on.
+        case 10: shape_ == TMonkeyShape::Balanced ? PointChargeAction() : ClickRadio(); break;
         case 11: DragOnSheet(); break;
         default: ClickRadio(); break;
         }
