@@ -75,8 +75,9 @@ monkey: build
 	  BROVANTIK_MONKEY_ACTIONS=$(MONKEY_ACTIONS) ./tests/ui/ui_tests --gtest_filter='*Monkey*'
 
 bench: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace bench_window bench_equipotentials bench_preview
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_trace bench_parallel bench_window bench_equipotentials bench_preview
 	./$(BUILD)/bench/bench_trace
+	./$(BUILD)/bench/bench_parallel
 	./$(BUILD)/bench/bench_window
 	./$(BUILD)/bench/bench_equipotentials
 	./$(BUILD)/bench/bench_preview

@@ -22,6 +22,7 @@
 #include "Extensions.h"
 #include "Rooms.h"
 #include "LiveFieldLines.h"
+#include "ParallelRun.h"
 #include "EquipotentialOverlay.h"
 #include "PeakMemory.h"
 #include "PhysicsOverlays.h"
@@ -165,10 +166,12 @@ void SendMouse(TForm1& form, QEvent::Type type, QPoint pixel, Qt::MouseButtons b
 }
 
 // Live-Feldlinien: the right plate taken on the sheet and drawn 100 pixels
-// to the right in 2 s, a pointer event every 8 ms; then let go.
-void ReportLiveDrag()
+// to the right in 2 s, a pointer event every 8 ms; then let go. The runs
+// trace on `threads` cores.
+void ReportLiveDrag(int threads)
 {
     TForm1 form;
+    form.SetTraceThreads(threads);
     form.resize(1020, 722);
     form.show();
     QApplication::processEvents();
@@ -214,10 +217,10 @@ void ReportLiveDrag()
     while (runsEnded == 0 || form.Running() || RoomsOf(form).Live->Overlay().Shown())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const double exactSeconds = std::chrono::duration<double>(Clock::now() - releasedAt).count();
-    std::printf("live drag of the right plate, 100 px in 2 s:\n"
+    std::printf("live drag of the right plate, 100 px in 2 s, runs on %d thread%s:\n"
                 "  previews shown %llu (%.1f per second)  longest pointer wait %.2f ms  "
                 "release to finished exact picture %.3f s  (right plate at x = %d)\n",
-                static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
+                threads, threads == 1 ? "" : "s", static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
                 form.Scene().RightX);
 }
 
@@ -284,7 +287,9 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "--live") == 0) {
-        ReportLiveDrag();
+        // The exact picture after the release, on one core and on all.
+        ReportLiveDrag(1);
+        ReportLiveDrag(AllCores());
         return 0;
     }
 
@@ -309,7 +314,8 @@ int main(int argc, char** argv)
     mixed.RightKind = ekSphere;
     Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
     ReportEquipotentialsDuringRun(repeats);
-    ReportLiveDrag();
+    ReportLiveDrag(1);
+    ReportLiveDrag(AllCores());
     ReportZoom(repeats);
     std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     return 0;

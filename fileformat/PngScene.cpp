@@ -23,9 +23,20 @@ constexpr std::size_t IhdrChunkSize = 12 + 13;
 constexpr uint32_t MaxChunkLength = 0x7FFFFFFFu;
 constexpr int32_t MaxImageSide = 680 * MaxPngScale;
 
-const char NotOurs[] = "Die Datei ist kein brovantik-Bild.";
-const char Truncated[] = "Die Datei ist unvollständig (abgeschnitten).";
-const char Damaged[] = "Die Datei ist beschädigt: ";
+TFileMessage NotOurs()
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist kein brovantik-Bild."));
+}
+
+TFileMessage Truncated()
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist unvollständig (abgeschnitten)."));
+}
+
+TFileMessage Damaged(const char* what, std::vector<TFileMessage> args = {})
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist beschädigt: %1"), {FileText(what, std::move(args))});
+}
 
 std::array<uint32_t, 256> MakeCrcTable()
 {
@@ -140,9 +151,18 @@ QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int sc
 bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
                    std::string& error)
 {
+    TFileMessage message;
+    const bool written = WriteScenePng(path, image, record, scale, message);
+    if (!written) error = GermanText(message);
+    return written;
+}
+
+bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
+                   TFileMessage& error)
+{
     const QByteArray png = ScenePngBytes(image, record, scale);
     if (png.isEmpty()) {
-        error = "Das Bild lässt sich nicht als PNG schreiben.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Das Bild lässt sich nicht als PNG schreiben."));
         return false;
     }
     return WriteFileAtomically(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), error);
@@ -150,12 +170,21 @@ bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord&
 
 bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error, QImage* image)
 {
+    TFileMessage message;
+    const bool read = ReadScenePng(data, size, record, message, image);
+    if (!read) error = GermanText(message);
+    return read;
+}
+
+bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, TFileMessage& error, QImage* image)
+{
     if (size < SignatureSize || std::memcmp(data, Signature, SignatureSize) != 0) {
-        error = NotOurs;
+        error = NotOurs();
         return false;
     }
     if (size > MaxSceneFileSize) {
-        error = "Die Datei ist zu groß (höchstens " + std::to_string(MaxSceneFileSize / (1024 * 1024)) + " MiB).";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist zu groß (höchstens %1 MiB)."),
+                         {FileLiteral(std::to_string(MaxSceneFileSize / (1024 * 1024)))});
         return false;
     }
     std::optional<std::string_view> sceneText;
@@ -164,33 +193,33 @@ bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, s
     std::size_t pos = SignatureSize;
     for (bool first = true; pos < size; first = false) {
         if (size - pos < 12) {
-            error = Truncated;
+            error = Truncated();
             return false;
         }
         const uint32_t length = BigEndian32(data + pos);
         const uint8_t* typeBytes = data + pos + 4;
         if (length > MaxChunkLength) {
-            error = std::string(Damaged) + "ungültige Blocklänge.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "ungültige Blocklänge."));
             return false;
         }
         if (length > size - pos - 12) {
-            error = Truncated;
+            error = Truncated();
             return false;
         }
         for (int i = 0; i < 4; ++i) {
             if (!IsLetter(typeBytes[i])) {
-                error = std::string(Damaged) + "ungültiger Blocktyp.";
+                error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "ungültiger Blocktyp."));
                 return false;
             }
         }
         const std::string_view type(reinterpret_cast<const char*>(typeBytes), 4);
         const std::string_view body(reinterpret_cast<const char*>(typeBytes + 4), length);
         if (Crc32(typeBytes, std::size_t{length} + 4) != BigEndian32(typeBytes + 4 + length)) {
-            error = std::string(Damaged) + "die Prüfsumme des Blocks '" + std::string(type) + "' stimmt nicht.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "die Prüfsumme des Blocks '%1' stimmt nicht."), {FileLiteral(std::string(type))});
             return false;
         }
         if (first != (type == "IHDR") || (type == "IHDR" && length != 13)) {
-            error = std::string(Damaged) + "der Bildkopf fehlt oder ist ungültig.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Bildkopf fehlt oder ist ungültig."));
             return false;
         }
         if (type == "IHDR") {
@@ -198,14 +227,14 @@ bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, s
             height = static_cast<int32_t>(BigEndian32(typeBytes + 8) & MaxChunkLength);
         }
         if ((type == "tEXt" || type == "zTXt" || type == "iTXt") && length > MaxPngTextChunk) {
-            error = "Die Datei enthält einen zu großen Textblock (" + std::to_string(length) + " Bytes, höchstens " +
-                    std::to_string(MaxPngTextChunk) + ").";
+            error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei enthält einen zu großen Textblock (%1 Bytes, höchstens %2)."),
+                             {FileLiteral(std::to_string(length)), FileLiteral(std::to_string(MaxPngTextChunk))});
             return false;
         }
         if (type == "tEXt" || type == "iTXt") {
             if (const auto text = SceneTextOf(type, body)) {
                 if (sceneText) {
-                    error = std::string(Damaged) + "sie enthält mehr als eine Szene.";
+                    error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "sie enthält mehr als eine Szene."));
                     return false;
                 }
                 sceneText = text;
@@ -218,11 +247,11 @@ bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, s
         }
     }
     if (!ended) {
-        error = Truncated;
+        error = Truncated();
         return false;
     }
     if (!sceneText) {
-        error = "Die Datei ist ein PNG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist ein PNG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt."));
         return false;
     }
     TSceneRecord read;
@@ -231,7 +260,7 @@ bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, s
         QImage decoded;
         if (width < 1 || height < 1 || width > MaxImageSide || height > MaxImageSide ||
             !decoded.loadFromData(data, static_cast<int>(pos), "PNG")) {
-            error = std::string(Damaged) + "das Bild lässt sich nicht lesen.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "das Bild lässt sich nicht lesen."));
             return false;
         }
         *image = decoded.convertToFormat(QImage::Format_RGB32);

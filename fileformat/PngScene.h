@@ -34,12 +34,17 @@ constexpr std::size_t MaxSceneFileSize = 64u * 1024u * 1024u;
 // smoothing), with the scene in its text chunks. Empty on failure.
 QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int scale = 1);
 
-// Writes ScenePngBytes to path; false with a German message on failure.
+// Writes ScenePngBytes to path; false with a message on failure (in
+// German as a std::string).
+bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
+                   TFileMessage& error);
 bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
                    std::string& error);
 
 // The scene of a PNG file's bytes. When image is given and the scene was
 // read, it also receives the decoded picture (RGB32).
+bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, TFileMessage& error,
+                  QImage* image = nullptr);
 bool ReadScenePng(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error,
                   QImage* image = nullptr);
 

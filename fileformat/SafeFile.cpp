@@ -19,11 +19,6 @@ namespace brovantik {
 
 namespace {
 
-std::string Quoted(const std::string& name)
-{
-    return "„" + name + "“";
-}
-
 std::string SystemText(int code)
 {
     char buffer[256];
@@ -38,47 +33,54 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+TFileMessage SystemSays(int code)
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Das System meldet: %1."), {FileLiteral(SystemText(code))});
+}
+
 // Why a write failed, in words a teacher understands; the system's own
 // text for anything rarer.
-std::string WriteReason(int code, const std::string& folder)
+TFileMessage WriteReason(int code, const std::string& folder)
 {
     switch (code) {
-    case ENOSPC: return "Auf dem Datenträger ist kein Platz mehr frei.";
-    case EDQUOT: return "Der Speicherplatz, der Ihnen zusteht, ist aufgebraucht.";
+    case ENOSPC: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Auf dem Datenträger ist kein Platz mehr frei."));
+    case EDQUOT: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Der Speicherplatz, der Ihnen zusteht, ist aufgebraucht."));
     case EACCES:
-    case EPERM: return "Keine Berechtigung, in den Ordner " + Quoted(folder) + " zu schreiben.";
-    case ENOENT: return "Den Ordner " + Quoted(folder) + " gibt es nicht.";
-    case ENOTDIR: return Quoted(folder) + " ist kein Ordner.";
-    case EISDIR: return "Unter diesem Namen gibt es schon einen Ordner.";
-    case EROFS: return "Der Datenträger ist schreibgeschützt.";
-    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
-    case ENAMETOOLONG: return "Der Name ist zu lang.";
-    default: return "Das System meldet: " + SystemText(code) + ".";
+    case EPERM:
+        return FileText(QT_TRANSLATE_NOOP("FileMessages", "Keine Berechtigung, in den Ordner „%1“ zu schreiben."), {FileLiteral(folder)});
+    case ENOENT: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Den Ordner „%1“ gibt es nicht."), {FileLiteral(folder)});
+    case ENOTDIR: return FileText(QT_TRANSLATE_NOOP("FileMessages", "„%1“ ist kein Ordner."), {FileLiteral(folder)});
+    case EISDIR: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Unter diesem Namen gibt es schon einen Ordner."));
+    case EROFS: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Der Datenträger ist schreibgeschützt."));
+    case EIO: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Der Datenträger meldet einen Ein-/Ausgabefehler."));
+    case ENAMETOOLONG: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Der Name ist zu lang."));
+    default: return SystemSays(code);
     }
 }
 
-std::string WriteFailure(const QString& path, int code, const std::string& folder, bool keptOld)
+TFileMessage WriteFailure(const QString& path, int code, const std::string& folder, bool keptOld)
 {
-    std::string message = "Die Datei " + Quoted(path.toStdString()) + " lässt sich nicht schreiben. " +
-                          WriteReason(code, folder);
-    if (keptOld) message += " Die vorhandene Datei ist unverändert.";
-    return message;
+    const char* text = keptOld
+                           ? QT_TRANSLATE_NOOP("FileMessages", "Die Datei „%1“ lässt sich nicht schreiben. %2 Die vorhandene Datei ist unverändert.")
+                           : QT_TRANSLATE_NOOP("FileMessages", "Die Datei „%1“ lässt sich nicht schreiben. %2");
+    return FileText(text, {FileLiteral(path.toStdString()), WriteReason(code, folder)});
 }
 
-std::string ReadFailure(const QString& path, const std::string& reason)
+TFileMessage ReadFailure(const QString& path, TFileMessage reason)
 {
-    return "Die Datei " + Quoted(path.toStdString()) + " lässt sich nicht öffnen. " + reason;
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei „%1“ lässt sich nicht öffnen. %2"),
+                    {FileLiteral(path.toStdString()), std::move(reason)});
 }
 
-std::string ReadReason(int code)
+TFileMessage ReadReason(int code)
 {
     switch (code) {
-    case ENOENT: return "Es gibt sie nicht (mehr).";
+    case ENOENT: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Es gibt sie nicht (mehr)."));
     case EACCES:
-    case EPERM: return "Keine Berechtigung, sie zu lesen.";
-    case ENOTDIR: return "Ein Teil des Pfads ist kein Ordner.";
-    case EIO: return "Der Datenträger meldet einen Ein-/Ausgabefehler.";
-    default: return "Das System meldet: " + SystemText(code) + ".";
+    case EPERM: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Keine Berechtigung, sie zu lesen."));
+    case ENOTDIR: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Ein Teil des Pfads ist kein Ordner."));
+    case EIO: return FileText(QT_TRANSLATE_NOOP("FileMessages", "Der Datenträger meldet einen Ein-/Ausgabefehler."));
+    default: return SystemSays(code);
     }
 }
 
@@ -87,16 +89,17 @@ std::string ReadReason(int code)
 const char* NotAPlainFile(mode_t mode)
 {
     if (S_ISREG(mode)) return nullptr;
-    if (S_ISDIR(mode)) return "Sie ist ein Ordner, keine Datei.";
-    if (S_ISFIFO(mode)) return "Sie ist eine benannte Pipe, keine gewöhnliche Datei.";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "Sie ist ein Gerät, keine gewöhnliche Datei.";
-    if (S_ISSOCK(mode)) return "Sie ist ein Socket, keine gewöhnliche Datei.";
-    return "Sie ist keine gewöhnliche Datei.";
+    if (S_ISDIR(mode)) return QT_TRANSLATE_NOOP("FileMessages", "Sie ist ein Ordner, keine Datei.");
+    if (S_ISFIFO(mode)) return QT_TRANSLATE_NOOP("FileMessages", "Sie ist eine benannte Pipe, keine gewöhnliche Datei.");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QT_TRANSLATE_NOOP("FileMessages", "Sie ist ein Gerät, keine gewöhnliche Datei.");
+    if (S_ISSOCK(mode)) return QT_TRANSLATE_NOOP("FileMessages", "Sie ist ein Socket, keine gewöhnliche Datei.");
+    return QT_TRANSLATE_NOOP("FileMessages", "Sie ist keine gewöhnliche Datei.");
 }
 
-std::string TooLarge(std::size_t maxSize)
+TFileMessage TooLarge(std::size_t maxSize)
 {
-    return "Die Datei ist zu groß (höchstens " + std::to_string(maxSize / (1024 * 1024)) + " MiB).";
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist zu groß (höchstens %1 MiB)."),
+                    {FileLiteral(std::to_string(maxSize / (1024 * 1024)))});
 }
 
 // A fresh hidden name beside the target, created exclusively; -1 with
@@ -144,12 +147,33 @@ TWriteCalls SystemWriteCalls()
             [](int fd) { return ::fsync(fd); }};
 }
 
+bool WriteFileAtomically(const QString& path, std::string_view bytes, TFileMessage& error)
+{
+    return WriteFileAtomically(path, bytes, error, SystemWriteCalls());
+}
+
 bool WriteFileAtomically(const QString& path, std::string_view bytes, std::string& error)
 {
     return WriteFileAtomically(path, bytes, error, SystemWriteCalls());
 }
 
 bool WriteFileAtomically(const QString& path, std::string_view bytes, std::string& error, const TWriteCalls& calls)
+{
+    TFileMessage message;
+    const bool written = WriteFileAtomically(path, bytes, message, calls);
+    if (!written) error = GermanText(message);
+    return written;
+}
+
+bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes, std::string& error)
+{
+    TFileMessage message;
+    const bool read = ReadRegularFile(path, maxSize, bytes, message);
+    if (!read) error = GermanText(message);
+    return read;
+}
+
+bool WriteFileAtomically(const QString& path, std::string_view bytes, TFileMessage& error, const TWriteCalls& calls)
 {
     std::string target = QFile::encodeName(path).toStdString();
     if (target.empty()) {
@@ -198,7 +222,7 @@ bool WriteFileAtomically(const QString& path, std::string_view bytes, std::strin
     return true;
 }
 
-bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes, std::string& error)
+bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes, TFileMessage& error)
 {
     const std::string name = QFile::encodeName(path).toStdString();
     struct stat info {};
@@ -208,7 +232,7 @@ bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes
         return false;
     }
     if (const char* kind = NotAPlainFile(info.st_mode)) {
-        error = ReadFailure(path, kind);
+        error = ReadFailure(path, FileText(kind));
         return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > maxSize) {
@@ -225,7 +249,7 @@ bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes
     if (!read) {
         error = ReadFailure(path, ReadReason(errno));
     } else if (const char* kind = NotAPlainFile(info.st_mode)) {
-        error = ReadFailure(path, kind);
+        error = ReadFailure(path, FileText(kind));
         read = false;
     } else if (static_cast<unsigned long long>(info.st_size) > maxSize) {
         error = TooLarge(maxSize);

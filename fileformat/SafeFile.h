@@ -9,8 +9,8 @@
 // (a pipe, a device, a socket, a folder) before it could wait on it, and a
 // file above the size limit before a byte is read.
 //
-// Both return false with a German message that names the file and the
-// reason as the system gave it.
+// Both return false with a message that names the file and the reason as
+// the system gave it; the std::string forms give it in German.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "FileMessage.h"
+
 namespace brovantik {
 
 // The system calls the writer goes through; a test replaces them to make a
@@ -32,10 +34,13 @@ struct TWriteCalls {
 };
 TWriteCalls SystemWriteCalls();
 
+bool WriteFileAtomically(const QString& path, std::string_view bytes, TFileMessage& error);
+bool WriteFileAtomically(const QString& path, std::string_view bytes, TFileMessage& error, const TWriteCalls& calls);
 bool WriteFileAtomically(const QString& path, std::string_view bytes, std::string& error);
 bool WriteFileAtomically(const QString& path, std::string_view bytes, std::string& error, const TWriteCalls& calls);
 
 // The whole file at path, at most maxSize bytes.
+bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes, TFileMessage& error);
 bool ReadRegularFile(const QString& path, std::size_t maxSize, QByteArray& bytes, std::string& error);
 
 }  // namespace brovantik

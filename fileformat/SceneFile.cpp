@@ -24,13 +24,29 @@ bool LooksLikeXml(const uint8_t* data, std::size_t size)
 
 bool ReadSceneBytes(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error)
 {
-    if (size >= 8 && std::memcmp(data, "\x89PNG", 4) == 0) return ReadScenePng(data, size, record, error);
-    if (LooksLikeXml(data, size)) return ReadSceneSvg(data, size, record, error);
-    error = "Die Datei ist kein brovantik-Bild.";
-    return false;
+    TFileMessage message;
+    const bool read = ReadSceneBytes(data, size, record, message);
+    if (!read) error = GermanText(message);
+    return read;
 }
 
 bool ReadSceneFile(const QString& path, TSceneRecord& record, std::string& error, QImage* image)
+{
+    TFileMessage message;
+    const bool read = ReadSceneFile(path, record, message, image);
+    if (!read) error = GermanText(message);
+    return read;
+}
+
+bool ReadSceneBytes(const uint8_t* data, std::size_t size, TSceneRecord& record, TFileMessage& error)
+{
+    if (size >= 8 && std::memcmp(data, "\x89PNG", 4) == 0) return ReadScenePng(data, size, record, error);
+    if (LooksLikeXml(data, size)) return ReadSceneSvg(data, size, record, error);
+    error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist kein brovantik-Bild."));
+    return false;
+}
+
+bool ReadSceneFile(const QString& path, TSceneRecord& record, TFileMessage& error, QImage* image)
 {
     QByteArray bytes;
     if (!ReadRegularFile(path, MaxSceneFileSize, bytes, error)) return false;

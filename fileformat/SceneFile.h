@@ -14,12 +14,15 @@
 
 namespace brovantik {
 
-// The scene stored in data; false with a German one-line message.
+// The scene stored in data; false with a one-line message (in German as a
+// std::string).
+bool ReadSceneBytes(const uint8_t* data, std::size_t size, TSceneRecord& record, TFileMessage& error);
 bool ReadSceneBytes(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error);
 
 // The scene stored in the file at path. When image is given and the file
 // is a PNG, it also receives the decoded picture; for an SVG it is left
 // null.
+bool ReadSceneFile(const QString& path, TSceneRecord& record, TFileMessage& error, QImage* image = nullptr);
 bool ReadSceneFile(const QString& path, TSceneRecord& record, std::string& error, QImage* image = nullptr);
 
 }  // namespace brovantik

@@ -30,8 +30,15 @@ const char* KindName(TElectrodeKind kind)
 constexpr std::size_t MaxSceneText = 4096;
 constexpr char Minus[] = "\xE2\x88\x92";  // U+2212, the minus sign of the messages
 
-const char NotOurs[] = "Die Datei ist kein brovantik-Bild.";
-const char Damaged[] = "Die Szene in der Datei ist beschädigt: ";
+TFileMessage NotOurs()
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist kein brovantik-Bild."));
+}
+
+TFileMessage Damaged(const char* what, std::vector<TFileMessage> args = {})
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist beschädigt: %1"), {FileText(what, std::move(args))});
+}
 
 template <class T>
 struct TName {
@@ -77,11 +84,11 @@ std::optional<int32_t> ParseInt(std::string_view text)
     return value;
 }
 
-bool InRange(const char* key, int32_t value, int32_t low, int32_t high, std::string& error)
+bool InRange(const char* key, int32_t value, int32_t low, int32_t high, TFileMessage& error)
 {
     if (value >= low && value <= high) return true;
-    error = "Die Szene in der Datei ist ungültig: Wert " + Number(value) + " für '" + key +
-            "' außerhalb des Bereichs " + Number(low) + " … " + Number(high) + ".";
+    error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert %1 für '%2' außerhalb des Bereichs %3 … %4."),
+                     {FileLiteral(Number(value)), FileLiteral(key), FileLiteral(Number(low)), FileLiteral(Number(high))});
     return false;
 }
 
@@ -215,17 +222,26 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
 
 bool CheckSceneRecord(const TSceneRecord& r, std::string& error)
 {
+    TFileMessage message;
+    const bool valid = CheckSceneRecord(r, message);
+    if (!valid) error = GermanText(message);
+    return valid;
+}
+
+bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
+{
     if (r.Version < 1 || r.Version > SceneFormatVersion) {
-        error = "Die Szene hat die unbekannte Formatversion " + Number(r.Version) + ".";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene hat die unbekannte Formatversion %1."), {FileLiteral(Number(r.Version))});
         return false;
     }
     if (!IsEnumValue(r.LeftKind, 2) || !IsEnumValue(r.RightKind, 2) || !IsEnumValue(r.LeftPolarity, 3) ||
         !IsEnumValue(r.RightPolarity, 3) || !IsEnumValue(r.StartOption, 4) || !IsEnumValue(r.Background, 3)) {
-        error = "Die Szene in der Datei ist ungültig: unbekannte Auswahl.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
         return false;
     }
     if (r.PointChargeCount < 0 || r.PointChargeCount > MaxPointCharges) {
-        error = "Die Szene in der Datei ist ungültig: höchstens " + Number(MaxPointCharges) + " Punktladungen.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: höchstens %1 Punktladungen."),
+                         {FileLiteral(Number(MaxPointCharges))});
         return false;
     }
     for (int32_t i = 0; i < r.PointChargeCount; ++i) {
@@ -276,18 +292,26 @@ std::string SceneText(const TSceneRecord& r)
 
 bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error)
 {
+    TFileMessage message;
+    const bool parsed = ParseSceneText(text, record, message);
+    if (!parsed) error = GermanText(message);
+    return parsed;
+}
+
+bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& error)
+{
     constexpr std::string_view versionKey = "version=";
     if (text.substr(0, versionKey.size()) != versionKey) {
-        error = NotOurs;
+        error = NotOurs();
         return false;
     }
     if (text.size() > MaxSceneText) {
-        error = std::string(Damaged) + "die Szene ist mit " + std::to_string(text.size()) +
-                " Zeichen zu lang (höchstens " + std::to_string(MaxSceneText) + ").";
+        error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "die Szene ist mit %1 Zeichen zu lang (höchstens %2)."),
+                        {FileLiteral(std::to_string(text.size())), FileLiteral(std::to_string(MaxSceneText))});
         return false;
     }
     if (text.back() != '\n') {
-        error = "Die Szene in der Datei ist unvollständig (abgeschnitten).";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist unvollständig (abgeschnitten)."));
         return false;
     }
 
@@ -302,13 +326,14 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
         ++lineNumber;
         for (const char c : line) {
             if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
-                error = std::string(Damaged) + "Zeile " + std::to_string(lineNumber) + " enthält ein ungültiges Zeichen.";
+                error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "Zeile %1 enthält ein ungültiges Zeichen."),
+                                {FileLiteral(std::to_string(lineNumber))});
                 return false;
             }
         }
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            error = std::string(Damaged) + "Zeile " + std::to_string(lineNumber) + " hat kein '='.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "Zeile %1 hat kein '='."), {FileLiteral(std::to_string(lineNumber))});
             return false;
         }
         const std::string_view key = line.substr(0, eq);
@@ -316,13 +341,14 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
         if (lineNumber == 1) {
             const auto version = ParseInt(value);
             if (!version || *version < 1) {
-                error = std::string(Damaged) + "ungültige Formatversion '" + std::string(value) + "'.";
+                error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "ungültige Formatversion '%1'."), {FileLiteral(std::string(value))});
                 return false;
             }
             if (*version > SceneFormatVersion) {
-                error = "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format " +
-                        std::to_string(*version) + "; diese Version liest Format " +
-                        std::to_string(SceneFormatVersion) + ").";
+                error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei wurde mit einer neueren Version von brovantik gespeichert "
+                                           "(Format %1; diese Version liest Format %2)."),
+                                 {FileLiteral(std::to_string(*version)),
+                                  FileLiteral(std::to_string(SceneFormatVersion))});
                 return false;
             }
             r.Version = *version;
@@ -332,18 +358,18 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
         for (int k = 0; k < KeysOfVersion(r.Version); ++k)
             if (key == KeyNames[k]) index = k;
         if (index < 0) {
-            error = std::string(Damaged) + "unbekannter Eintrag '" + std::string(key) + "'.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "unbekannter Eintrag '%1'."), {FileLiteral(std::string(key))});
             return false;
         }
         if (values[index]) {
-            error = std::string(Damaged) + "der Eintrag '" + std::string(key) + "' kommt mehrfach vor.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' kommt mehrfach vor."), {FileLiteral(std::string(key))});
             return false;
         }
         values[index] = value;
     }
     for (int k = 0; k < KeysOfVersion(r.Version); ++k) {
         if (!values[k]) {
-            error = std::string(Damaged) + "der Eintrag '" + KeyNames[k] + "' fehlt.";
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' fehlt."), {FileLiteral(KeyNames[k])});
             return false;
         }
     }
@@ -355,15 +381,16 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
                 return true;
             }
         }
-        error = "Die Szene in der Datei ist ungültig: Wert '" + std::string(*values[key]) + "' für '" +
-                KeyNames[key] + "' ist keiner von " + Allowed(names) + ".";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keiner von %3."),
+                         {FileLiteral(std::string(*values[key])), FileLiteral(KeyNames[key]),
+                          FileLiteral(Allowed(names))});
         return false;
     };
     auto number = [&](TKey key, int32_t& field) {
         const auto value = ParseInt(*values[key]);
         if (!value) {
-            error = "Die Szene in der Datei ist ungültig: Wert '" + std::string(*values[key]) + "' für '" +
-                    KeyNames[key] + "' ist keine ganze Zahl.";
+            error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keine ganze Zahl."),
+                             {FileLiteral(std::string(*values[key])), FileLiteral(KeyNames[key])});
             return false;
         }
         field = *value;
@@ -379,9 +406,9 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& er
         return false;
     if (r.Version >= 2) {
         if (!ParseChargeList(*values[kCharges], r)) {
-            error = "Die Szene in der Datei ist ungültig: Wert '" + std::string(*values[kCharges]) +
-                    "' für 'charges' ist keine Liste x,y,Ladung;… von höchstens " + Number(MaxPointCharges) +
-                    " Punktladungen.";
+            error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für 'charges' "
+                                                               "ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen."),
+                             {FileLiteral(std::string(*values[kCharges])), FileLiteral(Number(MaxPointCharges))});
             return false;
         }
         if (!choice(kAllPositive, SwitchNames, r.AllPositive)) return false;

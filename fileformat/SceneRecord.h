@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "FileMessage.h"
 #include "Scene.h"
 
 namespace brovantik {
@@ -76,16 +77,18 @@ TSceneRecord RecordOfScene(const TScene& scene);
 // units and density. The record must be valid (CheckSceneRecord).
 void ApplyRecordToScene(const TSceneRecord& record, TScene& scene);
 
-// True when every value is in range; otherwise false with a German
-// one-line message naming the key and its range.
+// True when every value is in range; otherwise false with a one-line
+// message naming the key and its range (in German as a std::string).
+bool CheckSceneRecord(const TSceneRecord& record, TFileMessage& error);
 bool CheckSceneRecord(const TSceneRecord& record, std::string& error);
 
 std::string SceneText(const TSceneRecord& record);
 
 // Strict: the version line first, then exactly the known keys once each,
 // every value in range. Unknown or repeated keys, a missing key, a newer
-// version and any malformed line are refused with a German one-line
-// message; record is left unchanged then.
+// version and any malformed line are refused with a one-line message (in
+// German as a std::string); record is left unchanged then.
+bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& error);
 bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error);
 
 // The scene in German words, UTF-8, one line: "Links: positive Platte bei

@@ -16,7 +16,10 @@ namespace {
 constexpr char SvgNamespace[] = "http://www.w3.org/2000/svg";
 constexpr char SceneNamespace[] = "urn:x-brovantik:scene";
 
-const char NotOurs[] = "Die Datei ist kein brovantik-Bild.";
+TFileMessage NotOurs()
+{
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist kein brovantik-Bild."));
+}
 
 std::string Colour(uint32_t rgb)
 {
@@ -175,16 +178,33 @@ std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TScen
 }
 
 bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
-                   const TSvgOverlays& overlays, std::string& error)
+                   const TSvgOverlays& overlays, TFileMessage& error)
 {
     const std::string svg = SceneSvg(sheet, paths, record, overlays);
     return WriteFileAtomically(path, svg, error);
 }
 
+bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
+                   const TSvgOverlays& overlays, std::string& error)
+{
+    TFileMessage message;
+    const bool written = WriteSceneSvg(path, sheet, paths, record, overlays, message);
+    if (!written) error = GermanText(message);
+    return written;
+}
+
 bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error)
 {
+    TFileMessage message;
+    const bool read = ReadSceneSvg(data, size, record, message);
+    if (!read) error = GermanText(message);
+    return read;
+}
+
+bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, TFileMessage& error)
+{
     if (size > MaxSvgFileSize) {
-        error = "Die Datei ist zu groß.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist zu groß."));
         return false;
     }
     QXmlStreamReader xml(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
@@ -200,7 +220,7 @@ bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, s
             if (root) {
                 root = false;
                 if (xml.name() != u"svg" || xml.namespaceUri() != QLatin1StringView(SvgNamespace)) {
-                    error = NotOurs;
+                    error = NotOurs();
                     return false;
                 }
             } else if (xml.name() == u"metadata" && xml.namespaceUri() == QLatin1StringView(SvgNamespace)) {
@@ -220,23 +240,26 @@ bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, s
     }
     if (xml.hasError() || root) {
         if (root && !xml.hasError()) {
-            error = NotOurs;
+            error = NotOurs();
             return false;
         }
         if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
-            error = "Die Datei ist unvollständig (abgeschnitten).";
+            error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist unvollständig (abgeschnitten)."));
             return false;
         }
-        error = "Die Datei ist beschädigt: kein gültiges XML (Zeile " + std::to_string(xml.lineNumber()) +
-                ", Spalte " + std::to_string(xml.columnNumber()) + ").";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist beschädigt: %1"),
+                         {FileText(QT_TRANSLATE_NOOP("FileMessages", "kein gültiges XML (Zeile %1, Spalte %2)."),
+                                   {FileLiteral(std::to_string(xml.lineNumber())),
+                                    FileLiteral(std::to_string(xml.columnNumber()))})});
         return false;
     }
     if (twice) {
-        error = "Die Datei ist beschädigt: sie enthält mehr als eine Szene.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist beschädigt: %1"),
+                         {FileText(QT_TRANSLATE_NOOP("FileMessages", "sie enthält mehr als eine Szene."))});
         return false;
     }
     if (!sceneText) {
-        error = "Die Datei ist ein SVG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt.";
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Datei ist ein SVG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt."));
         return false;
     }
     // The document's own line breaks do not count: the text starts on the

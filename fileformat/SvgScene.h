@@ -58,12 +58,16 @@ std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TScen
                      const TSvgOverlays& overlays = {});
 
 bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths,
+                   const TSceneRecord& record, const TSvgOverlays& overlays, TFileMessage& error);
+bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths,
                    const TSceneRecord& record, const TSvgOverlays& overlays, std::string& error);
 
 constexpr std::size_t MaxSvgFileSize = 64u * 1024u * 1024u;
 
 // The scene of an SVG file written by this program; anything else, or a
-// document that is not well-formed XML, is refused with a German message.
+// document that is not well-formed XML, is refused with a message (in
+// German as a std::string).
+bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, TFileMessage& error);
 bool ReadSceneSvg(const uint8_t* data, std::size_t size, TSceneRecord& record, std::string& error);
 
 }  // namespace brovantik

@@ -572,10 +572,15 @@ struct TRun {
     std::string Errors;
 };
 
-TRun RunTool(const QString& program, const QStringList& arguments)
+TRun RunTool(const QString& program, const QStringList& arguments, const QString& locale = {})
 {
     TRun r;
     QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        process.setProcessEnvironment(environment);
+    }
     process.start(program, arguments);
     if (!process.waitForFinished(180000) || process.exitStatus() != QProcess::NormalExit) return r;
     r.ExitCode = process.exitCode();
@@ -583,9 +588,9 @@ TRun RunTool(const QString& program, const QStringList& arguments)
     return r;
 }
 
-TRun Render(const QStringList& arguments)
+TRun Render(const QStringList& arguments, const QString& locale = {})
 {
-    return RunTool(QStringLiteral(BROVANTIK_RENDER), arguments);
+    return RunTool(QStringLiteral(BROVANTIK_RENDER), arguments, locale);
 }
 
 QByteArray FileBytes(const QString& path)
@@ -697,7 +702,7 @@ TEST(RenderedFile, StoredStartGivesWayToTheDefaultWhenNoLongerOffered)
 }
 
 // A file the renderer cannot use: exit 2, one line naming the file and the
-// reader's German reason, nothing written.
+// reader's reason (German under a German locale), nothing written.
 TEST(RenderedFile, BadSceneFileExitsWithTwoAndWritesNothing)
 {
     QTemporaryDir dir;
@@ -713,7 +718,7 @@ TEST(RenderedFile, BadSceneFileExitsWithTwoAndWritesNothing)
         {dir.filePath("missing.png"), "lässt sich nicht öffnen."},
     };
     for (const auto& c : cases) {
-        const TRun r = Render({"--scene", c.Path, "--out", out, "--svg", svg});
+        const TRun r = Render({"--scene", c.Path, "--out", out, "--svg", svg}, QStringLiteral("de_DE.UTF-8"));
         EXPECT_EQ(r.ExitCode, 2);
         EXPECT_EQ(r.Errors.rfind("brovantik-render: --scene " + c.Path.toStdString() + ": ", 0), 0u) << r.Errors;
         EXPECT_NE(r.Errors.find(c.Reason), std::string::npos) << r.Errors;

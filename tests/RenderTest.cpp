@@ -34,13 +34,19 @@ struct TRendered {
 
 // Runs the renderer; an argument "OUT" stands for a file in a fresh
 // temporary directory.
-TRendered Render(const QTemporaryDir& dir, const std::vector<std::string>& args)
+// locale, when given, is the renderer's LC_ALL.
+TRendered Render(const QTemporaryDir& dir, const std::vector<std::string>& args, const char* locale = nullptr)
 {
     TRendered r;
     r.Path = dir.filePath("picture.png");
     QStringList arguments;
     for (const std::string& a : args) arguments << (a == "OUT" ? r.Path : QString::fromStdString(a));
     QProcess process;
+    if (locale) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral(BROVANTIK_RENDER), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return r;
     r.ExitCode = process.exitCode();
@@ -135,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TErrorCase{"left_x_right_of_centre", {"--lx", "1", "--out", "OUT"}, "--lx"},
         TErrorCase{"right_x_too_far", {"--rx", "201", "--out", "OUT"}, "--rx"},
+        TErrorCase{"no_threads", {"--threads", "0", "--out", "OUT"}, "--threads"},
         TErrorCase{"plate_too_high", {"--ly", "138", "--out", "OUT"}, "--ly"},
         TErrorCase{"sphere_too_low", {"--right", "sphere", "--ry", "-301", "--out", "OUT"}, "--ry"},
         TErrorCase{"too_few_units", {"--lunits", "24", "--out", "OUT"}, "--lunits"},
@@ -216,6 +223,9 @@ TEST(ParseRenderOptions, NumbersAreModelUnitsSetThroughTheSliders)
     EXPECT_EQ(s.Background, bgDark);
     EXPECT_TRUE(request.Stats);
     EXPECT_EQ(request.OutPath, "x.png");
+    EXPECT_EQ(request.Threads, 0) << "all cores unless told";
+    ASSERT_TRUE(ParseRenderOptions({"--threads", "3", "--out", "x.png"}, request, error)) << error;
+    EXPECT_EQ(request.Threads, 3);
 }
 
 TEST(ParseRenderOptions, StartDefaultsToTheInnerSideOfAPositiveElectrode)
@@ -279,6 +289,14 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, RenderedSceneTest,
     ::testing::Values(
         TSceneCase{"initial", {}, [](TScene&) {}},
+        TSceneCase{"initial_one_thread", {"--threads", "1"}, [](TScene&) {}},
+        TSceneCase{"spheres_three_threads",
+                   {"--left", "sphere", "--right", "sphere", "--ry", "-40", "--updown", "2", "--threads", "3"},
+                   [](TScene& s) {
+                       s.LeftKind = s.RightKind = ekSphere;
+                       s.Controls.ScrollBar4Position = 40;
+                       s.Controls.UpDown1Position = 2;
+                   }},
         TSceneCase{"spheres_ten_lines",
                    {"--left", "sphere", "--right", "sphere", "--ly", "30", "--updown", "1"},
                    [](TScene& s) {
@@ -427,7 +445,8 @@ TEST(RenderFaults, ZeroFieldExitsWithThreeAndWritesThePicture)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const TRendered r = Render(dir, {"--left", "sphere", "--right", "sphere", "--rpol", "pos", "--lx", "0", "--rx", "0",
-                                     "--ly", "13", "--ry", "-13", "--start", "li", "--out", "OUT"});
+                                     "--ly", "13", "--ry", "-13", "--start", "li", "--out", "OUT"},
+                                    "de_DE.UTF-8");
     EXPECT_EQ(r.ExitCode, 3);
     EXPECT_EQ(r.Errors, "brovantik-render: Gleitkommadivision durch Null\n");
     ASSERT_TRUE(r.Written);

@@ -4,7 +4,7 @@
 #   cmake -DROOT=SOURCE_DIR -P SpdxHeaders.cmake
 set(line "SPDX-License-Identifier: GPL-3.0-or-later")
 set(patterns "")
-foreach(dir model sheet overlay preview fileformat resources tools ui cli tests bench packaging)
+foreach(dir model sheet overlay preview fileformat resources translations tools ui cli tests bench packaging)
   foreach(pattern *.cpp *.h *.h.in *.cmake CMakeLists.txt *.sh *.py *.desktop *.xml.in)
     list(APPEND patterns ${ROOT}/${dir}/${pattern})
   endforeach()

@@ -12,6 +12,7 @@
 
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
+#include "FileMessageText.h"
 #include "SceneFile.h"
 #include "SliderCoordinates.h"
 #include "StartRules.h"
@@ -82,8 +83,13 @@ bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string&
 
 }  // namespace
 
-bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error)
+bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error,
+                        THelpLanguage language, const QTranslator* translator)
 {
+    // The renderer's own words in both languages; the file layer's through
+    // the translation.
+    const bool german = language == hlGerman;
+    auto say = [german](std::string de, std::string en) { return german ? de : en; };
     TScene& s = request.Scene;
     std::map<std::string, std::string> values;
     std::vector<std::string> charges;  // --charge, in the order given
@@ -116,15 +122,16 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
                                              "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
-                                             "--gray", "--bg", "--out", "--scene", "--svg"};
+                                             "--gray", "--bg", "--out", "--scene", "--svg", "--threads"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
-            error = "unknown option: " + name + " (brovantik-render --help lists the options)";
+            error = say("unbekannte Option: " + name + " (brovantik-render --help nennt die Optionen)",
+                        "unknown option: " + name + " (brovantik-render --help lists the options)");
             return false;
         }
         if (i + 1 >= args.size()) {
-            error = "option " + name + " needs a value";
+            error = say("die Option " + name + " braucht einen Wert", "option " + name + " needs a value");
             return false;
         }
         values[name] = args[++i];
@@ -135,9 +142,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     const auto stored = values.find("--scene");
     if (stored != values.end()) {
         TSceneRecord record;
-        std::string readError;
+        TFileMessage readError;
         if (!ReadSceneFile(QString::fromStdString(stored->second), record, readError)) {
-            error = "--scene " + stored->second + ": " + readError;
+            error = "--scene " + stored->second + ": " + FileMessageText(readError, translator).toStdString();
             return false;
         }
         ApplyRecordToScene(record, s);
@@ -149,7 +156,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (it == values.end()) return true;
         const auto value = Lookup(names, it->second);
         if (!value) {
-            error = std::string("invalid value for ") + name + ": " + it->second;
+            error = say(std::string("ungültiger Wert für ") + name + ": " + it->second,
+                        std::string("invalid value for ") + name + ": " + it->second);
             return false;
         }
         field = *value;
@@ -166,8 +174,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (it == values.end()) return true;
         const auto value = ParseInt(it->second);
         if (!value || *value < low || *value > high) {
-            error = std::string("value for ") + name + " must be a whole number from " + std::to_string(low) +
-                    " to " + std::to_string(high) + ": " + it->second;
+            error = say(std::string("der Wert für ") + name + " muss eine ganze Zahl von " + std::to_string(low) +
+                            " bis " + std::to_string(high) + " sein: " + it->second,
+                        std::string("value for ") + name + " must be a whole number from " + std::to_string(low) +
+                            " to " + std::to_string(high) + ": " + it->second);
             return false;
         }
         assign(*value);
@@ -187,7 +197,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.ScrollBar4Position = SliderForCoordinate(psRightY, v); }) ||
         !number("--lunits", 25, 100, [&](int32_t v) { c.ScrollBar5Position = v; }) ||
         !number("--runits", 25, 100, [&](int32_t v) { c.ScrollBar6Position = v; }) ||
-        !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }))
+        !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }) ||
+        !number("--threads", 1, 1024, [&](int32_t v) { request.Threads = v; }))
         return false;
 
     // Point charges given on the command line replace the stored ones.
@@ -196,11 +207,11 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     const auto out = values.find("--out");
     const auto svg = values.find("--svg");
     if (svg != values.end() && svg->second.empty()) {
-        error = "missing --svg FILE.svg";
+        error = say("--svg DATEI.svg fehlt", "missing --svg FILE.svg");
         return false;
     }
     if ((out == values.end() && svg == values.end()) || (out != values.end() && out->second.empty())) {
-        error = "missing --out FILE.png";
+        error = say("--out DATEI.png fehlt", "missing --out FILE.png");
         return false;
     }
     if (out != values.end()) request.OutPath = out->second;
@@ -208,9 +219,12 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
 
     CheckGeometry(s);
     if (s.GeometryInvalid) {
-        error = PointChargesOverlap(s) ? "invalid geometry: a point charge overlaps an electrode, another point "
-                                         "charge or the frame"
-                                       : "invalid geometry: the electrodes are too close";
+        error = PointChargesOverlap(s)
+                    ? say("ungültige Anordnung: eine Punktladung überlappt eine Elektrode, eine andere Punktladung "
+                          "oder den Rand",
+                          "invalid geometry: a point charge overlaps an electrode, another point charge or the frame")
+                    : say("ungültige Anordnung: die Elektroden liegen zu dicht beieinander",
+                          "invalid geometry: the electrodes are too close");
         return false;
     }
     const auto start = values.find("--start");
@@ -221,14 +235,17 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (option) {
             s.StartOption = *option;
         } else if (OnlyElectrodes(s) || !CanEmit(s)) {
-            error = "no positive electrode to start lines from";
+            error = say("keine positive Elektrode, an der Linien beginnen könnten",
+                        "no positive electrode to start lines from");
             return false;
         }
     } else {
         if (!choice("--start", Starts, s.StartOption)) return false;
         if (!StartOptionOffered(s, s.StartOption)) {
-            error = "start option " + start->second + " is not offered: lines start only on the inner side of a "
-                    "positive electrode or the outer side of a positive plate";
+            error = say("der Start " + start->second + " wird nicht angeboten: Linien beginnen nur an der Innenseite "
+                        "einer positiven Elektrode oder an der Außenseite einer positiven Platte",
+                        "start option " + start->second + " is not offered: lines start only on the inner side of a "
+                        "positive electrode or the outer side of a positive plate");
             return false;
         }
     }

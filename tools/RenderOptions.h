@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "HelpLanguage.h"
 #include "Scene.h"
 #include "SceneRecord.h"
+
+class QTranslator;
 
 namespace brovantik {
 
@@ -20,6 +23,9 @@ struct TRenderRequest {
     std::string OutPath;
     std::string SvgPath;  // --svg: the vector picture as well (or instead of --out)
     bool Stats = false;
+    // --threads: threads tracing the exact run; 0 is all cores, 1 the
+    // run on this thread alone. The picture is the same with any number.
+    int Threads = 0;
     // --preview: the live preview's picture instead of the exact run's.
     bool Preview = false;
     // --equipotentials, --arrows: overlays painted over the written picture
@@ -32,7 +38,9 @@ struct TRenderRequest {
 };
 
 // Fills request from argv; on a problem returns false with a one-line
-// message in error.
-bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error);
+// message in error, in language (a saved file's reason through translator,
+// German without one).
+bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& request, std::string& error,
+                        THelpLanguage language = hlEnglish, const QTranslator* translator = nullptr);
 
 }  // namespace brovantik

@@ -7,7 +7,7 @@
 //                    [--lx N] [--rx N] [--ly N] [--ry N] [--lunits N] [--runits N]
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
-//                    [--equipotentials] [--arrows] [--preview]
+//                    [--equipotentials] [--arrows] [--preview] [--threads N]
 //   brovantik-render --help | --version
 //
 // --scene starts from the scene stored in a picture the program saved; the
@@ -16,6 +16,8 @@
 // --equipotentials and --arrows draw those overlays over the picture (both
 // off by default); the traced raster under them is the same either way.
 // --preview paints the live preview's lines instead of tracing the exact run.
+// --threads N traces the exact run's coming lines ahead on N cores (all by
+// default; 1 traces on this thread alone); the picture is the same.
 //
 // Exit codes: 0 written, 2 bad command line (nothing written), 3 the run
 // ended on a floating-point fault (the picture as it stood is written),
@@ -26,20 +28,25 @@
 #include <string>
 #include <vector>
 
+#include <QTranslator>
+
 #include "Field.h"
 #include "HelpLanguage.h"
+#include "ParallelRun.h"
 #include "PngScene.h"
 #include "Preview.h"
 #include "RenderHelp.h"
 #include "RenderOptions.h"
 #include "RenderOverlays.h"
-#include "RunMessages.h"
+#include "FileMessageText.h"
+#include "RunFaultText.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
 #include "StartRules.h"
 #include "SvgScene.h"
 #include "TracedPaths.h"
 #include "Tracer.h"
+#include "Translations.h"
 #include "VersionText.h"
 
 using namespace brovantik;
@@ -65,14 +72,18 @@ void PaintPreviewRun(TScene& scene, ITraceSurface& surface)
 
 int main(int argc, char** argv)
 {
+    // Every message in the language of the locale, as --help: German for a
+    // German one, English otherwise.
+    const THelpLanguage language = HelpLanguageFromEnvironment();
+    QTranslator english;
+    const QTranslator* translator = language == hlEnglish && LoadEnglishTexts(english) ? &english : nullptr;
     TRenderRequest request;
     std::string error;
-    if (!ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), request, error)) {
+    if (!ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), request, error, language, translator)) {
         std::fprintf(stderr, "brovantik-render: %s\n", error.c_str());
         return 2;
     }
     if (request.Answer != TRenderRequest::raPicture) {
-        const THelpLanguage language = HelpLanguageFromEnvironment();
         const std::string text = request.Answer == TRenderRequest::raHelp
                                      ? RenderHelp(language)
                                      : VersionText("brovantik-render", language);
@@ -104,7 +115,8 @@ int main(int argc, char** argv)
     if (request.Preview)
         PaintPreviewRun(scene, surface);
     else
-        outcome = TraceMode(mode, scene, surface, noEvents);
+        outcome = TraceParallel(mode, scene, surface, sheet, noEvents,
+                                request.Threads > 0 ? request.Threads : AllCores());
     const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - started;
 
     // Beside point charges or with lines from every positive body, the
@@ -117,19 +129,28 @@ int main(int argc, char** argv)
                      static_cast<unsigned long long>(outcome.Steps),
                      static_cast<unsigned long long>(outcome.Steps * ContributionsPerEvaluation(mode, scene)),
                      seconds.count());
-    if (IsFault(outcome.Result)) std::fprintf(stderr, "brovantik-render: %s\n", FaultMessage(outcome.Result));
-    std::string writeError;
+    if (IsFault(outcome.Result))
+        std::fprintf(stderr, "brovantik-render: %s\n", RunFaultText(outcome.Result, translator).toUtf8().constData());
+    TFileMessage writeError;
+    // The German message names the file and what went wrong; the English
+    // line keeps the form scripts have always read.
+    auto cannotWrite = [&](const std::string& path) {
+        const std::string reason = FileMessageText(writeError, translator).toStdString();
+        if (language == hlGerman)
+            std::fprintf(stderr, "brovantik-render: %s\n", reason.c_str());
+        else
+            std::fprintf(stderr, "brovantik-render: cannot write %s: %s\n", path.c_str(), reason.c_str());
+        return 1;
+    };
     if (!request.OutPath.empty() &&
         !WriteScenePng(QString::fromStdString(request.OutPath),
                        PictureWithOverlays(sheet, scene, paths, overlays), record, 1, writeError)) {
-        std::fprintf(stderr, "brovantik-render: cannot write %s: %s\n", request.OutPath.c_str(), writeError.c_str());
-        return 1;
+        return cannotWrite(request.OutPath);
     }
     if (!request.SvgPath.empty() &&
         !WriteSceneSvg(QString::fromStdString(request.SvgPath), sheet, paths, record,
                        SvgOverlaysOf(sheet, scene, paths, overlays), writeError)) {
-        std::fprintf(stderr, "brovantik-render: cannot write %s: %s\n", request.SvgPath.c_str(), writeError.c_str());
-        return 1;
+        return cannotWrite(request.SvgPath);
     }
     return IsFault(outcome.Result) ? 3 : 0;
 }

@@ -100,7 +100,7 @@ done
 for page in man/de/man1/brovantik-render.1.gz man/man1/brovantik-render.1.gz; do
     gzip -dc "$root/usr/share/$page" >"$work/page.txt" 2>/dev/null || true
     for option in left right lpol rpol lx rx ly ry lunits runits start updown gray bg \
-                  equipotentials arrows preview scene out svg stats help version; do
+                  equipotentials arrows preview scene out svg stats threads help version; do
         grep -qF -- "\\-\\-$option" "$work/page.txt" || fail "/usr/share/$page lacks --$option"
     done
 done

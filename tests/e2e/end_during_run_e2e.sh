@@ -21,7 +21,8 @@ copy_sheet() {
 }
 
 start_x
-start_app "$app"
+# On one core, so that the run still draws when Ende is pressed.
+BROVANTIK_TRACE_THREADS=1 start_app "$app"
 [ "${E2E_ZOOM:-}" = largest ] && apply_zoom
 click $WEITER
 [ "${E2E_ZOOM:-}" = fit ] && apply_zoom

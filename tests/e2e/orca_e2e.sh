@@ -80,7 +80,8 @@ expect() {
 }
 key() { mark=$(spoken | wc -l); xdotool key "$1"; }
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$app"
+# On one core, so that the run lasts long enough for both announcements.
+BROVANTIK_TRACE_THREADS=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$app"
 # E2E_ZOOM=largest: the window zoomed before anything is spoken to; every
 # stop is then spoken as at 100 %.
 [ "${E2E_ZOOM:-}" = largest ] && apply_zoom

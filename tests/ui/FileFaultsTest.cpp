@@ -205,7 +205,8 @@ TEST_F(FileFaultsTest, AFailedSaveKeepsTheOldFileAndSaysWhyInTheWindowAndTheRend
                                                  : QStringList{};
                     const TRendered r = Render({*suffix == 's' ? "--svg" : "--out", target}, user);
                     EXPECT_EQ(r.ExitCode, 1) << r.Errors.toStdString();
-                    EXPECT_TRUE(r.Errors.startsWith(QStringLiteral("brovantik-render: cannot write %1: ").arg(target)))
+                    EXPECT_TRUE(r.Errors.startsWith(
+                        QStringLiteral("brovantik-render: Die Datei „%1“ lässt sich nicht schreiben. ").arg(target)))
                         << r.Errors.toStdString();
                     EXPECT_EQ(r.Errors.count('\n'), 1) << r.Errors.toStdString();
                     message = r.Errors;

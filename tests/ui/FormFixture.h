@@ -41,6 +41,10 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<TForm1>();
+        // The window's tests count lines between two event passes: on the
+        // window's thread alone a line spans many of them. Tests of the
+        // runs traced ahead on other cores set their own thread count.
+        form->SetTraceThreads(1);
         form->show();
         QCoreApplication::processEvents();
     }

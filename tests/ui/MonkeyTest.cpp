@@ -565,11 +565,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::ValuesIn(MonkeySeeds)
                          [](const ::testing::TestParamInfo<TMonkeySeed>& info) { return std::string(info.param.Name); });
 
 // The same seed, the same actions: a failure the monkey finds can be
-// replayed. Short, but with runs, actions inside them and a fault.
+// replayed. Short, but with runs, actions inside them and a fault. The runs
+// trace ahead on worker threads; a third replay on the window's thread
+// alone must leave the same picture.
 TEST_F(FormTest, MonkeyReplaysItsSeed)
 {
     const uint64_t seed = 7;
     SCOPED_TRACE(SeedTrace(seed));
+    form->SetTraceThreads(4);
     const TMonkeyRun first = RunMonkey(*form, seed, 300);
     const TSceneRecord firstScene = CurrentRecord(*form);
     const QImage firstPicture = SheetImage(form->Sheet());
@@ -579,20 +582,25 @@ TEST_F(FormTest, MonkeyReplaysItsSeed)
     ASSERT_GT(first.Injected, 0u);
     ASSERT_GT(first.FaultRuns, 0);
 
-    form = std::make_unique<TForm1>();
-    form->show();
-    QCoreApplication::processEvents();
-    const TMonkeyRun second = RunMonkey(*form, seed, 300);
-    ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(second.Runs, first.Runs);
-    EXPECT_EQ(second.Injected, first.Injected);
-    EXPECT_EQ(second.FaultBoxes, first.FaultBoxes);
-    const auto [differs, _] = std::mismatch(first.Log.begin(), first.Log.end(), second.Log.begin(), second.Log.end());
-    EXPECT_EQ(first.Log.size(), second.Log.size());
-    if (differs != first.Log.end())
-        ADD_FAILURE() << "action " << (differs - first.Log.begin()) << " of the log differs: " << *differs;
-    EXPECT_EQ(CurrentRecord(*form), firstScene);
-    EXPECT_TRUE(SheetImage(form->Sheet()) == firstPicture) << "the same actions left another picture";
+    for (const int threads : {4, 1}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        form = std::make_unique<TForm1>();
+        form->SetTraceThreads(threads);
+        form->show();
+        QCoreApplication::processEvents();
+        const TMonkeyRun second = RunMonkey(*form, seed, 300);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(second.Runs, first.Runs);
+        EXPECT_EQ(second.Injected, first.Injected);
+        EXPECT_EQ(second.FaultBoxes, first.FaultBoxes);
+        const auto [differs, _] =
+            std::mismatch(first.Log.begin(), first.Log.end(), second.Log.begin(), second.Log.end());
+        EXPECT_EQ(first.Log.size(), second.Log.size());
+        if (differs != first.Log.end())
+            ADD_FAILURE() << "action " << (differs - first.Log.begin()) << " of the log differs: " << *differs;
+        EXPECT_EQ(CurrentRecord(*form), firstScene);
+        EXPECT_TRUE(SheetImage(form->Sheet()) == firstPicture) << "the same actions left another picture";
+    }
 }
 
 }  // namespace

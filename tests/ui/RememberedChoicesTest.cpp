@@ -129,7 +129,9 @@ TEST_P(RoundTrip, ASecondStartComesBackAsTheFirstWasLeft)
         ASSERT_FALSE(first.Form->Running());
         firstLayout = Layout(*first.Form);
         firstZoom = first.Form->Zoom();
-        if (c.zoom > 0) EXPECT_EQ(firstZoom, c.zoom);
+        if (c.zoom > 0) {
+            EXPECT_EQ(firstZoom, c.zoom);
+        }
         first.Form->close();
     }
 

@@ -38,6 +38,30 @@ TEST_F(FormTest, RunOfInitialSceneMatchesHeadlessPicture)
     EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(TScene{}));
 }
 
+// With the coming lines traced ahead on other cores the window paints the
+// same picture, and Clear still ends the run after the line it was pressed
+// in (lines may now pass faster than the window handles events).
+TEST_F(FormTest, RunOnAllCoresMatchesHeadlessPictureAndClearStillEndsItAfterTheLine)
+{
+    PressWeiter();
+    form->SetTraceThreads(4);
+    form->Button1->click();
+    EXPECT_EQ(form->LastRunResult(), rrCompleted);
+    EXPECT_EQ(form->Scene().LineIndex, 40);
+    EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(TScene{}));
+
+    int32_t clearedIn = 0;
+    DuringRun(2, [this, &clearedIn] {
+        clearedIn = form->Scene().LineIndex;
+        form->Button4->click();
+    });
+    form->Button1->click();
+    ASSERT_GT(clearedIn, 2);
+    EXPECT_EQ(form->Scene().LineIndex, clearedIn);
+    EXPECT_LT(clearedIn, 40) << "the run ended before its last line";
+    EXPECT_FALSE(form->Running());
+}
+
 TEST_F(FormTest, ClearDuringRunEndsItAfterCurrentLine)
 {
     PressWeiter();

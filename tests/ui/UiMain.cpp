@@ -4,11 +4,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "Extensions.h"
-#include "GermanQtTexts.h"
+#include "InterfaceLanguage.h"
 
 int main(int argc, char** argv)
 {
@@ -22,8 +23,8 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsPlace.path());
     QApplication app(argc, argv);
     brovantik::RegisterWindowExtensions();
-    // As the program does: Qt's own texts in German.
-    brovantik::InstallGermanQtTexts();
+    // German, as the program under a German desktop, with Qt's own texts.
+    brovantik::SetInterfaceLanguage(brovantik::ilGerman);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

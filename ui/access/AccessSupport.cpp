@@ -20,6 +20,10 @@ TFormExtension KeyboardAndScreenReaderSupport()
         NameControls(form);
         UpdateAccessibleTexts(form);
         form.Hooks.SceneChanged.push_back([&form] { UpdateAccessibleTexts(form); });
+        form.Hooks.LanguageChanged.push_back([&form] {
+            NameControls(form);
+            UpdateAccessibleTexts(form);
+        });
         new TAnnouncer(form);
     };
     return e;

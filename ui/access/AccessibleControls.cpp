@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleControls.h"
 
+#include "InterfaceLanguage.h"
+
 #include <optional>
 
 #include <QAccessible>
@@ -37,7 +39,7 @@ enum class TKind { Plain, Grouping, Slider, Density, Notification };
 
 QString DensityText(double density)
 {
-    return QLocale::system().toString(density, 'g', QLocale::FloatingPointShortest);
+    return NumberLocale().toString(density, 'g', QLocale::FloatingPointShortest);
 }
 
 // A control of the window as a screen reader sees it. It answers through

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Announcer.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 
 #include "AccessibleControls.h"
-#include "RunMessages.h"
+#include "InterfaceLanguage.h"
+#include "RunFaultText.h"
 #include "Unit1.h"
 #include "UpDown.h"
 
@@ -49,18 +51,18 @@ void TAnnouncer::Follow(QWidget* control, const QString& value)
 
 void TAnnouncer::RunStarting()
 {
-    Announce(QStringLiteral("Start: %1 Linien werden gezeichnet").arg(form_.Scene().LineCount));
+    Announce(QCoreApplication::translate("Announcer", "Start: %1 Linien werden gezeichnet").arg(form_.Scene().LineCount));
 }
 
 void TAnnouncer::RunEnded(int result)
 {
     const TScene& s = form_.Scene();
     const auto run = static_cast<TRunResult>(result);
-    if (IsFault(run)) Announce(QStringLiteral("Rechenfehler: %1").arg(QString::fromUtf8(FaultMessage(run))));
-    else if (run == rrRefused) Announce(QStringLiteral("Keine Linien gezeichnet"));
-    else if (s.AbortRun) Announce(QStringLiteral("Abgebrochen"));
-    else if (s.FinishRun) Announce(QStringLiteral("Zeichnen beendet"));
-    else Announce(QStringLiteral("%1 Linien gezeichnet").arg(s.LineCount));
+    if (IsFault(run)) Announce(QCoreApplication::translate("Announcer", "Rechenfehler: %1").arg(RunFaultText(run, InterfaceTranslator())));
+    else if (run == rrRefused) Announce(QCoreApplication::translate("Announcer", "Keine Linien gezeichnet"));
+    else if (s.AbortRun) Announce(QCoreApplication::translate("Announcer", "Abgebrochen"));
+    else if (s.FinishRun) Announce(QCoreApplication::translate("Announcer", "Zeichnen beendet"));
+    else Announce(QCoreApplication::translate("Announcer", "%1 Linien gezeichnet").arg(s.LineCount));
 }
 
 }  // namespace brovantik

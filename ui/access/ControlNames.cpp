@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlNames.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,65 +30,65 @@ void Name(QWidget* w, const QString& name, const QString& description = QString(
 
 void NameControls(TForm1& form)
 {
-    Name(&form, QStringLiteral("elektrische Brovantik"));
-    Name(form.Control(crSheet), QStringLiteral("Zeichenfläche"));
-    Name(form.Control(crLeftHeight), QStringLiteral("Höhe links"));
-    Name(form.Control(crRightHeight), QStringLiteral("Höhe rechts"));
-    Name(form.Control(crDistance), QStringLiteral("Abstand"));
-    Name(form.Control(crLeftX), QStringLiteral("Position links, waagrecht"));
-    Name(form.Control(crRightX), QStringLiteral("Position rechts, waagrecht"));
-    Name(form.Control(crLeftY), QStringLiteral("Position links, senkrecht"));
-    Name(form.Control(crRightY), QStringLiteral("Position rechts, senkrecht"));
-    Name(form.Control(crLeftHeightZero), QStringLiteral("Links auf Höhe 0"));
-    Name(form.Control(crRightHeightZero), QStringLiteral("Rechts auf Höhe 0"));
+    Name(&form, QCoreApplication::translate("ControlNames", "elektrische Brovantik"));
+    Name(form.Control(crSheet), QCoreApplication::translate("ControlNames", "Zeichenfläche"));
+    Name(form.Control(crLeftHeight), QCoreApplication::translate("ControlNames", "Höhe links"));
+    Name(form.Control(crRightHeight), QCoreApplication::translate("ControlNames", "Höhe rechts"));
+    Name(form.Control(crDistance), QCoreApplication::translate("ControlNames", "Abstand"));
+    Name(form.Control(crLeftX), QCoreApplication::translate("ControlNames", "Position links, waagrecht"));
+    Name(form.Control(crRightX), QCoreApplication::translate("ControlNames", "Position rechts, waagrecht"));
+    Name(form.Control(crLeftY), QCoreApplication::translate("ControlNames", "Position links, senkrecht"));
+    Name(form.Control(crRightY), QCoreApplication::translate("ControlNames", "Position rechts, senkrecht"));
+    Name(form.Control(crLeftHeightZero), QCoreApplication::translate("ControlNames", "Links auf Höhe 0"));
+    Name(form.Control(crRightHeightZero), QCoreApplication::translate("ControlNames", "Rechts auf Höhe 0"));
     // The caption stays "Clipboard"; the screen reader says it in German.
-    Name(form.Control(crClipboard), QStringLiteral("Zwischenablage"), QStringLiteral("Bild in die Zwischenablage kopieren"));
+    Name(form.Control(crClipboard), QCoreApplication::translate("ControlNames", "Zwischenablage"), QCoreApplication::translate("ControlNames", "Bild in die Zwischenablage kopieren"));
 
-    Name(form.Control(crElectrodes), QStringLiteral("Elektroden"));
-    Name(form.Control(crLeftKind), QStringLiteral("Art links"));
-    Name(form.Control(crRightKind), QStringLiteral("Art rechts"));
-    Name(form.Control(crLeftPolarity), QStringLiteral("Polarität links"));
-    Name(form.Control(crRightPolarity), QStringLiteral("Polarität rechts"));
-    Name(form.Control(crLeftCharge), QStringLiteral("Ladung links"));
-    Name(form.Control(crRightCharge), QStringLiteral("Ladung rechts"));
-    for (auto [button, name] : {std::pair{form.Control(crLeftPlate), "Platte"}, {form.Control(crLeftSphere), "Kugel"},
-                                {form.Control(crRightPlate), "Platte"}, {form.Control(crRightSphere), "Kugel"},
-                                {form.Control(crLeftPositive), "positiv"}, {form.Control(crLeftNegative), "negativ"}, {form.Control(crLeftNeutral), "neutral"},
-                                {form.Control(crRightPositive), "positiv"}, {form.Control(crRightNegative), "negativ"}, {form.Control(crRightNeutral), "neutral"}})
-        Name(button, QString::fromUtf8(name));
-    Name(form.Control(crLeftUnits), QStringLiteral("Ladung links"));
-    Name(form.Control(crRightUnits), QStringLiteral("Ladung rechts"));
-    Name(form.Control(crLeftUnitsField), QStringLiteral("Ladungseinheiten links"));
-    Name(form.Control(crRightUnitsField), QStringLiteral("Ladungseinheiten rechts"));
+    Name(form.Control(crElectrodes), QCoreApplication::translate("ControlNames", "Elektroden"));
+    Name(form.Control(crLeftKind), QCoreApplication::translate("ControlNames", "Art links"));
+    Name(form.Control(crRightKind), QCoreApplication::translate("ControlNames", "Art rechts"));
+    Name(form.Control(crLeftPolarity), QCoreApplication::translate("ControlNames", "Polarität links"));
+    Name(form.Control(crRightPolarity), QCoreApplication::translate("ControlNames", "Polarität rechts"));
+    Name(form.Control(crLeftCharge), QCoreApplication::translate("ControlNames", "Ladung links"));
+    Name(form.Control(crRightCharge), QCoreApplication::translate("ControlNames", "Ladung rechts"));
+    for (auto [button, name] : {std::pair{form.Control(crLeftPlate), QT_TRANSLATE_NOOP("ControlNames", "Platte")}, {form.Control(crLeftSphere), QT_TRANSLATE_NOOP("ControlNames", "Kugel")},
+                                {form.Control(crRightPlate), QT_TRANSLATE_NOOP("ControlNames", "Platte")}, {form.Control(crRightSphere), QT_TRANSLATE_NOOP("ControlNames", "Kugel")},
+                                {form.Control(crLeftPositive), QT_TRANSLATE_NOOP("ControlNames", "positiv")}, {form.Control(crLeftNegative), QT_TRANSLATE_NOOP("ControlNames", "negativ")}, {form.Control(crLeftNeutral), QT_TRANSLATE_NOOP("ControlNames", "neutral")},
+                                {form.Control(crRightPositive), QT_TRANSLATE_NOOP("ControlNames", "positiv")}, {form.Control(crRightNegative), QT_TRANSLATE_NOOP("ControlNames", "negativ")}, {form.Control(crRightNeutral), QT_TRANSLATE_NOOP("ControlNames", "neutral")}})
+        Name(button, QCoreApplication::translate("ControlNames", name));
+    Name(form.Control(crLeftUnits), QCoreApplication::translate("ControlNames", "Ladung links"));
+    Name(form.Control(crRightUnits), QCoreApplication::translate("ControlNames", "Ladung rechts"));
+    Name(form.Control(crLeftUnitsField), QCoreApplication::translate("ControlNames", "Ladungseinheiten links"));
+    Name(form.Control(crRightUnitsField), QCoreApplication::translate("ControlNames", "Ladungseinheiten rechts"));
 
-    Name(form.Control(crRun), QStringLiteral("Ablauf"));
-    Name(form.Control(crStartOptions), QStringLiteral("Start der Brovantik"));
-    Name(form.Control(crLeftInner), QStringLiteral("links innen"), QStringLiteral("Linien starten innen an der linken Elektrode"));
-    Name(form.Control(crLeftOuter), QStringLiteral("links außen"), QStringLiteral("Linien starten außen an der linken Platte"));
-    Name(form.Control(crRightInner), QStringLiteral("rechts innen"), QStringLiteral("Linien starten innen an der rechten Elektrode"));
-    Name(form.Control(crRightOuter), QStringLiteral("rechts außen"), QStringLiteral("Linien starten außen an der rechten Platte"));
-    Name(form.Control(crDisplay), QStringLiteral("Darstellung"));
-    Name(form.Control(crDensity), QStringLiteral("Dichte"), QStringLiteral("Liniendichte beim nächsten Start"));
-    Name(form.DensityControl()->DownButton(), QStringLiteral("Dichte verringern"));
-    Name(form.DensityControl()->UpButton(), QStringLiteral("Dichte erhöhen"));
-    Name(form.Control(crDensityField), QStringLiteral("Anzeige der Dichte"));
-    Name(form.Control(crGrayScaleOn), QStringLiteral("Graustufen ja"));
-    Name(form.Control(crGrayScaleOff), QStringLiteral("Graustufen nein"));
-    Name(form.Control(crBackground), QStringLiteral("Hintergrund"));
-    Name(form.Control(crBackgroundLight), QStringLiteral("Hintergrund 1"), QStringLiteral("weiß"));
-    Name(form.Control(crBackgroundMedium), QStringLiteral("Hintergrund 2"), QStringLiteral("grau"));
-    Name(form.Control(crBackgroundDark), QStringLiteral("Hintergrund 3"), QStringLiteral("dunkel"));
-    Name(form.Control(crStart), QStringLiteral("Start"), QStringLiteral("Feldlinien zeichnen"));
-    Name(form.Control(crAbort), QStringLiteral("Abbrechen"), QStringLiteral("Zeichnen nach der laufenden Linie beenden"));
-    Name(form.Control(crClear), QStringLiteral("Löschen"), QStringLiteral("Zeichenfläche leeren"));
-    Name(form.Control(crInfo), QStringLiteral("Info"), QStringLiteral("Einführung zeigen"));
-    Name(form.Control(crEnd), QStringLiteral("Ende"), QStringLiteral("Programm beenden"));
+    Name(form.Control(crRun), QCoreApplication::translate("ControlNames", "Ablauf"));
+    Name(form.Control(crStartOptions), QCoreApplication::translate("ControlNames", "Start der Brovantik"));
+    Name(form.Control(crLeftInner), QCoreApplication::translate("ControlNames", "links innen"), QCoreApplication::translate("ControlNames", "Linien starten innen an der linken Elektrode"));
+    Name(form.Control(crLeftOuter), QCoreApplication::translate("ControlNames", "links außen"), QCoreApplication::translate("ControlNames", "Linien starten außen an der linken Platte"));
+    Name(form.Control(crRightInner), QCoreApplication::translate("ControlNames", "rechts innen"), QCoreApplication::translate("ControlNames", "Linien starten innen an der rechten Elektrode"));
+    Name(form.Control(crRightOuter), QCoreApplication::translate("ControlNames", "rechts außen"), QCoreApplication::translate("ControlNames", "Linien starten außen an der rechten Platte"));
+    Name(form.Control(crDisplay), QCoreApplication::translate("ControlNames", "Darstellung"));
+    Name(form.Control(crDensity), QCoreApplication::translate("ControlNames", "Dichte"), QCoreApplication::translate("ControlNames", "Liniendichte beim nächsten Start"));
+    Name(form.DensityControl()->DownButton(), QCoreApplication::translate("ControlNames", "Dichte verringern"));
+    Name(form.DensityControl()->UpButton(), QCoreApplication::translate("ControlNames", "Dichte erhöhen"));
+    Name(form.Control(crDensityField), QCoreApplication::translate("ControlNames", "Anzeige der Dichte"));
+    Name(form.Control(crGrayScaleOn), QCoreApplication::translate("ControlNames", "Graustufen ja"));
+    Name(form.Control(crGrayScaleOff), QCoreApplication::translate("ControlNames", "Graustufen nein"));
+    Name(form.Control(crBackground), QCoreApplication::translate("ControlNames", "Hintergrund"));
+    Name(form.Control(crBackgroundLight), QCoreApplication::translate("ControlNames", "Hintergrund 1"), QCoreApplication::translate("ControlNames", "weiß"));
+    Name(form.Control(crBackgroundMedium), QCoreApplication::translate("ControlNames", "Hintergrund 2"), QCoreApplication::translate("ControlNames", "grau"));
+    Name(form.Control(crBackgroundDark), QCoreApplication::translate("ControlNames", "Hintergrund 3"), QCoreApplication::translate("ControlNames", "dunkel"));
+    Name(form.Control(crStart), QCoreApplication::translate("ControlNames", "Start"), QCoreApplication::translate("ControlNames", "Feldlinien zeichnen"));
+    Name(form.Control(crAbort), QCoreApplication::translate("ControlNames", "Abbrechen"), QCoreApplication::translate("ControlNames", "Zeichnen nach der laufenden Linie beenden"));
+    Name(form.Control(crClear), QCoreApplication::translate("ControlNames", "Löschen"), QCoreApplication::translate("ControlNames", "Zeichenfläche leeren"));
+    Name(form.Control(crInfo), QCoreApplication::translate("ControlNames", "Info"), QCoreApplication::translate("ControlNames", "Einführung zeigen"));
+    Name(form.Control(crEnd), QCoreApplication::translate("ControlNames", "Ende"), QCoreApplication::translate("ControlNames", "Programm beenden"));
 
-    Name(form.Control(crIntro), QStringLiteral("Einführung"));
-    Name(form.Control(crIntroPicture), QStringLiteral("Einführung"), IntroText());
+    Name(form.Control(crIntro), QCoreApplication::translate("ControlNames", "Einführung"));
+    Name(form.Control(crIntroPicture), QCoreApplication::translate("ControlNames", "Einführung"), IntroText());
     // The focus rests on "Weiter" while the intro is up, so a screen reader
     // reads the intro with it.
-    Name(form.Control(crIntroClose), QStringLiteral("Weiter"), IntroText() + QStringLiteral(" Weiter schließt die Einführung."));
+    Name(form.Control(crIntroClose), QCoreApplication::translate("ControlNames", "Weiter"), IntroText() + QCoreApplication::translate("ControlNames", " Weiter schließt die Einführung."));
 }
 
 void UpdateAccessibleTexts(TForm1& form)
@@ -98,12 +99,12 @@ void UpdateAccessibleTexts(TForm1& form)
     form.Control(crRightX)->setAccessibleDescription(QStringLiteral("x = %1").arg(scene.RightX));
     form.Control(crLeftY)->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.LeftY));
     form.Control(crRightY)->setAccessibleDescription(QStringLiteral("y = %1").arg(scene.RightY));
-    form.Control(crLeftUnits)->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.UnitsSlider(sdLeft)->value()));
-    form.Control(crRightUnits)->setAccessibleDescription(QStringLiteral("%1 Ladungseinheiten").arg(form.UnitsSlider(sdRight)->value()));
+    form.Control(crLeftUnits)->setAccessibleDescription(QCoreApplication::translate("ControlNames", "%1 Ladungseinheiten").arg(form.UnitsSlider(sdLeft)->value()));
+    form.Control(crRightUnits)->setAccessibleDescription(QCoreApplication::translate("ControlNames", "%1 Ladungseinheiten").arg(form.UnitsSlider(sdRight)->value()));
     // While Start is off, a screen reader says why, in its tooltip's words.
     const QString offReason = form.StartOffReason();
-    form.Control(crStart)->setAccessibleDescription(offReason.isEmpty() ? QStringLiteral("Feldlinien zeichnen")
-                                                                        : offReason);
+    form.Control(crStart)->setAccessibleDescription(
+        offReason.isEmpty() ? QCoreApplication::translate("ControlNames", "Feldlinien zeichnen") : offReason);
 }
 
 }  // namespace brovantik

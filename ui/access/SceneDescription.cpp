@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+
 #include "SceneDescription.h"
 
 namespace brovantik {
@@ -8,8 +10,8 @@ namespace {
 QString KindName(TElectrodeKind kind)
 {
     switch (kind) {
-    case ekPlate: return QStringLiteral("Platte");
-    case ekSphere: return QStringLiteral("Kugel");
+    case ekPlate: return QCoreApplication::translate("SceneDescription", "Platte");
+    case ekSphere: return QCoreApplication::translate("SceneDescription", "Kugel");
     }
     return {};
 }
@@ -18,11 +20,11 @@ QString Electrode(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y)
 {
     QString adjective;
     switch (polarity) {
-    case cpPositive: adjective = QStringLiteral("positive"); break;
-    case cpNegative: adjective = QStringLiteral("negative"); break;
-    case cpNeutral: adjective = QStringLiteral("neutrale"); break;
+    case cpPositive: adjective = QCoreApplication::translate("SceneDescription", "positive"); break;
+    case cpNegative: adjective = QCoreApplication::translate("SceneDescription", "negative"); break;
+    case cpNeutral: adjective = QCoreApplication::translate("SceneDescription", "neutrale"); break;
     }
-    return QStringLiteral("%1 %2 bei x = %3, y = %4")
+    return QCoreApplication::translate("SceneDescription", "%1 %2 bei x = %3, y = %4")
         .arg(adjective, KindName(kind))
         .arg(x)
         .arg(y);
@@ -32,7 +34,7 @@ QString Electrode(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y)
 
 QString SceneDescription(const TScene& s)
 {
-    return QStringLiteral("Links: %1. Rechts: %2.")
+    return QCoreApplication::translate("SceneDescription", "Links: %1. Rechts: %2.")
         .arg(Electrode(s.LeftKind, s.LeftPolarity, s.LeftX, s.LeftY),
              Electrode(s.RightKind, s.RightPolarity, s.RightX, s.RightY));
 }

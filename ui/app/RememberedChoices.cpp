@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RememberedChoices.h"
 
+#include "InterfaceLanguage.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -34,7 +36,7 @@ const char* const GeometryKey = "WindowGeometry";
 const char* const LanguageKey = "Language";
 
 // The languages the program offers.
-const QStringList Languages{QStringLiteral("de")};
+const QStringList Languages{QStringLiteral("de"), QStringLiteral("en")};
 
 // A value the program itself would have written, or nothing: an INI file
 // holds text, so a number or a switch is read from its text and from
@@ -230,7 +232,11 @@ void TRememberedChoices::Save()
     settings_.setValue(QLatin1String(FolderKey), rooms_.Worksheet->Directory());
     settings_.setValue(QLatin1String(RecentKey), recent_);
     if (!geometry_.isEmpty()) settings_.setValue(QLatin1String(GeometryKey), geometry_);
-    settings_.setValue(QLatin1String(LanguageKey), language_);
+    // The language only once the user chose one; until then the program
+    // follows the desktop's (InterfaceLanguage.h).
+    if (InterfaceLanguageChosen()) language_ = LanguageCode(InterfaceLanguage());
+    if (InterfaceLanguageChosen() || settings_.contains(QLatin1String(LanguageKey)))
+        settings_.setValue(QLatin1String(LanguageKey), language_);
     settings_.sync();
     if (settings_.status() == QSettings::NoError || failuresReported_ > 0) return;
     // Once: the program works on, it only forgets.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartupScene.h"
 
+#include "FileMessageText.h"
+#include "InterfaceLanguage.h"
+
 #include <string>
 
 #include <QPushButton>
@@ -16,8 +19,8 @@ TStartupScene::TStartupScene(TForm1& form, const QString& path) : QObject(&form)
 {
     // Read now: a file manager may hand over a temporary copy that is gone
     // by the time the intro is closed.
-    std::string error;
-    if (!ReadSceneFile(path, record_, error)) error_ = QString::fromStdString(error);
+    TFileMessage error;
+    if (!ReadSceneFile(path, record_, error)) error_ = FileMessageText(error, InterfaceTranslator());
     // Connected after the window's own handler, so this runs once Weiter
     // has hidden the intro and enabled Start.
     weiter_ = connect(static_cast<QPushButton*>(form_.Control(crIntroClose)), &QPushButton::clicked, this,

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QStyleFactory>
 
 #include "Extensions.h"
+#include "InterfaceLanguage.h"
 #include "RememberedChoices.h"
 #include "Rooms.h"
-#include "GermanQtTexts.h"
 #include "StartupScene.h"
 #include "Unit1.h"
 #include "Version.h"
@@ -23,12 +24,16 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     brovantik::RegisterWindowExtensions();
-    brovantik::InstallGermanQtTexts();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
     QGuiApplication::setDesktopFileName(QStringLiteral(BROVANTIK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TForm1 form1;
     auto* remembered = new brovantik::TRememberedChoices(form1, brovantik::RoomsOf(form1));
+    // BROVANTIK_TRACE_THREADS=1 traces runs on the window's thread alone, as
+    // on a one-core machine (the picture is the same with any number).
+    if (const char* threads = std::getenv("BROVANTIK_TRACE_THREADS"); threads && std::atoi(threads) > 0)
+        form1.SetTraceThreads(std::atoi(threads));
     if (!command.File.empty()) new brovantik::TStartupScene(form1, QFile::decodeName(command.File.c_str()));
     remembered->ShowWindow();
     return QApplication::exec();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LiveFieldLines.h"
 
+#include "TranslatedText.h"
+
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QTimer>
@@ -52,13 +55,14 @@ TLiveFieldLines::~TLiveFieldLines() = default;
 
 void TLiveFieldLines::AddToMenus()
 {
-    action_ = new QAction(QStringLiteral("Live-Feldlinien"), this);
+    action_ = new QAction(this);
+    SetTranslated(action_, ttText, "LiveFieldLines", QT_TRANSLATE_NOOP("LiveFieldLines", "Live-Feldlinien"));
     action_->setCheckable(true);
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
     action_->setShortcutContext(Qt::WindowShortcut);
-    const QString tip = QStringLiteral("Die Feldlinien folgen jeder Änderung sofort");
-    action_->setStatusTip(tip);
-    action_->setToolTip(tip);
+    const char* tip = QT_TRANSLATE_NOOP("LiveFieldLines", "Die Feldlinien folgen jeder Änderung sofort");
+    SetTranslated(action_, ttStatusTip, "LiveFieldLines", tip);
+    SetTranslated(action_, ttToolTip, "LiveFieldLines", tip);
     connect(action_, &QAction::toggled, this, [this](bool on) { Toggled(on); });
     form_.addAction(action_);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QInputDevice>
 #include <QMouseEvent>
@@ -257,8 +258,8 @@ void TSheetDrag::Release()
     if (announcer_) {
         announcer_->HoldFollowUps(false);
         const TScene& s = form_.Scene();
-        announcer_->Announce(QStringLiteral("Elektrode %1: x = %2, y = %3")
-                                 .arg(left ? QStringLiteral("links") : QStringLiteral("rechts"))
+        announcer_->Announce(QCoreApplication::translate("SheetDrag", "Elektrode %1: x = %2, y = %3")
+                                 .arg(left ? QCoreApplication::translate("SheetDrag", "links") : QCoreApplication::translate("SheetDrag", "rechts"))
                                  .arg(left ? s.LeftX : s.RightX)
                                  .arg(left ? s.LeftY : s.RightY));
     }

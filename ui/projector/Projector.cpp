@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Projector.h"
 
+#include "TranslatedText.h"
+
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
@@ -104,8 +107,9 @@ void TProjector::CreateActions()
 {
     QMenu* options = form_.OptionsMenu;
     options->addSeparator();
-    zoomMenu_ = options->addMenu(QStringLiteral("Zoom"));
-    zoomMenu_->setAccessibleName(QStringLiteral("Zoom"));
+    zoomMenu_ = options->addMenu(QString());
+    SetTranslated(zoomMenu_, ttTitle, "Projector", QT_TRANSLATE_NOOP("Projector", "Zoom"));
+    SetTranslated(zoomMenu_, ttAccessibleName, "Projector", QT_TRANSLATE_NOOP("Projector", "Zoom"));
     steps_ = new QActionGroup(this);
     // Between the steps (fitted to the window) no step is checked.
     steps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -120,8 +124,9 @@ void TProjector::CreateActions()
     zoomMenu_->addSeparator();
 
     // Shortcuts that work while the window is active, menu open or not.
-    auto make = [this](QMenu* menu, const QString& caption, const QList<QKeySequence>& keys) {
-        auto* action = new QAction(caption, this);
+    auto make = [this](QMenu* menu, const char* caption, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(this);
+        SetTranslated(action, ttText, "Projector", caption);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         menu->addAction(action);
@@ -129,29 +134,31 @@ void TProjector::CreateActions()
         return action;
     };
     // Strg+Plus also where + needs Shift (Strg+=), and on the keypad.
-    QAction* in = make(zoomMenu_, QStringLiteral("Vergrößern"),
+    QAction* in = make(zoomMenu_, QT_TRANSLATE_NOOP("Projector", "Vergrößern"),
                        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                         QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus)),
                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
     connect(in, &QAction::triggered, this, &TProjector::ZoomIn);
-    QAction* out = make(zoomMenu_, QStringLiteral("Verkleinern"),
+    QAction* out = make(zoomMenu_, QT_TRANSLATE_NOOP("Projector", "Verkleinern"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Minus),
                          QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
     connect(out, &QAction::triggered, this, &TProjector::ZoomOut);
-    QAction* original = make(zoomMenu_, QStringLiteral("Originalgröße"),
+    QAction* original = make(zoomMenu_, QT_TRANSLATE_NOOP("Projector", "Originalgröße"),
                              {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_0))});
     connect(original, &QAction::triggered, this, [this] { ZoomTo(1.0); });
 
-    fitAction_ = make(options, QStringLiteral("An Bildschirm anpassen"), {});
+    fitAction_ = make(options, QT_TRANSLATE_NOOP("Projector", "An Bildschirm anpassen"), {});
     fitAction_->setCheckable(true);
-    fitAction_->setStatusTip(QStringLiteral("Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
+    SetTranslated(fitAction_, ttStatusTip, "Projector",
+                  QT_TRANSLATE_NOOP("Projector", "Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt"));
     connect(fitAction_, &QAction::toggled, this, [this](bool on) {
         CentreWhenFilling();
         if (on) Fit();
     });
-    fullScreenAction_ = make(options, QStringLiteral("Vollbild"), {QKeySequence(Qt::Key_F11)});
+    fullScreenAction_ = make(options, QT_TRANSLATE_NOOP("Projector", "Vollbild"), {QKeySequence(Qt::Key_F11)});
     fullScreenAction_->setCheckable(true);
-    fullScreenAction_->setStatusTip(QStringLiteral("Das Fenster ohne Rahmen über den ganzen Bildschirm"));
+    SetTranslated(fullScreenAction_, ttStatusTip, "Projector",
+                  QT_TRANSLATE_NOOP("Projector", "Das Fenster ohne Rahmen über den ganzen Bildschirm"));
     connect(fullScreenAction_, &QAction::toggled, this, [this](bool on) { SetFullScreen(on); });
 }
 

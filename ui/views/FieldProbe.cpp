@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldProbe.h"
 
+#include "InterfaceLanguage.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -32,11 +35,12 @@ constexpr double LabelPadding = 3.0;
 constexpr int FineStep = 1;
 constexpr int CoarseStep = 10;
 
-QLocale GermanNumbers()
+// The interface language's decimal separator, without grouping.
+QLocale ProbeNumbers()
 {
-    QLocale german(QLocale::German, QLocale::Germany);
-    german.setNumberOptions(QLocale::OmitGroupSeparator);
-    return german;
+    QLocale numbers = NumberLocale();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numbers;
 }
 
 int32_t ModelX(QPoint pixel) { return ModelXOfColumn(pixel.x()); }
@@ -61,7 +65,7 @@ QString ProbeNumber(double value)
     const double scale = std::pow(10.0, decimals);
     // Whatever rounds to zero is shown as 0, never as -0.
     if (std::round(magnitude * scale) == 0.0) return QStringLiteral("0");
-    return GermanNumbers().toString(value, 'f', decimals);
+    return ProbeNumbers().toString(value, 'f', decimals);
 }
 
 TFieldProbe::TFieldProbe(TForm1& form) : form_(form), sheet_(*form.PaintBox1)
@@ -149,26 +153,26 @@ void TFieldProbe::Changed(bool announce)
     if (announce && hasPoint_) {
         // A new name is sent to the screen reader as a name change, which
         // it reads out for the focused sheet.
-        sheet_.setAccessibleName(sheetName_ + QStringLiteral(", Feldsonde: ") + SpokenReadout());
+        sheet_.setAccessibleName(sheetName_ + QCoreApplication::translate("FieldProbe", ", Feldsonde: ") + SpokenReadout());
     }
 }
 
 QString TFieldProbe::Readout() const
 {
     QString text = sample_.Valid ? QStringLiteral("|E| = %1  φ = %2").arg(ProbeNumber(sample_.Strength), ProbeNumber(sample_.Potential))
-                                 : QStringLiteral("auf einer Punktladung");
-    if (hasPin_) text += QStringLiteral("\nSpannung U = %1").arg(ProbeNumber(voltage_));
+                                 : QCoreApplication::translate("FieldProbe", "auf einer Punktladung");
+    if (hasPin_) text += QCoreApplication::translate("FieldProbe", "\nSpannung U = %1").arg(ProbeNumber(voltage_));
     return text;
 }
 
 QString TFieldProbe::SpokenReadout() const
 {
     QString text = QStringLiteral("x = %1, y = %2, ").arg(ModelX(point_)).arg(ModelY(point_));
-    text += sample_.Valid ? QStringLiteral("Feldstärke %1, Potential %2")
+    text += sample_.Valid ? QCoreApplication::translate("FieldProbe", "Feldstärke %1, Potential %2")
                                 .arg(ProbeNumber(sample_.Strength), ProbeNumber(sample_.Potential))
-                          : QStringLiteral("auf einer Punktladung");
+                          : QCoreApplication::translate("FieldProbe", "auf einer Punktladung");
     if (hasPin_)
-        text += QStringLiteral("; Festpunkt x = %1, y = %2, Spannung %3")
+        text += QCoreApplication::translate("FieldProbe", "; Festpunkt x = %1, y = %2, Spannung %3")
                     .arg(ModelX(pin_))
                     .arg(ModelY(pin_))
                     .arg(ProbeNumber(voltage_));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhysicsOverlays.h"
 
+#include "TranslatedText.h"
+
+#include <QCoreApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
@@ -69,26 +72,31 @@ TPhysicsOverlays::~TPhysicsOverlays() = default;
 void TPhysicsOverlays::CreateActions()
 {
     auto make = [this](const char* caption, const char* description, QKeySequence keys, auto apply) {
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+        auto* action = new QAction(this);
+        SetTranslated(action, ttText, "PhysicsOverlays", caption);
         action->setCheckable(true);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setStatusTip(QString::fromUtf8(description));
-        action->setToolTip(QString::fromUtf8(description));
+        SetTranslated(action, ttStatusTip, "PhysicsOverlays", description);
+        SetTranslated(action, ttToolTip, "PhysicsOverlays", description);
         connect(action, &QAction::toggled, this, apply);
         form_.OptionsMenu->addAction(action);
         // The shortcut works while the window is active, menu open or not.
         form_.addAction(action);
         return action;
     };
-    equipotentialsAction_ = make("Äquipotentiallinien", "Linien gleichen Potentials zeigen",
+    equipotentialsAction_ = make(QT_TRANSLATE_NOOP("PhysicsOverlays", "Äquipotentiallinien"),
+                                 QT_TRANSLATE_NOOP("PhysicsOverlays", "Linien gleichen Potentials zeigen"),
                                  QKeySequence(Qt::CTRL | Qt::Key_E),
                                  [this](bool on) { equipotentials_->SetShown(on); });
-    arrowsAction_ = make("Richtungspfeile", "Pfeile von plus nach minus auf den Feldlinien",
+    arrowsAction_ = make(QT_TRANSLATE_NOOP("PhysicsOverlays", "Richtungspfeile"),
+                         QT_TRANSLATE_NOOP("PhysicsOverlays", "Pfeile von plus nach minus auf den Feldlinien"),
                          QKeySequence(Qt::CTRL | Qt::Key_R), [this](bool on) { arrows_->SetShown(on); });
-    probeAction_ = make("Feldsonde", "Feldstärke, Potential und Spannung an der Zeichenfläche messen",
+    probeAction_ = make(QT_TRANSLATE_NOOP("PhysicsOverlays", "Feldsonde"),
+                        QT_TRANSLATE_NOOP("PhysicsOverlays", "Feldstärke, Potential und Spannung an der Zeichenfläche messen"),
                         QKeySequence(Qt::CTRL | Qt::Key_F), [this](bool on) { probe_->SetOn(on); });
-    slowMotionAction_ = make("Zeitlupe", "Linien langsam zeichnen, mit Stift und Kraftpfeil",
+    slowMotionAction_ = make(QT_TRANSLATE_NOOP("PhysicsOverlays", "Zeitlupe"),
+                             QT_TRANSLATE_NOOP("PhysicsOverlays", "Linien langsam zeichnen, mit Stift und Kraftpfeil"),
                              QKeySequence(Qt::CTRL | Qt::Key_L), [this](bool on) { slowMotion_->SetOn(on); });
     // Turned on by the user, the probe takes the keyboard focus, so the
     // arrow keys move it at once.
@@ -101,22 +109,28 @@ void TPhysicsOverlays::CreateActions()
 
 void TPhysicsOverlays::CreateStrongLineActions()
 {
-    strongLinesAction_ = new QAction(QStringLiteral("Kräftige Linien"), this);
+    strongLinesAction_ = new QAction(this);
+    SetTranslated(strongLinesAction_, ttText, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Kräftige Linien"));
     strongLinesAction_->setCheckable(true);
     strongLinesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     strongLinesAction_->setShortcutContext(Qt::WindowShortcut);
-    strongLinesAction_->setStatusTip(QStringLiteral("Feldlinien breit und glatt zeichnen, für Beamer und Druck"));
-    strongLinesAction_->setToolTip(strongLinesAction_->statusTip());
+    const char* strongTip = QT_TRANSLATE_NOOP("PhysicsOverlays", "Feldlinien breit und glatt zeichnen, für Beamer und Druck");
+    SetTranslated(strongLinesAction_, ttStatusTip, "PhysicsOverlays", strongTip);
+    SetTranslated(strongLinesAction_, ttToolTip, "PhysicsOverlays", strongTip);
     connect(strongLinesAction_, &QAction::toggled, this, [this](bool on) { strongLines_->SetShown(on); });
     form_.OptionsMenu->addAction(strongLinesAction_);
     form_.addAction(strongLinesAction_);
 
-    lineWidthMenu_ = form_.OptionsMenu->addMenu(QStringLiteral("Linienbreite"));
-    lineWidthMenu_->setAccessibleName(QStringLiteral("Linienbreite"));
+    lineWidthMenu_ = form_.OptionsMenu->addMenu(QString());
+    SetTranslated(lineWidthMenu_, ttTitle, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Linienbreite"));
+    SetTranslated(lineWidthMenu_, ttAccessibleName, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Linienbreite"));
     auto* group = new QActionGroup(this);
-    const std::pair<const char*, TStrongLineWidth> widths[] = {{"fein", lwFine}, {"mittel", lwMedium}, {"kräftig", lwBold}};
+    const std::pair<const char*, TStrongLineWidth> widths[] = {{QT_TRANSLATE_NOOP("PhysicsOverlays", "fein"), lwFine},
+                                                                {QT_TRANSLATE_NOOP("PhysicsOverlays", "mittel"), lwMedium},
+                                                                {QT_TRANSLATE_NOOP("PhysicsOverlays", "kräftig"), lwBold}};
     for (const auto& [caption, width] : widths) {
-        QAction* action = lineWidthMenu_->addAction(QString::fromUtf8(caption));
+        QAction* action = lineWidthMenu_->addAction(QString());
+        SetTranslated(action, ttText, "PhysicsOverlays", caption);
         action->setCheckable(true);
         action->setChecked(width == strongLines_->Width());
         group->addAction(action);
@@ -127,17 +141,21 @@ void TPhysicsOverlays::CreateStrongLineActions()
 
 void TPhysicsOverlays::CreateSheetMenu()
 {
-    sheetMenu_ = new QMenu(QStringLiteral("Zeichenfläche"), &form_);
-    sheetMenu_->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    sheetMenu_ = new QMenu(&form_);
+    SetTranslated(sheetMenu_, ttTitle, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Zeichenfläche"));
+    SetTranslated(sheetMenu_, ttAccessibleName, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Zeichenfläche"));
     sheetMenu_->addAction(equipotentialsAction_);
     sheetMenu_->addAction(arrowsAction_);
     sheetMenu_->addAction(probeAction_);
     sheetMenu_->addAction(slowMotionAction_);
     sheetMenu_->addSeparator();
-    pinHereAction_ = sheetMenu_->addAction(QStringLiteral("Festpunkt hier setzen"));
-    pinHereAction_->setStatusTip(QStringLiteral("Spannung zwischen diesem Punkt und der Sonde zeigen"));
+    pinHereAction_ = sheetMenu_->addAction(QString());
+    SetTranslated(pinHereAction_, ttText, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Festpunkt hier setzen"));
+    SetTranslated(pinHereAction_, ttStatusTip, "PhysicsOverlays",
+                  QT_TRANSLATE_NOOP("PhysicsOverlays", "Spannung zwischen diesem Punkt und der Sonde zeigen"));
     connect(pinHereAction_, &QAction::triggered, this, [this] { probe_->PinAt(menuPoint_, true); });
-    unpinAction_ = sheetMenu_->addAction(QStringLiteral("Festpunkt lösen"));
+    unpinAction_ = sheetMenu_->addAction(QString());
+    SetTranslated(unpinAction_, ttText, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Festpunkt lösen"));
     connect(unpinAction_, &QAction::triggered, this, [this] { probe_->Unpin(true); });
 
     form_.PaintBox1->installEventFilter(new TContextMenuFilter(this, [this](QContextMenuEvent* event) {

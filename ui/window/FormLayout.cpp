@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "ElectrodeKinds.h"
 #include "IntroImage.h"
 #include "SheetView.h"
 #include "Unit1.h"
@@ -140,7 +141,6 @@ QLineEdit* MakeEdit(QWidget* parent, int x, int y, int w, int h)
 
 void TForm1::BuildControls()
 {
-    setWindowTitle(QStringLiteral("elektrische Brovantik "));
     setAutoFillBackground(true);
     SetColours(this, WindowBack, Qt::white);
     SetLayoutFont(this, 11, false);
@@ -159,71 +159,71 @@ void TForm1::BuildControls()
     Panel7 = MakePanel(this, 29, 680, 682, 42);
     ScrollBar1 = MakeScrollBar(Panel7, Qt::Horizontal, 112, 15, 225, 12, 0, 200, 100, 1, 5);
     ScrollBar2 = MakeScrollBar(Panel7, Qt::Horizontal, 344, 15, 225, 12, 0, 200, 100, 1, 5);
-    Button6 = MakeButton(this, QStringLiteral("Clipboard"), 617, 691, 75, 21, 11);
+    Button6 = MakeButton(this, QString(), 617, 691, 75, 21, 11);
 
     Panel8 = MakePanel(this, 738, 0, 282, 337);
     Panel5 = MakePanel(Panel8, 24, 16, 105, 100);
-    Label5 = MakeLabel(Panel5, QStringLiteral("Links"), 24, 8, 37, 16);
-    RadioButton11 = MakeRadio(Panel5, QStringLiteral("Platte"), 16, 40, 65, 17);
-    RadioButton12 = MakeRadio(Panel5, QStringLiteral("Kugel"), 16, 64, 65, 17);
+    Label5 = MakeLabel(Panel5, QString(), 24, 8, 37, 16);
+    RadioButton11 = MakeRadio(Panel5, QString(), 16, 40, 65, 17);
+    RadioButton12 = MakeRadio(Panel5, QString(), 16, 64, 65, 17);
     Panel6 = MakePanel(Panel8, 153, 16, 105, 100);
-    Label6 = MakeLabel(Panel6, QStringLiteral("Rechts"), 24, 8, 49, 16);
-    RadioButton13 = MakeRadio(Panel6, QStringLiteral("Platte"), 16, 40, 65, 17);
-    RadioButton14 = MakeRadio(Panel6, QStringLiteral("Kugel"), 16, 64, 57, 17);
+    Label6 = MakeLabel(Panel6, QString(), 24, 8, 49, 16);
+    RadioButton13 = MakeRadio(Panel6, QString(), 16, 40, 65, 17);
+    RadioButton14 = MakeRadio(Panel6, QString(), 16, 64, 57, 17);
     Panel1 = MakePanel(Panel8, 24, 115, 105, 100);
-    RadioButton1 = MakeRadio(Panel1, QStringLiteral("positiv"), 16, 16, 65, 17);
-    RadioButton2 = MakeRadio(Panel1, QStringLiteral("negativ"), 16, 40, 65, 17);
-    RadioButton3 = MakeRadio(Panel1, QStringLiteral("neutral"), 16, 64, 65, 17);
+    RadioButton1 = MakeRadio(Panel1, QString(), 16, 16, 65, 17);
+    RadioButton2 = MakeRadio(Panel1, QString(), 16, 40, 65, 17);
+    RadioButton3 = MakeRadio(Panel1, QString(), 16, 64, 65, 17);
     Panel2 = MakePanel(Panel8, 153, 115, 105, 100);
-    RadioButton4 = MakeRadio(Panel2, QStringLiteral("positiv"), 16, 16, 65, 17);
-    RadioButton5 = MakeRadio(Panel2, QStringLiteral("negativ"), 16, 40, 65, 17);
-    RadioButton6 = MakeRadio(Panel2, QStringLiteral("neutral"), 16, 64, 65, 17);
+    RadioButton4 = MakeRadio(Panel2, QString(), 16, 16, 65, 17);
+    RadioButton5 = MakeRadio(Panel2, QString(), 16, 40, 65, 17);
+    RadioButton6 = MakeRadio(Panel2, QString(), 16, 64, 65, 17);
     Panel12 = MakePanel(Panel8, 24, 214, 105, 104);
-    Label9 = MakeLabel(Panel12, QStringLiteral("Ladung"), 24, 8, 52, 16);
+    Label9 = MakeLabel(Panel12, QString(), 24, 8, 52, 16);
     ScrollBar5 = MakeScrollBar(Panel12, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
     Edit1 = MakeEdit(Panel12, 35, 60, 35, 19);
-    Label11 = MakeLabel(Panel12, QStringLiteral("Ladungseinheiten"), 10, 84, 84, 13, 11, false);
+    Label11 = MakeLabel(Panel12, QString(), 10, 84, 84, 13, 11, false);
     Panel14 = MakePanel(Panel8, 153, 214, 105, 104);
-    Label10 = MakeLabel(Panel14, QStringLiteral("Ladung"), 24, 8, 52, 16);
+    Label10 = MakeLabel(Panel14, QString(), 24, 8, 52, 16);
     ScrollBar6 = MakeScrollBar(Panel14, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
     Edit2 = MakeEdit(Panel14, 35, 60, 35, 19);
-    Label12 = MakeLabel(Panel14, QStringLiteral("Ladungseinheiten"), 10, 84, 84, 13, 11, false);
+    Label12 = MakeLabel(Panel14, QString(), 10, 84, 84, 13, 11, false);
 
     Panel4 = MakePanel(this, 738, 336, 282, 386);
     Panel3 = MakePanel(Panel4, 24, 18, 234, 119);
-    Label1 = MakeLabel(Panel3, QStringLiteral("Start der Brovantik"), 48, 8, 132, 16);
-    Label3 = MakeLabel(Panel3, QStringLiteral("Links"), 32, 40, 37, 16);
-    Label4 = MakeLabel(Panel3, QStringLiteral("Rechts"), 152, 40, 49, 16);
-    RadioButton7 = MakeRadio(Panel3, QStringLiteral("innen"), 32, 64, 57, 17);
-    RadioButton8 = MakeRadio(Panel3, QStringLiteral("außen"), 32, 88, 65, 17);
-    RadioButton9 = MakeRadio(Panel3, QStringLiteral("innen"), 152, 64, 65, 17);
-    RadioButton10 = MakeRadio(Panel3, QStringLiteral("außen"), 152, 88, 65, 17);
+    Label1 = MakeLabel(Panel3, QString(), 48, 8, 132, 16);
+    Label3 = MakeLabel(Panel3, QString(), 32, 40, 37, 16);
+    Label4 = MakeLabel(Panel3, QString(), 152, 40, 49, 16);
+    RadioButton7 = MakeRadio(Panel3, QString(), 32, 64, 57, 17);
+    RadioButton8 = MakeRadio(Panel3, QString(), 32, 88, 65, 17);
+    RadioButton9 = MakeRadio(Panel3, QString(), 152, 64, 65, 17);
+    RadioButton10 = MakeRadio(Panel3, QString(), 152, 88, 65, 17);
     Panel9 = MakePanel(Panel4, 24, 134, 234, 115);
-    Label7 = MakeLabel(Panel9, QStringLiteral("Dichte"), 16, 16, 45, 16);
+    Label7 = MakeLabel(Panel9, QString(), 16, 16, 45, 16);
     UpDown1 = new THorizontalUpDown(1, 6, 3, Panel9);
     SetLayoutGeometry(UpDown1, QRect(112, 19, 65, 14));
     Edit3 = MakeEdit(Panel9, 184, 16, 33, 19);
-    Label2 = MakeLabel(Panel9, QStringLiteral("Graustufen"), 16, 50, 75, 16);
-    RadioButton15 = MakeRadio(Panel9, QStringLiteral("ja"), 120, 50, 41, 17);
-    RadioButton16 = MakeRadio(Panel9, QStringLiteral("nein"), 176, 50, 49, 17);
+    Label2 = MakeLabel(Panel9, QString(), 16, 50, 75, 16);
+    RadioButton15 = MakeRadio(Panel9, QString(), 120, 50, 41, 17);
+    RadioButton16 = MakeRadio(Panel9, QString(), 176, 50, 49, 17);
     Panel15 = MakePanel(Panel9, 8, 80, 217, 28, false);
-    Label13 = MakeLabel(Panel15, QStringLiteral("Hintergrund"), 8, 4, 81, 16);
+    Label13 = MakeLabel(Panel15, QString(), 8, 4, 81, 16);
     RadioButton17 = MakeRadio(Panel15, QStringLiteral("1"), 112, 4, 28, 17, true);
     RadioButton18 = MakeRadio(Panel15, QStringLiteral("2"), 148, 4, 28, 17, true);
     RadioButton19 = MakeRadio(Panel15, QStringLiteral("3"), 184, 4, 28, 17, true);
-    Button1 = MakeButton(Panel4, QStringLiteral("Start"), 24, 264, 234, 25);
-    Button3 = MakeButton(Panel4, QStringLiteral("Abbrechen"), 24, 304, 113, 25);
-    Button4 = MakeButton(Panel4, QStringLiteral("Löschen"), 145, 304, 113, 25);
-    Button5 = MakeButton(Panel4, QStringLiteral("Info"), 24, 344, 113, 25);
-    Button2 = MakeButton(Panel4, QStringLiteral("Ende"), 145, 344, 113, 25);
+    Button1 = MakeButton(Panel4, QString(), 24, 264, 234, 25);
+    Button3 = MakeButton(Panel4, QString(), 24, 304, 113, 25);
+    Button4 = MakeButton(Panel4, QString(), 145, 304, 113, 25);
+    Button5 = MakeButton(Panel4, QString(), 24, 344, 113, 25);
+    Button2 = MakeButton(Panel4, QString(), 145, 344, 113, 25);
 
     Panel11 = MakePanel(this, 0, 0, 1020, 722);
     Image2 = new QLabel(Panel11);
     SetLayoutGeometry(Image2, QRect(11, 72, 997, 542));
     introImage_ = DecodeIntroImage();
     if (!introImage_.isNull()) Image2->setPixmap(QPixmap::fromImage(introImage_));
-    Label8 = MakeLabel(Panel11, QStringLiteral("brovantik-Team, 2026"), 860, 693, 145, 16, 13, false);
-    Button9 = MakeButton(Panel11, QStringLiteral("Weiter"), 448, 648, 137, 28);
+    Label8 = MakeLabel(Panel11, QString(), 860, 693, 145, 16, 13, false);
+    Button9 = MakeButton(Panel11, QString(), 448, 648, 137, 28);
 
     // Each radio group is exclusive within its panel, and the arrow keys move
     // within it (Qt would otherwise also walk into a panel nested inside).
@@ -250,6 +250,50 @@ void TForm1::BuildControls()
     RadioButton17->setChecked(true);
     Button1->setEnabled(false);
     Panel11->raise();
+    SetCaptions();
+}
+
+void TForm1::SetCaptions()
+{
+    setWindowTitle(tr("elektrische Brovantik "));
+    Button6->setText(tr("Clipboard"));
+    Label5->setText(tr("Links"));
+    RadioButton11->setText(tr("Platte"));
+    RadioButton12->setText(tr("Kugel"));
+    Label6->setText(tr("Rechts"));
+    RadioButton13->setText(tr("Platte"));
+    RadioButton14->setText(tr("Kugel"));
+    RadioButton1->setText(tr("positiv"));
+    RadioButton2->setText(tr("negativ"));
+    RadioButton3->setText(tr("neutral"));
+    RadioButton4->setText(tr("positiv"));
+    RadioButton5->setText(tr("negativ"));
+    RadioButton6->setText(tr("neutral"));
+    Label9->setText(tr("Ladung"));
+    Label11->setText(tr("Ladungseinheiten"));
+    Label10->setText(tr("Ladung"));
+    Label12->setText(tr("Ladungseinheiten"));
+    Label1->setText(tr("Start der Brovantik"));
+    Label3->setText(tr("Links"));
+    Label4->setText(tr("Rechts"));
+    RadioButton8->setText(tr("außen"));
+    RadioButton10->setText(tr("außen"));
+    Label7->setText(tr("Dichte"));
+    Label2->setText(tr("Graustufen"));
+    RadioButton15->setText(tr("ja"));
+    RadioButton16->setText(tr("nein"));
+    Label13->setText(tr("Hintergrund"));
+    Button1->setText(tr("Start"));
+    Button3->setText(tr("Abbrechen"));
+    Button4->setText(tr("Löschen"));
+    Button5->setText(tr("Info"));
+    Button2->setText(tr("Ende"));
+    Label8->setText(tr("brovantik-Team, 2026"));
+    Button9->setText(tr("Weiter"));
+    // A sphere's inner start has no caption (see UpdateStartOptions).
+    RadioButton7->setText(KindTraits(scene_.LeftKind).OuterStart ? tr("innen") : QString());
+    RadioButton9->setText(KindTraits(scene_.RightKind).OuterStart ? tr("innen") : QString());
+    RefitCaptions(this, zoom_);
 }
 
 }  // namespace brovantik

@@ -16,7 +16,10 @@
 #include "Clipboard.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
-#include "RunMessages.h"
+#include "ParallelRun.h"
+#include "InterfaceLanguage.h"
+#include "RunFaultText.h"
+#include "TranslatedText.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
 #include "SheetImage.h"
@@ -248,6 +251,21 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    // Every text the window shows comes again in the new language; places,
+    // states and the picture stay as they are, also during a run.
+    if (event->type() == QEvent::LanguageChange) {
+        SetCaptions();
+        SetMenuCaptions();
+        if (activated_) ShowDensity();
+        // The rooms' menus and actions are children of the window.
+        RetranslateKeptTexts(this);
+        for (const auto& hook : Hooks.LanguageChanged) hook();
+    }
+    QWidget::changeEvent(event);
+}
+
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // The run still uses the window: it ends after its current line, and the
@@ -267,7 +285,7 @@ void TForm1::UpdateStartOptions()
 {
     auto side = [this](bool outerStart, TStartOption inner, TStartOption outer, QRadioButton* innerButton,
                        QRadioButton* outerButton, QFrame* chargePanel, TPolarity polarity) {
-        innerButton->setText(outerStart ? QStringLiteral("innen") : QString());
+        innerButton->setText(outerStart ? tr("innen") : QString());
         innerButton->setVisible(StartOptionOffered(scene_, inner));
         outerButton->setVisible(StartOptionOffered(scene_, outer));
         chargePanel->setVisible(polarity != cpNeutral);
@@ -308,7 +326,13 @@ void TForm1::PlaceElectrodes()
 void TForm1::UpdateDensity()
 {
     brovantik::UpdateDensity(scene_);
-    Edit3->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+    ShowDensity();
+}
+
+// In the decimal format of the interface's language: 0,25 or 0.25.
+void TForm1::ShowDensity()
+{
+    Edit3->setText(NumberLocale().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
 }
 
 void TForm1::CopyToClipboard()
@@ -451,7 +475,7 @@ void TForm1::Button1Click()
     // One run at a time: Start pressed during a run is ignored.
     if (running_) return;
     PrepareRun(scene_);
-    Edit3->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+    ShowDensity();
     Edit1->setText(QString::number(scene_.LeftUnits));
     Edit2->setText(QString::number(scene_.RightUnits));
 
@@ -461,7 +485,7 @@ void TForm1::Button1Click()
     TWindowPump pump([this] { ShowSheetChanges(); }, Hooks.StepPacer);
     TRecordingSurface surface(sheet_, scene_, paths_);
     const auto started = TWindowPump::Clock::now();
-    const TRunOutcome outcome = TraceMode(ModeForKinds(scene_), scene_, surface, pump);
+    const TRunOutcome outcome = TraceParallel(ModeForKinds(scene_), scene_, surface, sheet_, pump, traceThreads_);
     const std::chrono::duration<double> seconds = TWindowPump::Clock::now() - started;
     running_ = false;
     lastPumpStats_ = {seconds.count(), pump.Pumps(), pump.Repaints(),
@@ -476,7 +500,7 @@ void TForm1::Button1Click()
 
 void TForm1::ShowRunFault(TRunResult result)
 {
-    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(FaultMessage(result)));
+    QMessageBox::critical(this, windowTitle(), RunFaultText(result, InterfaceTranslator()));
 }
 
 void TForm1::Button2Click()

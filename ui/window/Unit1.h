@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -19,9 +20,11 @@
 #include "Scene.h"
 #include "Sheet.h"
 #include "TracedPaths.h"
+#include "ParallelRun.h"
 #include "Tracer.h"
 #include "WindowPump.h"
 
+class QAction;
 class QFrame;
 class QMenu;
 class QLabel;
@@ -54,6 +57,8 @@ struct TFormHooks {
     // Entf: when set and it returns true, it took the key (a selected point
     // charge is removed); otherwise Entf is "Löschen".
     std::function<bool()> DeleteKey;
+    // The interface's language changed; the window's own texts are new.
+    std::vector<std::function<void()>> LanguageChanged;
 };
 
 // Something that attaches to every window the program makes: the screen-
@@ -68,6 +73,8 @@ struct TFormExtension {
 };
 
 class TForm1 final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     static void RegisterExtension(TFormExtension extension);
 
@@ -108,6 +115,10 @@ public:
     bool Running() const { return running_; }
     TRunResult LastRunResult() const { return lastRunResult_; }
     const TPumpStats& LastRunPumpStats() const { return lastPumpStats_; }
+    // Threads tracing a run's coming lines ahead (all cores unless set; 1
+    // traces on the window's thread alone). The picture is the same.
+    void SetTraceThreads(int threads) { traceThreads_ = threads; }
+    int TraceThreads() const { return traceThreads_; }
     // The pixels every line painted that the sheet still shows; cleared
     // whenever the whole sheet is cleared.
     const TTracedPaths& Paths() const { return paths_; }
@@ -144,6 +155,9 @@ public:
     // so it never holds up a run.
     QPushButton* OptionsButton = nullptr;
     QMenu* OptionsMenu = nullptr;
+    // Optionen → Sprache: Deutsch, English.
+    QMenu* LanguageMenu = nullptr;
+    QAction *GermanAction = nullptr, *EnglishAction = nullptr;
 
     // ---- What the extensions use --------------------------------------
     // The extensions speak to the window through these, never through the
@@ -264,12 +278,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildOptionsMenu();
+    void BuildLanguageMenu();
+    // Every caption, in the interface's language; again at every switch.
+    void SetCaptions();
+    void SetMenuCaptions();
+    void ShowDensity();
     void ShowIntroAtZoom();
     void StyleForZoom();
     void PlaceLayout();
@@ -294,6 +314,7 @@ private:
     bool activated_ = false;
     TRunResult lastRunResult_ = rrCompleted;
     TPumpStats lastPumpStats_;
+    int traceThreads_ = AllCores();
     double zoom_ = 1.0;
     bool centred_ = false;
     QPoint origin_;

@@ -130,4 +130,10 @@ void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin)
     }
 }
 
+void RefitCaptions(QWidget* root, double zoom)
+{
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->property(LayoutFitCaption).toBool()) ApplyFont(w, zoom);
+}
+
 }  // namespace brovantik

@@ -29,5 +29,8 @@ int ZoomedWidth(int layoutPixels, double zoom);
 // Every remembered control under root (root included) at zoom, the layout's
 // top left corner at origin in root.
 void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin = QPoint());
+// The captions that must fit their boxes fitted again, after their texts
+// changed (a new language).
+void RefitCaptions(QWidget* root, double zoom);
 
 }  // namespace brovantik

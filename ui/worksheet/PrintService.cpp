@@ -3,6 +3,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 namespace brovantik {
@@ -13,7 +14,7 @@ QString PrintServiceRefusal(const QPrinter& printer)
     // libcups keeps the status of the last request per thread; the page
     // was just handed over on this one.
     if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return {};
-    return QStringLiteral("Der Druckdienst hat den Auftrag nicht angenommen: %1")
+    return QCoreApplication::translate("PrintService", "Der Druckdienst hat den Auftrag nicht angenommen: %1")
         .arg(QString::fromUtf8(cupsLastErrorString()));
 }
 

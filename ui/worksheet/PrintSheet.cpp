@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -12,7 +13,7 @@ namespace brovantik {
 
 QString PrintCaption(const TSceneRecord& record, const QDate& printed)
 {
-    return QString::fromStdString(DescribeScene(record)) + QStringLiteral("; gedruckt am ") +
+    return QString::fromStdString(DescribeScene(record)) + QCoreApplication::translate("PrintSheet", "; gedruckt am ") +
            printed.toString(QStringLiteral("dd.MM.yyyy"));
 }
 

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+
 #include "SceneControls.h"
+
+#include "FileMessageText.h"
+#include "InterfaceLanguage.h"
 
 #include <string>
 #include <vector>
@@ -22,13 +27,13 @@ TSceneRecord CurrentRecord(const TForm1& form, const TPhysicsOverlays& physics)
 
 QString ControlsRefuse(const TSceneRecord& record)
 {
-    std::string error;
-    if (!CheckSceneRecord(record, error)) return QString::fromStdString(error);
+    TFileMessage error;
+    if (!CheckSceneRecord(record, error)) return FileMessageText(error, InterfaceTranslator());
     TScene scene;
     ApplyRecordToScene(record, scene);
     // Without a positive electrode no start is offered, and none is used.
     if (DefaultStartOption(scene) && !StartOptionOffered(scene, record.StartOption))
-        return QStringLiteral("Die Szene in der Datei ist ungültig: Linien starten nur an einer positiven "
+        return QCoreApplication::translate("SceneControls", "Die Szene in der Datei ist ungültig: Linien starten nur an einer positiven "
                               "Elektrode, außen nur an einer Platte.");
     return {};
 }

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Worksheet.h"
 
+#include "TranslatedText.h"
+
+#include "FileMessageText.h"
+#include "InterfaceLanguage.h"
+
 #include <string>
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -54,11 +60,11 @@ QFileDialog* MakeFileDialog(QWidget* parent, const QString& title, const QString
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAccessibleName(title);
     // German captions whether or not Qt's own translations are installed.
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog->setLabelText(QFileDialog::LookIn, QCoreApplication::translate("Worksheet", "Suchen in:"));
+    dialog->setLabelText(QFileDialog::FileName, QCoreApplication::translate("Worksheet", "Dateiname:"));
+    dialog->setLabelText(QFileDialog::FileType, QCoreApplication::translate("Worksheet", "Dateityp:"));
     dialog->setLabelText(QFileDialog::Accept, acceptText);
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog->setLabelText(QFileDialog::Reject, QCoreApplication::translate("Worksheet", "Abbrechen"));
     return dialog;
 }
 
@@ -85,13 +91,14 @@ TWorksheet::~TWorksheet() = default;
 
 void TWorksheet::CreateActions()
 {
-    auto action = [this](const QString& text, const QString& description, const QKeySequence& keys,
+    auto action = [this](const char* text, const char* description, const QKeySequence& keys,
                          void (TWorksheet::*show)()) {
-        auto* a = new QAction(text, this);
+        auto* a = new QAction(this);
+        SetTranslated(a, ttText, "Worksheet", text);
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
-        a->setToolTip(description);
-        a->setStatusTip(description);
+        SetTranslated(a, ttToolTip, "Worksheet", description);
+        SetTranslated(a, ttStatusTip, "Worksheet", description);
         // The window carries the shortcut also while the menu is closed.
         form_.addAction(a);
         connect(a, &QAction::triggered, this, [this, show] {
@@ -99,20 +106,25 @@ void TWorksheet::CreateActions()
         });
         return a;
     };
-    saveAction_ = action(QStringLiteral("Bild speichern…"), QStringLiteral("Bild mit seiner Szene als PNG oder SVG speichern"),
+    saveAction_ = action(QT_TRANSLATE_NOOP("Worksheet", "Bild speichern…"),
+                         QT_TRANSLATE_NOOP("Worksheet", "Bild mit seiner Szene als PNG oder SVG speichern"),
                          QKeySequence(Qt::CTRL | Qt::Key_S), &TWorksheet::ShowSaveDialog);
-    openAction_ = action(QStringLiteral("Szene öffnen…"), QStringLiteral("Szene aus einem gespeicherten Bild einstellen"),
+    openAction_ = action(QT_TRANSLATE_NOOP("Worksheet", "Szene öffnen…"),
+                         QT_TRANSLATE_NOOP("Worksheet", "Szene aus einem gespeicherten Bild einstellen"),
                          QKeySequence(Qt::CTRL | Qt::Key_O), &TWorksheet::ShowOpenDialog);
-    printAction_ = action(QStringLiteral("Drucken…"), QStringLiteral("Bild mit der Szene in Worten drucken"),
+    printAction_ = action(QT_TRANSLATE_NOOP("Worksheet", "Drucken…"),
+                          QT_TRANSLATE_NOOP("Worksheet", "Bild mit der Szene in Worten drucken"),
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TWorksheet::ShowPrintDialog);
 
-    examplesMenu_ = new QMenu(QStringLiteral("Beispiele"), form_.OptionsMenu);
-    examplesMenu_->setAccessibleName(QStringLiteral("Beispiele"));
+    examplesMenu_ = new QMenu(form_.OptionsMenu);
+    SetTranslated(examplesMenu_, ttTitle, "Worksheet", QT_TRANSLATE_NOOP("Worksheet", "Beispiele"));
+    SetTranslated(examplesMenu_, ttAccessibleName, "Worksheet", QT_TRANSLATE_NOOP("Worksheet", "Beispiele"));
     examplesMenu_->setToolTipsVisible(true);
     const auto& examples = Examples();
     for (int i = 0; i < static_cast<int>(examples.size()); ++i) {
         QAction* a = examplesMenu_->addAction(examples[i].Name);
-        a->setStatusTip(QStringLiteral("Elektroden wie im Beispiel einstellen und zeichnen"));
+        SetTranslated(a, ttStatusTip, "Worksheet",
+                      QT_TRANSLATE_NOOP("Worksheet", "Elektroden wie im Beispiel einstellen und zeichnen"));
         connect(a, &QAction::triggered, this, [this, i] {
             if (!Reachable()) return;
             WhenNoRun([this, i] {
@@ -153,25 +165,25 @@ QImage TWorksheet::Picture() const
 QString TWorksheet::SavePicture(const QString& path, int scale)
 {
     const TSceneRecord record = CurrentRecord(form_, physics_);
-    std::string error;
+    TFileMessage error;
     const bool written = IsSvgName(path)
                              ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_, physics_), error)
                              : WriteScenePng(path, Picture(), record, scale, error);
-    return written ? QString() : QString::fromStdString(error);
+    return written ? QString() : FileMessageText(error, InterfaceTranslator());
 }
 
 QString TWorksheet::OpenScene(const QString& path)
 {
-    if (form_.Running()) return QStringLiteral("Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
+    if (form_.Running()) return QCoreApplication::translate("Worksheet", "Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
     TSceneRecord record;
-    std::string error;
-    if (!ReadSceneFile(path, record, error)) return QString::fromStdString(error);
+    TFileMessage error;
+    if (!ReadSceneFile(path, record, error)) return FileMessageText(error, InterfaceTranslator());
     return ApplyScene(record);
 }
 
 QString TWorksheet::ApplyScene(const TSceneRecord& record)
 {
-    if (form_.Running()) return QStringLiteral("Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
+    if (form_.Running()) return QCoreApplication::translate("Worksheet", "Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
     if (const QString refused = ControlsRefuse(record); !refused.isEmpty()) return refused;
     ApplyToControls(form_, physics_, record);
     return {};
@@ -181,7 +193,7 @@ bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed, QString* failu
 {
     QString message;
     if (!PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_, physics_), printed)))
-        message = QStringLiteral("Der Drucker ließ sich nicht öffnen.");
+        message = QCoreApplication::translate("Worksheet", "Der Drucker ließ sich nicht öffnen.");
     else
         message = PrintServiceRefusal(printer);
     if (failure) *failure = message;
@@ -254,24 +266,24 @@ bool TWorksheet::RaiseOpenDialog() const
 void TWorksheet::ShowSaveDialog()
 {
     if (RaiseOpenDialog()) return;
-    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Bild speichern"), directory_, QStringLiteral("Speichern"));
+    QFileDialog* dialog = MakeFileDialog(&form_, QCoreApplication::translate("Worksheet", "Bild speichern"), directory_, QCoreApplication::translate("Worksheet", "Speichern"));
     // The question whether to replace a file comes in German, below.
     dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    const QString pngFilter = QStringLiteral("PNG-Bild mit Szene (*.png)");
-    const QString svgFilter = QStringLiteral("SVG-Grafik mit Szene (*.svg)");
+    const QString pngFilter = QCoreApplication::translate("Worksheet", "PNG-Bild mit Szene (*.png)");
+    const QString svgFilter = QCoreApplication::translate("Worksheet", "SVG-Grafik mit Szene (*.svg)");
     dialog->setNameFilters({pngFilter, svgFilter});
     dialog->setDefaultSuffix(QStringLiteral("png"));
     dialog->selectFile(QStringLiteral("Feldlinienbild.png"));
 
-    auto* label = new QLabel(QStringLiteral("&Vergrößerung:"), dialog);
+    auto* label = new QLabel(QCoreApplication::translate("Worksheet", "&Vergrößerung:"), dialog);
     auto* scale = new QComboBox(dialog);
     scale->setObjectName(QStringLiteral("Vergrößerung"));
-    scale->setAccessibleName(QStringLiteral("Vergrößerung"));
-    scale->setAccessibleDescription(QStringLiteral("Jeder Bildpunkt als Block, ohne Unschärfe"));
+    scale->setAccessibleName(QCoreApplication::translate("Worksheet", "Vergrößerung"));
+    scale->setAccessibleDescription(QCoreApplication::translate("Worksheet", "Jeder Bildpunkt als Block, ohne Unschärfe"));
     for (int n = 1; n <= MaxSaveScale; ++n)
-        scale->addItem(QStringLiteral("%1× (%2 × %2 Bildpunkte)").arg(n).arg(680 * n), n);
+        scale->addItem(QCoreApplication::translate("Worksheet", "%1× (%2 × %2 Bildpunkte)").arg(n).arg(680 * n), n);
     label->setBuddy(scale);
     AddRow(dialog, label, scale);
 
@@ -287,19 +299,19 @@ void TWorksheet::ShowSaveDialog()
         auto save = [this, path, n] {
             WhenNoRun([this, path, n] {
                 const QString error = SavePicture(path, n);
-                if (!error.isEmpty()) ShowMessage(QStringLiteral("Bild speichern"), error);
+                if (!error.isEmpty()) ShowMessage(QCoreApplication::translate("Worksheet", "Bild speichern"), error);
             });
         };
         if (!QFileInfo::exists(path)) {
             save();
             return;
         }
-        auto* ask = new QMessageBox(QMessageBox::Question, QStringLiteral("Bild speichern"),
-                                    QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
+        auto* ask = new QMessageBox(QMessageBox::Question, QCoreApplication::translate("Worksheet", "Bild speichern"),
+                                    QCoreApplication::translate("Worksheet", "„%1“ gibt es schon. Ersetzen?").arg(QFileInfo(path).fileName()),
                                     QMessageBox::Yes | QMessageBox::No, &form_);
         ask->setAttribute(Qt::WA_DeleteOnClose);
-        ask->button(QMessageBox::Yes)->setText(QStringLiteral("Ersetzen"));
-        ask->button(QMessageBox::No)->setText(QStringLiteral("Abbrechen"));
+        ask->button(QMessageBox::Yes)->setText(QCoreApplication::translate("Worksheet", "Ersetzen"));
+        ask->button(QMessageBox::No)->setText(QCoreApplication::translate("Worksheet", "Abbrechen"));
         ask->setDefaultButton(QMessageBox::No);
         connect(ask, &QMessageBox::finished, this, [save](int answer) {
             if (answer == QMessageBox::Yes) save();
@@ -312,10 +324,11 @@ void TWorksheet::ShowSaveDialog()
 void TWorksheet::ShowOpenDialog()
 {
     if (RaiseOpenDialog()) return;
-    QFileDialog* dialog = MakeFileDialog(&form_, QStringLiteral("Szene öffnen"), directory_, QStringLiteral("Öffnen"));
+    QFileDialog* dialog = MakeFileDialog(&form_, QCoreApplication::translate("Worksheet", "Szene öffnen"), directory_, QCoreApplication::translate("Worksheet", "Öffnen"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({QStringLiteral("Bilder mit Szene (*.png *.svg)"), QStringLiteral("Alle Dateien (*)")});
+    dialog->setNameFilters({QCoreApplication::translate("Worksheet", "Bilder mit Szene (*.png *.svg)"),
+                            QCoreApplication::translate("Worksheet", "Alle Dateien (*)")});
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) { OpenChosen(path); });
     dialog->open();
 }
@@ -353,7 +366,7 @@ void TWorksheet::ApplyOpened(const TSceneRecord& record, const QString& error)
 void TWorksheet::ShowOpened(const QString& error)
 {
     if (!error.isEmpty())
-        ShowMessage(QStringLiteral("Szene öffnen"), QStringLiteral("Die Szene wurde nicht geöffnet.\n\n%1").arg(error));
+        ShowMessage(QCoreApplication::translate("Worksheet", "Szene öffnen"), QCoreApplication::translate("Worksheet", "Die Szene wurde nicht geöffnet.\n\n%1").arg(error));
     else
         StartSoon();
 }
@@ -363,16 +376,16 @@ void TWorksheet::ShowPrintDialog()
     if (RaiseOpenDialog()) return;
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setDocName(QStringLiteral("brovantik Feldlinienbild"));
+        printer_->setDocName(QCoreApplication::translate("Worksheet", "brovantik Feldlinienbild"));
     }
     auto* dialog = new QPrintDialog(printer_.get(), &form_);
-    dialog->setWindowTitle(QStringLiteral("Drucken"));
-    dialog->setAccessibleName(QStringLiteral("Drucken"));
+    dialog->setWindowTitle(QCoreApplication::translate("Worksheet", "Drucken"));
+    dialog->setAccessibleName(QCoreApplication::translate("Worksheet", "Drucken"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         WhenNoRun([this] {
             QString failure;
-            if (!PrintTo(*printer_, QDate::currentDate(), &failure)) ShowMessage(QStringLiteral("Drucken"), failure);
+            if (!PrintTo(*printer_, QDate::currentDate(), &failure)) ShowMessage(QCoreApplication::translate("Worksheet", "Drucken"), failure);
         });
     });
     dialog->open();
@@ -383,7 +396,7 @@ void TWorksheet::ShowMessage(const QString& title, const QString& message)
     auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, &form_);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAccessibleName(title);
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("Worksheet", "OK"));
     box->open();
 }
 

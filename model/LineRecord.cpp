@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LineRecord.h"
+
+#include <climits>
+#include <cmath>
+
+#include "Field.h"
+#include "FpuFaults.h"
+#include "LineStarts.h"
+#include "TraceLine.h"
+
+namespace brovantik {
+
+TLineState StateOf(const TScene& s)
+{
+    return {s.Probe, s.Field, s.HalfField, s.StepParam, s.PathSum};
+}
+
+void SetState(TScene& s, const TLineState& state)
+{
+    s.Probe = state.Probe;
+    s.Field = state.Field;
+    s.HalfField = state.HalfField;
+    s.StepParam = state.StepParam;
+    s.PathSum = state.PathSum;
+}
+
+TLineRecord::TProgress TLineRecord::Progress() const
+{
+    const bool finished = finished_.load(std::memory_order_acquire);
+    const uint64_t steps = steps_.load(std::memory_order_acquire);
+    return {steps, events_.load(std::memory_order_acquire), grayFaults_.load(std::memory_order_acquire),
+            checkpoints_.load(std::memory_order_acquire), finished};
+}
+
+void TLineRecord::Publish(uint64_t steps, bool finished)
+{
+    events_.store(Events.WrittenSize(), std::memory_order_release);
+    grayFaults_.store(GrayFaults.WrittenSize(), std::memory_order_release);
+    checkpoints_.store(Checkpoints.WrittenSize(), std::memory_order_release);
+    steps_.store(steps, std::memory_order_release);
+    if (finished) finished_.store(true, std::memory_order_release);
+}
+
+namespace {
+
+// The run's step without the user: the same operations in the same order,
+// except that the grey level is rounded whatever the shading, with its
+// faults told apart from the move's.
+template <TTraceMode Mode>
+void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& r,
+                 const std::function<bool()>& cancelled)
+{
+    constexpr TModeConstants k = ModeConstants(Mode);
+    int32_t prevColumn = carries ? INT32_MIN : 0;
+    int32_t prevRow = carries ? INT32_MIN : 0;
+    s.PathSum = 0.0L;
+    ClearFaults();
+    auto finish = [&](TRecordEnd end, uint64_t step) {
+        r.End = end;
+        r.EndStep = step;
+        r.Final = StateOf(s);
+        r.Publish(step, true);
+    };
+    for (uint64_t n = 1;; ++n) {
+        EvaluateField(s, Mode);
+        if (!std::isfinite(s.Field.X) || !std::isfinite(s.Field.Y)) {
+            const uint16_t f = PendingFaults();
+            ClearFaults();
+            r.FieldResult = FieldFault(f);
+            finish(reFieldFault, n);
+            return;
+        }
+        const long double hx = s.Field.X / 2.0L;
+        const long double hy = s.Field.Y / 2.0L;
+        s.HalfField.X = hx;
+        s.HalfField.Y = hy;
+        const long double m = sqrtl(hy * hy + hx * hx);
+        const long double h = k.StepConstant / sqrtl(m);
+        const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
+        const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
+        uint16_t moveFlags;
+        asm volatile("fnstsw %0" : "=a"(moveFlags) : "f"(x), "f"(y) : "memory");
+        int64_t gray = llrintl(255.0L - m * 160.0L);
+        uint16_t allFlags;
+        asm volatile("fnstsw %0" : "=a"(allFlags) : "r"(gray) : "memory");
+        if (moveFlags & FaultMask) {
+            ClearFaults();
+            r.MoveFlags = moveFlags & FaultMask;
+            r.EndGrayFlags = allFlags & FaultMask;
+            finish(reMoveFault, n);
+            return;
+        }
+        if (allFlags & FaultMask) {
+            ClearFaults();
+            if (!r.GrayFaults.Push({n, static_cast<uint16_t>(allFlags & FaultMask)})) {
+                finish(reCut, n - 1);
+                return;
+            }
+            gray = 0;
+        }
+        if (gray <= 0) gray = 0;
+        s.StepParam = h;
+        s.Probe.X = x;
+        s.Probe.Y = y;
+
+        bool stop = false;
+        const int32_t column = Column(x);
+        const int32_t row = Row(y);
+        if (column != prevColumn || row != prevRow) {
+            const bool free = stops.IsFree(column, row);
+            if (!r.Events.Push({n, column, row, s.Probe, static_cast<uint8_t>(gray), free})) {
+                finish(reCut, n - 1);
+                return;
+            }
+            stop = !free;
+        }
+        prevColumn = column;
+        prevRow = row;
+        s.PathSum = s.PathSum + h;
+        if (stop) {
+            finish(reStop, n);
+            return;
+        }
+        if (!(s.PathSum <= k.Budget)) {
+            finish(reBudget, n);
+            return;
+        }
+        if (n % CheckpointEvery == 0 && !r.Checkpoints.Push({n, StateOf(s)})) {
+            finish(reCut, n - 1);
+            return;
+        }
+        if (n % PublishEvery == 0) {
+            r.Publish(n, false);
+            if (cancelled()) {
+                finish(reCut, n);
+                return;
+            }
+        }
+    }
+}
+
+template <TTraceMode Mode>
+TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
+{
+    constexpr TModeConstants k = ModeConstants(Mode);
+    // The last checkpoint at or before the step, or the line's start.
+    const TLineRecord::TProgress p = r.Progress();
+    s.Probe = r.Start;
+    s.PathSum = 0.0L;
+    uint64_t done = 0;
+    for (std::size_t i = p.Checkpoints; i-- > 0;) {
+        if (r.Checkpoints[i].Step <= steps) {
+            SetState(s, r.Checkpoints[i].State);
+            done = r.Checkpoints[i].Step;
+            break;
+        }
+    }
+    for (; done < steps; ++done) {
+        EvaluateField(s, Mode);
+        const long double hx = s.Field.X / 2.0L;
+        const long double hy = s.Field.Y / 2.0L;
+        s.HalfField.X = hx;
+        s.HalfField.Y = hy;
+        const long double m = sqrtl(hy * hy + hx * hx);
+        const long double h = k.StepConstant / sqrtl(m);
+        const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
+        const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
+        s.StepParam = h;
+        s.Probe.X = x;
+        s.Probe.Y = y;
+        s.PathSum = s.PathSum + h;
+    }
+    if (midStep) {
+        EvaluateField(s, Mode);
+        s.HalfField.X = s.Field.X / 2.0L;
+        s.HalfField.Y = s.Field.Y / 2.0L;
+    }
+    ClearFaults();
+    return StateOf(s);
+}
+
+}  // namespace
+
+void TraceLineRecord(TTraceMode mode, const TScene& inputs, bool carriesPreviousPixel, const TStopPixels& stops,
+                     TLineRecord& record, const std::function<bool()>& cancelled)
+{
+    switch (mode) {
+    case tmPlates: TraceRecord<tmPlates>(inputs, carriesPreviousPixel, stops, record, cancelled); return;
+    case tmSpheres: TraceRecord<tmSpheres>(inputs, carriesPreviousPixel, stops, record, cancelled); return;
+    case tmMixed: break;
+    }
+    TraceRecord<tmMixed>(inputs, carriesPreviousPixel, stops, record, cancelled);
+}
+
+TLineState RecoverLineState(TTraceMode mode, const TScene& inputs, const TLineRecord& record, uint64_t steps,
+                            bool midStep)
+{
+    switch (mode) {
+    case tmPlates: return Recover<tmPlates>(inputs, record, steps, midStep);
+    case tmSpheres: return Recover<tmSpheres>(inputs, record, steps, midStep);
+    case tmMixed: break;
+    }
+    return Recover<tmMixed>(inputs, record, steps, midStep);
+}
+
+}  // namespace brovantik

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ParallelRun.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Field.h"
+#include "FpuFaults.h"
+#include "Geometry.h"
+#include "LineRecord.h"
+#include "LineStarts.h"
+#include "TraceLine.h"
+
+namespace brovantik {
+
+namespace {
+
+// What bends a line: a line traced with other values is another line.
+bool SameInputs(const TScene& a, const TScene& b)
+{
+    if (a.PointChargeCount != b.PointChargeCount) return false;
+    for (int32_t i = 0; i < a.PointChargeCount; ++i) {
+        const TPointCharge &p = a.PointCharges[i], &q = b.PointCharges[i];
+        if (p.X != q.X || p.Y != q.Y || p.Charge != q.Charge || p.Polarity != q.Polarity) return false;
+    }
+    return a.LeftX == b.LeftX && a.RightX == b.RightX && a.LeftY == b.LeftY && a.RightY == b.RightY &&
+           a.LeftCharge == b.LeftCharge && a.RightCharge == b.RightCharge && a.LeftKind == b.LeftKind &&
+           a.RightKind == b.RightKind && a.StartLeftPlate == b.StartLeftPlate &&
+           a.StartRightPlate == b.StartRightPlate && a.StartLeftSphere == b.StartLeftSphere &&
+           a.StartRightSphere == b.StartRightSphere;
+}
+
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+bool SamePoint(const TModelPoint& a, const TModelPoint& b)
+{
+    return SameBits(a.X, b.X) && SameBits(a.Y, b.Y);
+}
+
+// The lines from one line on, as they start while the inputs stay as
+// they are now.
+struct TPlan {
+    TTraceMode Mode = tmPlates;
+    TScene Inputs;
+    std::shared_ptr<const TStopPixels> Stops;
+    int32_t FirstLine = 0;
+    std::vector<TModelPoint> Starts;
+    std::vector<uint8_t> CarriesPreviousPixel;
+    std::vector<std::shared_ptr<TLineRecord>> Records;  // under the pool's lock
+    std::size_t NextToTrace = 0;                        // under the pool's lock
+    std::atomic<bool> Dropped{false};
+    // Lines from here on will not be run (Abort, Clear, Info).
+    std::atomic<int32_t> CutFrom{INT32_MAX};
+};
+
+// The processor's floating-point modes of the run's thread, for the workers.
+struct TFpuModes {
+    uint16_t X87Control = 0;
+    uint32_t Mxcsr = 0;
+    static TFpuModes OfThisThread()
+    {
+        TFpuModes m;
+        asm volatile("fnstcw %0" : "=m"(m.X87Control));
+        asm volatile("stmxcsr %0" : "=m"(m.Mxcsr));
+        return m;
+    }
+    void SetOnThisThread() const
+    {
+        asm volatile("fldcw %0" : : "m"(X87Control));
+        asm volatile("ldmxcsr %0" : : "m"(Mxcsr));
+        ClearFaults();
+    }
+};
+
+class TTracePool {
+public:
+    explicit TTracePool(int workers) : lookahead_(static_cast<std::size_t>(2 * workers + 2))
+    {
+        const TFpuModes modes = TFpuModes::OfThisThread();
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this, modes] {
+            modes.SetOnThisThread();
+            Work();
+        });
+    }
+    ~TTracePool()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_.store(true);
+            if (plan_) plan_->Dropped.store(true);
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+
+    void Begin(std::shared_ptr<TPlan> plan)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (plan_) plan_->Dropped.store(true);
+            plan_ = std::move(plan);
+            applied_ = 0;
+        }
+        wake_.notify_all();
+    }
+
+    void Drop(TPlan& plan)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        plan.Dropped.store(true);
+        if (plan_.get() == &plan) plan_.reset();
+    }
+
+    // The record of the plan's i-th line, once a worker has taken it up;
+    // the line before it is applied by now.
+    std::shared_ptr<TLineRecord> Record(TPlan& plan, std::size_t i)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (plan_.get() == &plan) applied_ = i;
+        }
+        wake_.notify_all();
+        for (int spins = 0;; ++spins) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (plan.Records[i]) return plan.Records[i];
+                if (plan_.get() != &plan) return nullptr;
+            }
+            WaitAWhile(spins);
+        }
+    }
+
+    // An applied record is not needed again.
+    void Release(TPlan& plan, std::size_t i)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        plan.Records[i].reset();
+    }
+
+    // A short wait for a worker, far below the window's pump interval.
+    static void WaitAWhile(int spins)
+    {
+        if (spins < 64)
+            __builtin_ia32_pause();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    }
+
+private:
+    void Work()
+    {
+        for (;;) {
+            std::shared_ptr<TPlan> plan;
+            std::shared_ptr<TLineRecord> record;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_.load() || HasWork(); });
+                if (stopping_.load()) return;
+                plan = plan_;
+                const std::size_t i = plan->NextToTrace++;
+                record = std::make_shared<TLineRecord>();
+                record->Line = plan->FirstLine + static_cast<int32_t>(i);
+                record->Start = plan->Starts[i];
+                plan->Records[i] = record;
+            }
+            TScene inputs = plan->Inputs;
+            inputs.Probe = record->Start;
+            inputs.LineIndex = record->Line;
+            const int32_t line = record->Line;
+            const bool carries = plan->CarriesPreviousPixel[static_cast<std::size_t>(line - plan->FirstLine)] != 0;
+            TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, *record, [this, &plan, line] {
+                return stopping_.load(std::memory_order_relaxed) || plan->Dropped.load(std::memory_order_relaxed) ||
+                       line >= plan->CutFrom.load(std::memory_order_relaxed);
+            });
+        }
+    }
+
+    bool HasWork() const
+    {
+        if (!plan_ || plan_->Dropped.load()) return false;
+        const std::size_t i = plan_->NextToTrace;
+        return i < plan_->Starts.size() && i <= applied_ + lookahead_ &&
+               plan_->FirstLine + static_cast<int32_t>(i) < plan_->CutFrom.load();
+    }
+
+    const std::size_t lookahead_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::shared_ptr<TPlan> plan_;
+    std::size_t applied_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> threads_;
+};
+
+std::shared_ptr<const TStopPixels> CopyStopPixels(const ITraceSurface& stopPixels)
+{
+    auto copy = std::make_shared<TStopPixels>();
+    copy->Free.resize(static_cast<std::size_t>(TStopPixels::Size) * TStopPixels::Size);
+    std::size_t i = 0;
+    for (int32_t row = 0; row < TStopPixels::Size; ++row)
+        for (int32_t column = 0; column < TStopPixels::Size; ++column)
+            copy->Free[i++] = stopPixels.IsFreePixel(column, row) ? 1 : 0;
+    return copy;
+}
+
+// From the line the scene has just placed, all lines to the run's end.
+template <TTraceMode Mode>
+std::shared_ptr<TPlan> PlanFrom(const TScene& s, TLineStarts<Mode> starts, const ITraceSurface& stopPixels)
+{
+    auto plan = std::make_shared<TPlan>();
+    plan->Mode = Mode;
+    plan->Inputs = s;
+    plan->Stops = CopyStopPixels(stopPixels);
+    plan->FirstLine = s.LineIndex;
+    TScene ahead = s;
+    ahead.AbortRun = ahead.FinishRun = false;
+    for (;;) {
+        plan->Starts.push_back(ahead.Probe);
+        plan->CarriesPreviousPixel.push_back(starts.CarriesPreviousPixel() ? 1 : 0);
+        starts.Advance(ahead);
+        if (!starts.Next(ahead)) break;
+        starts.Place(ahead);
+    }
+    plan->Records.resize(plan->Starts.size());
+    ClearFaults();
+    return plan;
+}
+
+// The state a fault in step n leaves: in the first step of a line the
+// values of the last step before it stand, but for the field (and the half
+// field, once the move was reached).
+void SetFaultState(TScene& s, const TLineState& state, uint64_t n, bool moveReached)
+{
+    if (n > 1) {
+        SetState(s, state);
+        return;
+    }
+    s.Field = state.Field;
+    if (moveReached) s.HalfField = state.HalfField;
+}
+
+// Applies a record to the line the scene has just placed. Returns false on
+// a fault (outcome says which). spoilt: the records ahead were traced with
+// what no longer holds.
+template <TTraceMode Mode>
+bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& prevColumn, int32_t& prevRow,
+               TRunOutcome& outcome, TPlan& plan, const TLineRecord& r, bool& spoilt)
+{
+    constexpr TModeConstants k = ModeConstants(Mode);
+    TScene inputs = plan.Inputs;
+    inputs.Probe = r.Start;
+    std::size_t e = 0;
+    std::size_t g = 0;
+    bool cut = false;
+    TLineRecord::TProgress p = r.Progress();
+    auto finishedAt = [&p, &r](uint64_t n) { return p.Finished && r.EndStep == n; };
+    for (uint64_t n = 1;; ++n) {
+        for (int spins = 0; !p.Finished && p.Steps < n; ++spins) {
+            TTracePool::WaitAWhile(spins);
+            p = r.Progress();
+        }
+        if (p.Finished && n > r.EndStep) {
+            // The record was cut before this step: from here the line is
+            // the one-thread run's.
+            if (n > 1) SetState(s, RecoverLineState(Mode, inputs, r, n - 1, false));
+            spoilt = true;
+            return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
+        }
+        if (finishedAt(n) && r.End == reFieldFault) {
+            SetFaultState(s, r.Final, n, false);
+            outcome.Result = r.FieldResult;
+            return false;
+        }
+        if (pump.PumpEvents() && PendingFaults()) ClearFaults();
+        if (!cut && (s.AbortRun || s.FinishRun)) {
+            cut = true;
+            plan.CutFrom.store(s.LineIndex + 1);
+        }
+        if (finishedAt(n) && r.End == reMoveFault) {
+            SetFaultState(s, r.Final, n, true);
+            outcome.Result = MoveFault(r.MoveFlags | (s.GrayScale ? r.EndGrayFlags : 0));
+            return false;
+        }
+        if (g < p.GrayFaults && r.GrayFaults[g].Step == n) {
+            const uint16_t flags = r.GrayFaults[g++].Flags;
+            if (s.GrayScale) {
+                SetFaultState(s, RecoverLineState(Mode, inputs, r, n - 1, true), n, true);
+                outcome.Result = MoveFault(flags);
+                return false;
+            }
+        }
+        ++outcome.Steps;
+
+        bool diverged = false;
+        if (e < p.Events && r.Events[e].Step == n) {
+            const TLineEvent& ev = r.Events[e++];
+            s.Probe = ev.Probe;
+            if (ev.Column != prevColumn || ev.Row != prevRow) {
+                if (surface.IsFreePixel(ev.Column, ev.Row)) {
+                    s.StopLine = false;
+                    int64_t gray = s.GrayScale ? ev.Gray : 0;
+                    if (s.Background == bgDark) gray = 255 - gray;
+                    surface.PaintPixel(ev.Column, ev.Row, static_cast<uint32_t>(gray) * 0x010101u);
+                    diverged = !ev.Free;
+                } else {
+                    s.StopLine = true;
+                    diverged = ev.Free;
+                }
+            } else {
+                // The previous line ended on this pixel: the record took it
+                // for a new one, the run does not.
+                diverged = !ev.Free;
+            }
+            prevColumn = ev.Column;
+            prevRow = ev.Row;
+        }
+        const bool changed = !SameInputs(s, plan.Inputs);
+        if (!diverged && !changed && !s.StopLine && !finishedAt(n)) continue;
+
+        // This step decides: with the exact state after it.
+        const bool recordEndsHere = finishedAt(n) && r.End != reCut;
+        SetState(s, recordEndsHere ? r.Final : RecoverLineState(Mode, inputs, r, n, false));
+        if (s.StopLine || !(s.PathSum <= k.Budget)) return true;
+        spoilt = spoilt || diverged || changed || !recordEndsHere;
+        return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
+    }
+}
+
+template <TTraceMode Mode>
+TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& stopPixels, IEventPump& pump,
+                        int threads)
+{
+    TRunOutcome outcome;
+    SetCharges(s, Mode);
+    if constexpr (Mode == tmMixed) {
+        ComputeStartFlags(s);
+        ReadPositions(s);
+    } else {
+        ReadPositions(s);
+        ComputeStartFlags(s);
+    }
+    TLineStarts<Mode> starts(s);
+    if (starts.Empty()) {
+        outcome.Result = rrRefused;
+        return outcome;
+    }
+    int32_t prevColumn = 0;
+    int32_t prevRow = 0;
+    starts.Begin(s);
+    ClearFaults();
+
+    TTracePool pool(threads);
+    std::shared_ptr<TPlan> plan;
+    for (;;) {
+        starts.Place(s);
+        if (!starts.CarriesPreviousPixel()) {
+            prevColumn = 0;
+            prevRow = 0;
+        }
+        const int32_t line = s.LineIndex;
+        auto usable = [&] {
+            if (!plan || line < plan->FirstLine) return false;
+            const std::size_t i = static_cast<std::size_t>(line - plan->FirstLine);
+            return i < plan->Starts.size() && SameInputs(s, plan->Inputs) && SamePoint(s.Probe, plan->Starts[i]) &&
+                   (plan->CarriesPreviousPixel[i] != 0) == starts.CarriesPreviousPixel();
+        };
+        if (plan && !usable()) {
+            pool.Drop(*plan);
+            plan.reset();
+        }
+        if (!plan) {
+            plan = PlanFrom<Mode>(s, starts, stopPixels);
+            pool.Begin(plan);
+        }
+        std::shared_ptr<TLineRecord> record;
+        if (usable()) record = pool.Record(*plan, static_cast<std::size_t>(line - plan->FirstLine));
+        bool ok;
+        if (record) {
+            bool spoilt = false;
+            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, *plan, *record, spoilt);
+            pool.Release(*plan, static_cast<std::size_t>(line - plan->FirstLine));
+            if (spoilt) {
+                pool.Drop(*plan);
+                plan.reset();
+            }
+        } else {
+            ok = TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
+        }
+        if (!ok) return outcome;
+        starts.Advance(s);
+        if (!starts.Next(s)) break;
+    }
+    return outcome;
+}
+
+}  // namespace
+
+TRunOutcome TraceParallel(TTraceMode mode, TScene& scene, ITraceSurface& surface, const ITraceSurface& stopPixels,
+                          IEventPump& pump, int threads)
+{
+    if (threads <= 1) return TraceMode(mode, scene, surface, pump);
+    switch (mode) {
+    case tmPlates: return RunParallel<tmPlates>(scene, surface, stopPixels, pump, threads);
+    case tmSpheres: return RunParallel<tmSpheres>(scene, surface, stopPixels, pump, threads);
+    case tmMixed: break;
+    }
+    return RunParallel<tmMixed>(scene, surface, stopPixels, pump, threads);
+}
+
+int AllCores()
+{
+    const unsigned n = std::thread::hardware_concurrency();
+    return n == 0 ? 1 : static_cast<int>(n);
+}
+
+}  // namespace brovantik

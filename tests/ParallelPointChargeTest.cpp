@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs with point charges and lines from every positive body, traced ahead
+// on worker threads, against the one-thread run on the real sheet: the
+// same picture, the same recorded paths, result and line count, also when
+// a charge goes or turns negative during the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "Geometry.h"
+#include "ParallelRun.h"
+#include "ScenePictures.h"
+#include "Sheet.h"
+#include "StartRules.h"
+#include "TracedPaths.h"
+#include "Tracer.h"
+
+namespace brovantik {
+namespace {
+
+void AddCharge(TScene& s, int32_t x, int32_t y, int32_t signedUnits)
+{
+    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+    c.X = x;
+    c.Y = y;
+    c.Polarity = signedUnits < 0 ? cpNegative : cpPositive;
+    c.Units = signedUnits < 0 ? -signedUnits : signedUnits;
+}
+
+// Changes the scene in the pump of every step, as a handler would.
+class TStepPump final : public IEventPump {
+public:
+    explicit TStepPump(std::function<void()> action) : action_(std::move(action)) {}
+    bool PumpEvents() override
+    {
+        ++steps_;
+        if (action_) action_();
+        return true;
+    }
+    uint64_t Steps() const { return steps_; }
+
+private:
+    std::function<void()> action_;
+    uint64_t steps_ = 0;
+};
+
+struct TRun {
+    TScene Scene;
+    TSheet Sheet;
+    TTracedPaths Paths;
+    TRunOutcome Outcome;
+    uint64_t Pumps = 0;
+};
+
+struct TCase {
+    const char* Name;
+    std::function<void(TScene&)> SetUp;
+    // In every step's pump, on the run's scene.
+    std::function<void(TScene&)> DuringRun;
+};
+
+std::ostream& operator<<(std::ostream& os, const TCase& c)
+{
+    return os << c.Name;
+}
+
+void Go(TRun& run, const TCase& c, int threads)
+{
+    c.SetUp(run.Scene);
+    CheckGeometry(run.Scene);
+    DrawScene(run.Scene, run.Sheet);
+    PrepareRun(run.Scene);
+    TRecordingSurface surface(run.Sheet, run.Scene, run.Paths);
+    TStepPump pump(c.DuringRun ? std::function<void()>([&run, &c] { c.DuringRun(run.Scene); })
+                               : std::function<void()>());
+    run.Outcome = TraceParallel(ModeForKinds(run.Scene), run.Scene, surface, run.Sheet, pump, threads);
+    run.Pumps = pump.Steps();
+}
+
+class ParallelPointChargeTest : public ::testing::TestWithParam<TCase> {};
+
+TEST_P(ParallelPointChargeTest, EveryThreadCountGivesTheOneThreadRun)
+{
+    const TCase& c = GetParam();
+    TRun one;
+    Go(one, c, 1);
+    ASSERT_EQ(one.Outcome.Result, rrCompleted);
+    for (const int threads : {2, 5}) {
+        SCOPED_TRACE(std::to_string(threads) + " threads");
+        TRun many;
+        Go(many, c, threads);
+        EXPECT_EQ(many.Outcome.Result, one.Outcome.Result);
+        EXPECT_EQ(many.Outcome.Steps, one.Outcome.Steps);
+        EXPECT_EQ(many.Pumps, one.Pumps);
+        EXPECT_EQ(many.Scene.LineIndex, one.Scene.LineIndex);
+        EXPECT_TRUE(std::equal(one.Sheet.Bits(), one.Sheet.Bits() + SheetSize * SheetSize, many.Sheet.Bits()))
+            << "pictures";
+        ASSERT_EQ(many.Paths.Lines.size(), one.Paths.Lines.size());
+        for (std::size_t i = 0; i < one.Paths.Lines.size(); ++i) {
+            const TTracedLine &a = one.Paths.Lines[i], &b = many.Paths.Lines[i];
+            ASSERT_EQ(b.LineIndex, a.LineIndex);
+            ASSERT_EQ(b.Points.size(), a.Points.size()) << "line " << a.LineIndex;
+            for (std::size_t k = 0; k < a.Points.size(); ++k)
+                ASSERT_TRUE(b.Points[k].Column == a.Points[k].Column && b.Points[k].Row == a.Points[k].Row &&
+                            b.Points[k].Rgb == a.Points[k].Rgb)
+                    << "line " << a.LineIndex << " pixel " << k;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParallelPointChargeTest,
+    ::testing::Values(
+        TCase{"charge_alone",
+              [](TScene& s) {
+                  s.LeftPolarity = cpNeutral;
+                  AddCharge(s, -20, 30, 25);
+              },
+              {}},
+        TCase{"electrode_then_charges",
+              [](TScene& s) {
+                  s.Controls.UpDown1Position = 2;
+                  AddCharge(s, 0, 250, 50);
+                  AddCharge(s, 0, -250, -50);
+                  AddCharge(s, 200, 250, 25);
+              },
+              {}},
+        TCase{"every_positive_sphere",
+              [](TScene& s) {
+                  s.LeftKind = s.RightKind = ekSphere;
+                  s.RightPolarity = cpPositive;
+                  s.Controls.ScrollBar5Position = 25;
+                  s.Controls.ScrollBar6Position = 25;
+                  s.LinesFromEveryPositive = true;
+              },
+              {}},
+        TCase{"every_positive_plate",
+              [](TScene& s) {
+                  s.RightPolarity = cpPositive;
+                  s.Controls.ScrollBar6Position = 25;
+                  s.LinesFromEveryPositive = true;
+                  AddCharge(s, 0, 0, -100);
+              },
+              {}},
+        TCase{"charge_removed_during_the_run",
+              [](TScene& s) {
+                  s.LeftPolarity = cpNeutral;
+                  AddCharge(s, 0, 100, 25);
+                  AddCharge(s, 0, -100, 25);
+              },
+              [](TScene& s) {
+                  if (s.LineIndex == 3) s.PointChargeCount = 1;
+              }},
+        TCase{"charge_turned_negative_during_the_run",
+              [](TScene& s) {
+                  s.LeftPolarity = cpNeutral;
+                  AddCharge(s, 0, 100, 25);
+                  AddCharge(s, 0, -100, 25);
+              },
+              [](TScene& s) {
+                  if (s.LineIndex == 3) s.PointCharges[0].Polarity = cpNegative;
+              }}),
+    [](const ::testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace brovantik

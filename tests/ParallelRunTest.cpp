@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs with lines traced ahead on worker threads against the one-thread
+// run: a table of scenes, and the user acting at chosen steps. Every run is
+// compared with the one-thread run of the same scene and the same script,
+// pixel by pixel in painting order with the step and line of each paint,
+// stop by stop, by result, step count, pump count and the scene's values
+// at the end.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Geometry.h"
+#include "ParallelRun.h"
+#include "Scene.h"
+#include "StandInSheet.h"
+#include "StartRules.h"
+#include "TraceScript.h"
+#include "Tracer.h"
+
+namespace brovantik {
+namespace {
+
+using testkit::PressAbort;
+using testkit::TPaintRecord;
+using testkit::TRecordingSurface;
+using testkit::TRunLog;
+using testkit::TScriptedPump;
+using testkit::TStandInSheet;
+
+void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
+{
+    s.Controls.ScrollBar1Position = leftX + 200;
+    s.Controls.ScrollBar2Position = rightX;
+    s.Controls.ScrollBar3Position = -leftY;
+    s.Controls.ScrollBar4Position = -rightY;
+    CheckGeometry(s);
+}
+
+struct TRun {
+    TScene Scene;
+    TRunLog Log;
+    TStandInSheet Sheet{Scene};
+    TRecordingSurface Surface{Sheet, Scene, Log};
+    TScriptedPump Pump{Scene, Log};
+    TRunOutcome Outcome;
+    TRun() { Log.KeepSteps = false; }
+};
+
+using TSetUp = std::function<void(TScene&)>;
+// The user's script; the sheet is there for Löschen.
+using TScript = std::function<void(TScriptedPump&, TStandInSheet&)>;
+
+std::unique_ptr<TRun> RunWith(int threads, const TSetUp& setUp, const TScript& script)
+{
+    auto run = std::make_unique<TRun>();
+    setUp(run->Scene);
+    PrepareRun(run->Scene);
+    if (script) script(run->Pump, run->Sheet);
+    run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, run->Pump, threads);
+    return run;
+}
+
+bool SameBits(long double a, long double b)
+{
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+::testing::AssertionResult SamePoint(const char* what, const TModelPoint& a, const TModelPoint& b)
+{
+    if (SameBits(a.X, b.X) && SameBits(a.Y, b.Y)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " differs: (" << static_cast<double>(a.X) << ", "
+                                         << static_cast<double>(a.Y) << ") against (" << static_cast<double>(b.X)
+                                         << ", " << static_cast<double>(b.Y) << ")";
+}
+
+::testing::AssertionResult SameRecords(const char* what, const std::vector<TPaintRecord>& a,
+                                       const std::vector<TPaintRecord>& b)
+{
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const TPaintRecord &p = a[i], &q = b[i];
+        if (p.Column != q.Column || p.Row != q.Row || p.Rgb != q.Rgb || p.Step != q.Step || p.Line != q.Line)
+            return ::testing::AssertionFailure()
+                   << what << " " << i << " differs: (" << p.Column << "," << p.Row << ") " << std::hex << p.Rgb
+                   << std::dec << " step " << p.Step << " line " << p.Line << " against (" << q.Column << ","
+                   << q.Row << ") " << std::hex << q.Rgb << std::dec << " step " << q.Step << " line " << q.Line;
+    }
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << what << ": " << a.size() << " against " << b.size();
+    return ::testing::AssertionSuccess();
+}
+
+// Everything a run did and left, against the one-thread run's.
+void ExpectSameRun(const TRun& one, const TRun& many, const std::string& name)
+{
+    SCOPED_TRACE(name);
+    EXPECT_EQ(many.Outcome.Result, one.Outcome.Result);
+    EXPECT_EQ(many.Outcome.Steps, one.Outcome.Steps);
+    EXPECT_EQ(many.Log.Step, one.Log.Step) << "pumps";
+    EXPECT_TRUE(SameRecords("paint", many.Log.Paints, one.Log.Paints));
+    EXPECT_TRUE(SameRecords("stop", many.Log.Stops, one.Log.Stops));
+    EXPECT_TRUE(many.Sheet.Raster() == one.Sheet.Raster()) << "pictures";
+    const TScene &a = one.Scene, &b = many.Scene;
+    EXPECT_EQ(b.LineIndex, a.LineIndex);
+    EXPECT_EQ(b.StopLine, a.StopLine);
+    EXPECT_TRUE(SamePoint("Probe", b.Probe, a.Probe));
+    EXPECT_TRUE(SamePoint("Field", b.Field, a.Field));
+    EXPECT_TRUE(SamePoint("HalfField", b.HalfField, a.HalfField));
+    EXPECT_TRUE(SameBits(b.StepParam, a.StepParam)) << "StepParam";
+    EXPECT_TRUE(SameBits(b.PathSum, a.PathSum)) << "PathSum";
+}
+
+// --- Scenes -------------------------------------------------------------
+
+struct TSceneCase {
+    const char* Name;
+    TSetUp SetUp;
+    TRunResult Result;
+    int32_t LastLine;  // the line the run ended in (a fault's line)
+};
+
+std::ostream& operator<<(std::ostream& os, const TSceneCase& c)
+{
+    return os << c.Name;
+}
+
+TSetUp Scene(TElectrodeKind left, TElectrodeKind right, TPolarity leftPolarity, TPolarity rightPolarity,
+             TStartOption start, int32_t density, bool gray, TBackground background, int32_t leftY = 0,
+             int32_t rightY = 0, int32_t leftX = -100, int32_t rightX = 100)
+{
+    return [=](TScene& s) {
+        s.LeftKind = left;
+        s.RightKind = right;
+        s.LeftPolarity = leftPolarity;
+        s.RightPolarity = rightPolarity;
+        s.StartOption = start;
+        s.Controls.UpDown1Position = density;
+        s.GrayScale = gray;
+        s.Background = background;
+        Place(s, leftX, leftY, rightX, rightY);
+    };
+}
+
+const TSceneCase SceneCases[] = {
+    {"plates_initial", Scene(ekPlate, ekPlate, cpPositive, cpNegative, soLeftInner, 3, true, bgLight),
+     rrCompleted, 40},
+    {"plates_left_outer_medium", Scene(ekPlate, ekPlate, cpPositive, cpNegative, soLeftOuter, 1, true, bgMedium, 30),
+     rrCompleted, 10},
+    {"plates_right_inner_plain_dark",
+     Scene(ekPlate, ekPlate, cpNegative, cpPositive, soRightInner, 2, false, bgDark, 0, -20), rrCompleted, 20},
+    {"plates_right_outer_dark", Scene(ekPlate, ekPlate, cpNeutral, cpPositive, soRightOuter, 1, true, bgDark),
+     rrCompleted, 10},
+    {"plates_density_4", Scene(ekPlate, ekPlate, cpPositive, cpNegative, soLeftInner, 4, true, bgLight, 0, 0, -60, 60),
+     rrCompleted, 80},
+    {"spheres_left", Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, true, bgLight, 0, 0, -40, 40),
+     rrCompleted, 10},
+    {"spheres_right_plain_medium",
+     Scene(ekSphere, ekSphere, cpNegative, cpPositive, soRightInner, 2, false, bgMedium, 20, -30, -40, 40),
+     rrCompleted, 20},
+    {"mixed_left_plate_dark", Scene(ekPlate, ekSphere, cpPositive, cpNegative, soLeftInner, 2, true, bgDark),
+     rrCompleted, 20},
+    {"mixed_right_sphere", Scene(ekPlate, ekSphere, cpNegative, cpPositive, soRightInner, 1, true, bgLight, 0, -40),
+     rrCompleted, 10},
+    {"mixed_left_sphere_plain", Scene(ekSphere, ekPlate, cpPositive, cpNegative, soLeftInner, 1, false, bgLight),
+     rrCompleted, 10},
+    {"mixed_right_plate_outer_medium",
+     Scene(ekSphere, ekPlate, cpNegative, cpPositive, soRightOuter, 1, true, bgMedium, 0, 10), rrCompleted, 10},
+    // Line 2 of four starts 1e-15 from the negative sphere: its grey level
+    // cannot be rounded with shading on, and without it the line goes on.
+    {"spheres_gray_fault",
+     [](TScene& s) {
+         Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, true, bgLight, 0, 0, -13, 0)(s);
+         s.Controls.ScrollBar5Position = 40;
+     },
+     rrInvalidOp, 2},
+    {"spheres_gray_fault_plain",
+     [](TScene& s) {
+         Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, false, bgDark, 0, 0, -13, 0)(s);
+         s.Controls.ScrollBar5Position = 40;
+     },
+     rrCompleted, 4},
+    // Two like spheres: the first line starts where their fields cancel.
+    {"spheres_zero_field",
+     [](TScene& s) {
+         Scene(ekSphere, ekSphere, cpPositive, cpPositive, soLeftInner, 1, true, bgLight, 13, -13, 0, 0)(s);
+     },
+     rrZeroDivide, 1},
+};
+
+class ParallelSceneTest : public ::testing::TestWithParam<TSceneCase> {};
+
+TEST_P(ParallelSceneTest, EveryThreadCountGivesTheOneThreadRun)
+{
+    const TSceneCase& c = GetParam();
+    const auto one = RunWith(1, c.SetUp, {});
+    ASSERT_EQ(one->Outcome.Result, c.Result);
+    ASSERT_EQ(one->Scene.LineIndex, c.LastLine);
+    ASSERT_FALSE(one->Log.Paints.empty() && c.Result == rrCompleted);
+    for (const int threads : {2, 5}) {
+        const auto many = RunWith(threads, c.SetUp, {});
+        ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ParallelSceneTest, ::testing::ValuesIn(SceneCases),
+                         [](const ::testing::TestParamInfo<TSceneCase>& info) { return std::string(info.param.Name); });
+
+// --- The user during a run ----------------------------------------------
+
+struct TScriptCase {
+    const char* Name;
+    TSetUp SetUp;
+    TScript Script;
+    uint64_t LastScriptedStep;  // the run must get that far for the script to count
+};
+
+std::ostream& operator<<(std::ostream& os, const TScriptCase& c)
+{
+    return os << c.Name;
+}
+
+TSetUp InitialScene(int32_t density = 3)
+{
+    return Scene(ekPlate, ekPlate, cpPositive, cpNegative, soLeftInner, density, true, bgLight);
+}
+TSetUp TwoSpheres()
+{
+    return Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, true, bgLight, 0, 0, -40, 40);
+}
+
+TScript At(uint64_t step, std::function<void(TScene&, TStandInSheet&)> action)
+{
+    return [step, action](TScriptedPump& pump, TStandInSheet& sheet) {
+        pump.At(step, [action, &sheet](TScene& s) { action(s, sheet); });
+    };
+}
+
+TScript Both(TScript a, TScript b)
+{
+    return [a, b](TScriptedPump& pump, TStandInSheet& sheet) {
+        a(pump, sheet);
+        b(pump, sheet);
+    };
+}
+
+void MoveRightTo(TScene& s, int32_t x, int32_t y)
+{
+    s.Controls.ScrollBar2Position = x;
+    s.Controls.ScrollBar4Position = -y;
+    CheckGeometry(s);
+}
+
+void Abbrechen(TScene& s, TStandInSheet&) { PressAbort(s); }
+void Loeschen(TScene& s, TStandInSheet& sheet)
+{
+    s.FinishRun = true;
+    sheet.Clear();
+}
+void Info(TScene& s, TStandInSheet&)
+{
+    s.StopLine = true;
+    s.FinishRun = true;
+}
+void Ende(TScene& s, TStandInSheet&) { PressAbort(s); }
+
+const TScriptCase ScriptCases[] = {
+    {"position_in_line_1", InitialScene(), At(1000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 150, 0); }), 1000},
+    {"position_in_line_7", InitialScene(), At(40000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 120, 30); }),
+     40000},
+    {"position_then_back", InitialScene(),
+     Both(At(30000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 140, 0); }),
+          At(60000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 100, 0); })),
+     60000},
+    {"sphere_moved", TwoSpheres(), At(300000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 60, -20); }), 300000},
+    // The plate is dragged: a step of one every 2000 steps.
+    {"plate_dragged", InitialScene(2),
+     [](TScriptedPump& pump, TStandInSheet&) {
+         pump.Always([](TScene& s, uint64_t step) {
+             if (step % 2000 == 0 && step <= 40000) MoveRightTo(s, 100 + static_cast<int32_t>(step / 2000), 0);
+         });
+     },
+     40000},
+    {"shading_off", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.GrayScale = false; }), 20000},
+    {"shading_toggled_often", TwoSpheres(),
+     [](TScriptedPump& pump, TStandInSheet&) {
+         pump.Always([](TScene& s, uint64_t step) {
+             if (step % 50000 == 0) s.GrayScale = !s.GrayScale;
+         });
+     },
+     500000},
+    {"background_dark", InitialScene(), At(25000, [](TScene& s, TStandInSheet&) { s.Background = bgDark; }), 25000},
+    {"abbrechen", InitialScene(), At(30000, Abbrechen), 30000},
+    {"abbrechen_spheres", TwoSpheres(), At(400000, Abbrechen), 400000},
+    {"loeschen", InitialScene(), At(30000, Loeschen), 30000},
+    {"loeschen_more_lines", InitialScene(4), At(30000, Loeschen), 30000},
+    {"info", InitialScene(), At(30000, Info), 30000},
+    {"ende", InitialScene(), At(30000, Ende), 30000},
+    // The stop pixels change under the run: the neutral right plate (no
+    // charge, lines cross it) shows a fill for a while, then none again;
+    // the start plate's picture becomes a sphere's.
+    {"polarity_changed", Scene(ekPlate, ekPlate, cpPositive, cpNeutral, soLeftInner, 1, true, bgLight),
+     Both(At(3000, [](TScene& s, TStandInSheet&) { s.RightPolarity = cpNegative; }),
+          At(9000, [](TScene& s, TStandInSheet&) { s.RightPolarity = cpNeutral; })),
+     9000},
+    {"kind_changed", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.LeftKind = ekSphere; }), 20000},
+    {"start_side_changed", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.StartOption = soLeftOuter; }),
+     20000},
+    {"line_index_pushed", InitialScene(2), At(20000, [](TScene& s, TStandInSheet&) { s.LineIndex = 40; }), 20000},
+    // Line 1 cut at its second step while both plates are dragged so that
+    // line 2 starts on a charge of the right plate: 0/0.
+    {"fault_after_a_drag", InitialScene(),
+     At(2,
+        [](TScene& s, TStandInSheet&) {
+            s.StopLine = true;
+            s.Controls.ScrollBar2Position = 0;
+            s.Controls.ScrollBar1Position = 196;
+            CheckGeometry(s);
+        }),
+     2},
+    // Every line cut short from its 300th step on: StopLine from the user
+    // in the middle of records.
+    {"lines_cut", InitialScene(),
+     [](TScriptedPump& pump, TStandInSheet&) {
+         auto counts = std::make_shared<std::map<int32_t, uint64_t>>();
+         pump.Always([counts](TScene& s, uint64_t) {
+             if (++(*counts)[s.LineIndex] >= 300) s.StopLine = true;
+         });
+     },
+     300},
+};
+
+// Two plates keep the previous pixel: the user nudges the left plate so
+// that the last of 160 lines starts where line 159 ended.
+TScriptCase CarriedPixelCase()
+{
+    return {"carried_pixel", InitialScene(6),
+            [](TScriptedPump& pump, TStandInSheet&) {
+                auto counts = std::make_shared<std::map<int32_t, uint64_t>>();
+                pump.Always([counts](TScene& s, uint64_t) {
+                    if (++(*counts)[s.LineIndex] >= 2 && s.LineIndex < 159) s.StopLine = true;
+                });
+            },
+            0};
+}
+
+class ParallelScriptTest : public ::testing::TestWithParam<TScriptCase> {};
+
+TEST_P(ParallelScriptTest, EveryThreadCountGivesTheOneThreadRunWithTheSameUser)
+{
+    const TScriptCase& c = GetParam();
+    const auto one = RunWith(1, c.SetUp, c.Script);
+    ASSERT_GE(one->Log.Step, c.LastScriptedStep) << "the run ended before the script did";
+    for (const int threads : {2, 5}) {
+        const auto many = RunWith(threads, c.SetUp, c.Script);
+        ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ParallelScriptTest, ::testing::ValuesIn(ScriptCases),
+                         [](const ::testing::TestParamInfo<TScriptCase>& info) { return std::string(info.param.Name); });
+
+// The last of 160 lines starts on the pixel where line 159 ended, found in
+// the one-thread run; with workers it neither paints it nor clears StopLine.
+TEST(ParallelRun, CarriesThePreviousPixelBetweenPlateLines)
+{
+    const TScriptCase c = CarriedPixelCase();
+    // Where line 159 ends in the one-thread run with lines 1 … 158 cut.
+    const auto reference = RunWith(1, c.SetUp, [&c](TScriptedPump& pump, TStandInSheet& sheet) {
+        c.Script(pump, sheet);
+        pump.Always([](TScene& s, uint64_t) {
+            if (s.LineIndex >= 160) PressAbort(s);
+        });
+    });
+    const std::vector<TPaintRecord> line159 = reference->Log.PaintsOfLine(159);
+    ASSERT_FALSE(line159.empty());
+    // Line 159 is cut where it passes the row in which line 160 starts.
+    uint64_t cutStep = 0;
+    int32_t column = 0;
+    for (const TPaintRecord& p : line159) {
+        if (p.Row == 540 && !reference->Log.StepPainted(p.Step + 1)) {
+            cutStep = p.Step + 1;
+            column = p.Column;
+            break;
+        }
+    }
+    ASSERT_NE(cutStep, 0u) << "line 159 passes below the plate";
+    const TScript script = [&c, cutStep, column](TScriptedPump& pump, TStandInSheet& sheet) {
+        c.Script(pump, sheet);
+        pump.At(cutStep, [column](TScene& s) {
+            s.StopLine = true;
+            s.Controls.ScrollBar1Position = column - 344 + 200;
+            CheckGeometry(s);
+        });
+    };
+    const auto one = RunWith(1, c.SetUp, script);
+    ASSERT_EQ(one->Scene.LineIndex, 160);
+    ASSERT_TRUE(one->Log.PaintsOfLine(160).empty()) << "line 160 starts on line 159's last pixel";
+    for (const int threads : {2, 5}) {
+        const auto many = RunWith(threads, c.SetUp, script);
+        ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
+    }
+}
+
+}  // namespace
+}  // namespace brovantik

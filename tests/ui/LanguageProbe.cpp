@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start in the language of its environment, as main() does,
+// reporting what a user would read and hear: one text per line.
+//   language_probe   (prints: Clear caption, Left caption, Optionen's
+//   accessible name, Start's accessible description, the density at 0.25,
+//   the message for a missing file, the interface language's code)
+#include <cstdio>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Extensions.h"
+#include "InterfaceLanguage.h"
+#include "Rooms.h"
+#include "Unit1.h"
+#include "UpDown.h"
+#include "Worksheet.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    brovantik::RegisterWindowExtensions();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
+    brovantik::TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+    form.Button9->click();
+    form.SetDensityPosition(1);
+    const QString missing = brovantik::RoomsOf(form).Worksheet->OpenScene(QStringLiteral("/no/such/folder/x.png"));
+    for (const QString& line : {form.Button4->text(), form.Label5->text(), form.OptionsButton->accessibleName(),
+                                form.Control(brovantik::crStart)->accessibleDescription(), form.Edit3->text(), missing,
+                                brovantik::LanguageCode(brovantik::InterfaceLanguage())})
+        std::printf("%s\n", line.toUtf8().constData());
+    return 0;
+}

@@ -1,0 +1,1124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Start: %1 Linien werden gezeichnet</source>
+        <translation>Start: drawing %1 lines</translation>
+    </message>
+    <message>
+        <source>Rechenfehler: %1</source>
+        <translation>Calculation error: %1</translation>
+    </message>
+    <message>
+        <source>Keine Linien gezeichnet</source>
+        <translation>No lines drawn</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Zeichnen beendet</source>
+        <translation>Drawing finished</translation>
+    </message>
+    <message>
+        <source>%1 Linien gezeichnet</source>
+        <translation>%1 lines drawn</translation>
+    </message>
+</context>
+<context>
+    <name>ControlNames</name>
+    <message>
+        <source>elektrische Brovantik</source>
+        <translation>Electric Brovantik</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Höhe links</source>
+        <translation>Height left</translation>
+    </message>
+    <message>
+        <source>Höhe rechts</source>
+        <translation>Height right</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Position links, waagrecht</source>
+        <translation>Position left, across</translation>
+    </message>
+    <message>
+        <source>Position rechts, waagrecht</source>
+        <translation>Position right, across</translation>
+    </message>
+    <message>
+        <source>Position links, senkrecht</source>
+        <translation>Position left, up and down</translation>
+    </message>
+    <message>
+        <source>Position rechts, senkrecht</source>
+        <translation>Position right, up and down</translation>
+    </message>
+    <message>
+        <source>Links auf Höhe 0</source>
+        <translation>Left to height 0</translation>
+    </message>
+    <message>
+        <source>Rechts auf Höhe 0</source>
+        <translation>Right to height 0</translation>
+    </message>
+    <message>
+        <source>Zwischenablage</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Bild in die Zwischenablage kopieren</source>
+        <translation>Copy the picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>Elektroden</source>
+        <translation>Electrodes</translation>
+    </message>
+    <message>
+        <source>Art links</source>
+        <translation>Kind left</translation>
+    </message>
+    <message>
+        <source>Art rechts</source>
+        <translation>Kind right</translation>
+    </message>
+    <message>
+        <source>Polarität links</source>
+        <translation>Polarity left</translation>
+    </message>
+    <message>
+        <source>Polarität rechts</source>
+        <translation>Polarity right</translation>
+    </message>
+    <message>
+        <source>Ladung links</source>
+        <translation>Charge left</translation>
+    </message>
+    <message>
+        <source>Ladung rechts</source>
+        <translation>Charge right</translation>
+    </message>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten links</source>
+        <translation>Charge units left</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten rechts</source>
+        <translation>Charge units right</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Start der Brovantik</source>
+        <translation>Brovantik start</translation>
+    </message>
+    <message>
+        <source>links innen</source>
+        <translation>left inner</translation>
+    </message>
+    <message>
+        <source>Linien starten innen an der linken Elektrode</source>
+        <translation>Lines start on the inner side of the left electrode</translation>
+    </message>
+    <message>
+        <source>links außen</source>
+        <translation>left outer</translation>
+    </message>
+    <message>
+        <source>Linien starten außen an der linken Platte</source>
+        <translation>Lines start on the outer side of the left plate</translation>
+    </message>
+    <message>
+        <source>rechts innen</source>
+        <translation>right inner</translation>
+    </message>
+    <message>
+        <source>Linien starten innen an der rechten Elektrode</source>
+        <translation>Lines start on the inner side of the right electrode</translation>
+    </message>
+    <message>
+        <source>rechts außen</source>
+        <translation>right outer</translation>
+    </message>
+    <message>
+        <source>Linien starten außen an der rechten Platte</source>
+        <translation>Lines start on the outer side of the right plate</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Liniendichte beim nächsten Start</source>
+        <translation>Line density at the next start</translation>
+    </message>
+    <message>
+        <source>Dichte verringern</source>
+        <translation>Decrease density</translation>
+    </message>
+    <message>
+        <source>Dichte erhöhen</source>
+        <translation>Increase density</translation>
+    </message>
+    <message>
+        <source>Anzeige der Dichte</source>
+        <translation>Density shown</translation>
+    </message>
+    <message>
+        <source>Graustufen ja</source>
+        <translation>Greyscale yes</translation>
+    </message>
+    <message>
+        <source>Graustufen nein</source>
+        <translation>Greyscale no</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Hintergrund 1</source>
+        <translation>Background 1</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Hintergrund 2</source>
+        <translation>Background 2</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>Hintergrund 3</source>
+        <translation>Background 3</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Feldlinien zeichnen</source>
+        <translation>Draw field lines</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Zeichnen nach der laufenden Linie beenden</source>
+        <translation>Stop drawing after the current line</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche leeren</source>
+        <translation>Clear the drawing area</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Einführung zeigen</source>
+        <translation>Show the introduction</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quit the program</translation>
+    </message>
+    <message>
+        <source>Einführung</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source> Weiter schließt die Einführung.</source>
+        <translation> Continue closes the introduction.</translation>
+    </message>
+    <message>
+        <source>%1 Ladungseinheiten</source>
+        <translation>%1 charge units</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Plattenkondensator</source>
+        <translation>Parallel-plate capacitor</translation>
+    </message>
+    <message>
+        <source>Plattenkondensator, Feld außen</source>
+        <translation>Parallel-plate capacitor, field outside</translation>
+    </message>
+    <message>
+        <source>Dipol aus zwei Kugeln</source>
+        <translation>Dipole of two spheres</translation>
+    </message>
+    <message>
+        <source>Zwei gleichnamige Kugeln</source>
+        <translation>Two like-charged spheres</translation>
+    </message>
+    <message>
+        <source>Kugel vor Platte</source>
+        <translation>Sphere in front of a plate</translation>
+    </message>
+    <message>
+        <source>Kugel und Platte versetzt</source>
+        <translation>Sphere and plate offset</translation>
+    </message>
+    <message>
+        <source>Geladene Platte allein</source>
+        <translation>Charged plate alone</translation>
+    </message>
+    <message>
+        <source>Dipol mit ungleichen Ladungen</source>
+        <translation>Dipole with unequal charges</translation>
+    </message>
+    <message>
+        <source>Zwei gleichnamige Platten</source>
+        <translation>Two like-charged plates</translation>
+    </message>
+</context>
+<context>
+    <name>FieldProbe</name>
+    <message>
+        <source>, Feldsonde: </source>
+        <translation>, field probe: </translation>
+    </message>
+    <message>
+        <source>auf einer Punktladung</source>
+        <translation>on a point charge</translation>
+    </message>
+    <message>
+        <source>
+Spannung U = %1</source>
+        <translation>
+Voltage U = %1</translation>
+    </message>
+    <message>
+        <source>Feldstärke %1, Potential %2</source>
+        <translation>Field strength %1, potential %2</translation>
+    </message>
+    <message>
+        <source>; Festpunkt x = %1, y = %2, Spannung %3</source>
+        <translation>; fixed point x = %1, y = %2, voltage %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>Die Datei ist kein brovantik-Bild.</source>
+        <translation>The file is not a brovantik picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist unvollständig (abgeschnitten).</source>
+        <translation>The file is incomplete (cut off).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist beschädigt: %1</source>
+        <translation>The file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Das Bild lässt sich nicht als PNG schreiben.</source>
+        <translation>The picture cannot be written as PNG.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß (höchstens %1 MiB).</source>
+        <translation>The file is too large (at most %1 MiB).</translation>
+    </message>
+    <message>
+        <source>ungültige Blocklänge.</source>
+        <translation>invalid chunk length.</translation>
+    </message>
+    <message>
+        <source>ungültiger Blocktyp.</source>
+        <translation>invalid chunk type.</translation>
+    </message>
+    <message>
+        <source>die Prüfsumme des Blocks &apos;%1&apos; stimmt nicht.</source>
+        <translation>the checksum of the chunk &apos;%1&apos; is wrong.</translation>
+    </message>
+    <message>
+        <source>der Bildkopf fehlt oder ist ungültig.</source>
+        <translation>the image header is missing or invalid.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält einen zu großen Textblock (%1 Bytes, höchstens %2).</source>
+        <translation>The file holds a text chunk that is too large (%1 bytes, at most %2).</translation>
+    </message>
+    <message>
+        <source>sie enthält mehr als eine Szene.</source>
+        <translation>it holds more than one scene.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein PNG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt.</source>
+        <translation>The file is a PNG picture, but not a brovantik picture: the saved scene is missing.</translation>
+    </message>
+    <message>
+        <source>das Bild lässt sich nicht lesen.</source>
+        <translation>the picture cannot be read.</translation>
+    </message>
+    <message>
+        <source>Das System meldet: %1.</source>
+        <translation>The system says: %1.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the disk.</translation>
+    </message>
+    <message>
+        <source>Der Speicherplatz, der Ihnen zusteht, ist aufgebraucht.</source>
+        <translation>Your disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, in den Ordner „%1“ zu schreiben.</source>
+        <translation>No permission to write to the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Ordner.</source>
+        <translation>“%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen gibt es schon einen Ordner.</source>
+        <translation>A folder of this name already exists.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist schreibgeschützt.</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger meldet einen Ein-/Ausgabefehler.</source>
+        <translation>The disk reports an input/output error.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang.</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben. %2 Die vorhandene Datei ist unverändert.</source>
+        <translation>The file “%1” cannot be written. %2 The existing file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht schreiben. %2</source>
+        <translation>The file “%1” cannot be written. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ lässt sich nicht öffnen. %2</source>
+        <translation>The file “%1” cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>Es gibt sie nicht (mehr).</source>
+        <translation>It does not exist (any more).</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung, sie zu lesen.</source>
+        <translation>No permission to read it.</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner.</source>
+        <translation>A part of the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>Sie ist ein Ordner, keine Datei.</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>Sie ist eine benannte Pipe, keine gewöhnliche Datei.</source>
+        <translation>It is a named pipe, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sie ist ein Gerät, keine gewöhnliche Datei.</source>
+        <translation>It is a device, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sie ist ein Socket, keine gewöhnliche Datei.</source>
+        <translation>It is a socket, not a regular file.</translation>
+    </message>
+    <message>
+        <source>Sie ist keine gewöhnliche Datei.</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist beschädigt: %1</source>
+        <translation>The scene in the file is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Wert %1 für &apos;%2&apos; außerhalb des Bereichs %3 … %4.</source>
+        <translation>The scene in the file is invalid: value %1 for &apos;%2&apos; outside the range %3 … %4.</translation>
+    </message>
+    <message>
+        <source>Die Szene hat die unbekannte Formatversion %1.</source>
+        <translation>The scene has the unknown format version %1.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: unbekannte Auswahl.</source>
+        <translation>The scene in the file is invalid: unknown choice.</translation>
+    </message>
+    <message>
+        <source>die Szene ist mit %1 Zeichen zu lang (höchstens %2).</source>
+        <translation>the scene is too long at %1 characters (at most %2).</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist unvollständig (abgeschnitten).</source>
+        <translation>The scene in the file is incomplete (cut off).</translation>
+    </message>
+    <message>
+        <source>Zeile %1 enthält ein ungültiges Zeichen.</source>
+        <translation>line %1 holds an invalid character.</translation>
+    </message>
+    <message>
+        <source>Zeile %1 hat kein &apos;=&apos;.</source>
+        <translation>line %1 has no &apos;=&apos;.</translation>
+    </message>
+    <message>
+        <source>ungültige Formatversion &apos;%1&apos;.</source>
+        <translation>invalid format version &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format %1; diese Version liest Format %2).</source>
+        <translation>The file was saved by a newer version of brovantik (format %1; this version reads format %2).</translation>
+    </message>
+    <message>
+        <source>unbekannter Eintrag &apos;%1&apos;.</source>
+        <translation>unknown entry &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>der Eintrag &apos;%1&apos; kommt mehrfach vor.</source>
+        <translation>the entry &apos;%1&apos; occurs more than once.</translation>
+    </message>
+    <message>
+        <source>der Eintrag &apos;%1&apos; fehlt.</source>
+        <translation>the entry &apos;%1&apos; is missing.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Wert &apos;%1&apos; für &apos;%2&apos; ist keiner von %3.</source>
+        <translation>The scene in the file is invalid: value &apos;%1&apos; for &apos;%2&apos; is none of %3.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Wert &apos;%1&apos; für &apos;%2&apos; ist keine ganze Zahl.</source>
+        <translation>The scene in the file is invalid: value &apos;%1&apos; for &apos;%2&apos; is not a whole number.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>kein gültiges XML (Zeile %1, Spalte %2).</source>
+        <translation>not valid XML (line %1, column %2).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist ein SVG-Bild, aber kein brovantik-Bild: die gespeicherte Szene fehlt.</source>
+        <translation>The file is an SVG picture, but not a brovantik picture: the saved scene is missing.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: höchstens %1 Punktladungen.</source>
+        <translation>The scene in the file is invalid: at most %1 point charges.</translation>
+    </message>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Wert &apos;%1&apos; für &apos;charges&apos; ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen.</source>
+        <translation>The scene in the file is invalid: value '%1' for 'charges' is not a list x,y,charge;… of at most %2 point charges.</translation>
+    </message>
+</context>
+<context>
+    <name>IntroText</name>
+    <message>
+        <source>Feldlinienbilder elektrostatischer Felder. Wie das Programm die Linien berechnet – und was Sie einstellen können.</source>
+        <translation>Field-line pictures of electrostatic fields. How the program computes the lines – and what you can set.</translation>
+    </message>
+    <message>
+        <source>So entsteht ein Bild.</source>
+        <translation>How a picture comes about.</translation>
+    </message>
+    <message>
+        <source>Das Programm berechnet Feldlinienbilder einer geladenen Platte, einer geladenen Kugel und von Kombinationen aus beiden. Die Platte wird dabei nicht räumlich gezeigt, sondern als zweidimensionaler Querschnitt: Ihre Ladung sitzt auf 400 Punktladungen, die in gleichen Abständen auf einer Linie liegen.</source>
+        <translation>The program computes field-line pictures of a charged plate, a charged sphere and combinations of both. The plate is not shown in three dimensions but as a two-dimensional cross-section: its charge sits on 400 point charges spaced evenly along a line.</translation>
+    </message>
+    <message>
+        <source>Für ein Bild wird in regelmäßigen Abständen vor dem felderzeugenden Körper eine gedachte positive Probeladung angenommen und die Kraft aller Punktladungen auf sie berechnet – die Summe aller Coulombkräfte:</source>
+        <translation>For a picture, an imagined positive test charge is placed at regular intervals in front of the body that makes the field, and the force of all point charges on it is computed – the sum of all Coulomb forces:</translation>
+    </message>
+    <message>
+        <source>Formel: Der Kraftvektor F ist gleich 1 durch 4 Pi Epsilon null mal der Summe für i gleich 1 bis n von q i mal q p, geteilt durch den Betrag von r p minus r i hoch 3, mal dem Vektor r p minus r i.</source>
+        <translation>Formula: the force vector F equals 1 over 4 pi epsilon zero times the sum for i from 1 to n of q i times q p, divided by the magnitude of r p minus r i cubed, times the vector r p minus r i.</translation>
+    </message>
+    <message>
+        <source>Dabei sind q i die Punktladungen der Körper, q p die Probeladung, r p und r i ihre Orte.</source>
+        <translation>Here q i are the point charges of the bodies, q p the test charge, r p and r i their positions.</translation>
+    </message>
+    <message>
+        <source>Richtung und Betrag dieser Kraft führen den Zeichenstift zu einem neuen Punkt. Dort wird die Kraft erneut berechnet – so lange, bis die Linie auf einen anderen Körper trifft oder den Rand des Zeichenblatts erreicht.</source>
+        <translation>The direction and size of this force lead the pen to a new point. There the force is computed again – until the line meets another body or reaches the edge of the sheet.</translation>
+    </message>
+    <message>
+        <source>Gut zu wissen.</source>
+        <translation>Good to know.</translation>
+    </message>
+    <message>
+        <source>Mit den Schiebereglern verändern Sie die Lage der geladenen Körper zueinander.</source>
+        <translation>The sliders change where the charged bodies lie relative to each other.</translation>
+    </message>
+    <message>
+        <source>Linien lassen sich nur am positiv geladenen Körper starten. Sie verlaufen von Plus nach Minus, so wie die Richtung der Feldlinien festgelegt ist.</source>
+        <translation>Lines can only start at the positively charged body. They run from plus to minus, as the direction of field lines is defined.</translation>
+    </message>
+    <message>
+        <source>Die Linien können in Graustufen gezeichnet werden, die die Feldstärke sichtbar machen.</source>
+        <translation>The lines can be drawn in grey levels that show the field strength.</translation>
+    </message>
+    <message>
+        <source>Die Platte ist als Reihe, die Kugel als Ballung in ihrem Mittelpunkt aus je 400 Punktladungen modelliert. Die Influenz in realen leitenden Körpern bildet das Modell daher nicht nach.</source>
+        <translation>The plate is modelled as a row, the sphere as a cluster at its centre, of 400 point charges each. The model therefore does not reproduce the induction in real conducting bodies.</translation>
+    </message>
+    <message>
+        <source>Die Ladung der Punktladungen lässt sich in vorgegebenen Grenzen verändern.</source>
+        <translation>The charge of the point charges can be changed within set limits.</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFieldLines</name>
+    <message>
+        <source>Live-Feldlinien</source>
+        <translation>Live field lines</translation>
+    </message>
+    <message>
+        <source>Die Feldlinien folgen jeder Änderung sofort</source>
+        <translation>The field lines follow every change at once</translation>
+    </message>
+</context>
+<context>
+    <name>PhysicsOverlays</name>
+    <message>
+        <source>Kräftige Linien</source>
+        <translation>Bold lines</translation>
+    </message>
+    <message>
+        <source>Feldlinien breit und glatt zeichnen, für Beamer und Druck</source>
+        <translation>Draw field lines wide and smooth, for projectors and print</translation>
+    </message>
+    <message>
+        <source>Linienbreite</source>
+        <translation>Line width</translation>
+    </message>
+    <message>
+        <source>Zeichenfläche</source>
+        <translation>Drawing area</translation>
+    </message>
+    <message>
+        <source>Festpunkt hier setzen</source>
+        <translation>Set fixed point here</translation>
+    </message>
+    <message>
+        <source>Spannung zwischen diesem Punkt und der Sonde zeigen</source>
+        <translation>Show the voltage between this point and the probe</translation>
+    </message>
+    <message>
+        <source>Festpunkt lösen</source>
+        <translation>Release fixed point</translation>
+    </message>
+    <message>
+        <source>Äquipotentiallinien</source>
+        <translation>Equipotential lines</translation>
+    </message>
+    <message>
+        <source>Linien gleichen Potentials zeigen</source>
+        <translation>Show lines of equal potential</translation>
+    </message>
+    <message>
+        <source>Richtungspfeile</source>
+        <translation>Direction arrows</translation>
+    </message>
+    <message>
+        <source>Pfeile von plus nach minus auf den Feldlinien</source>
+        <translation>Arrows from plus to minus on the field lines</translation>
+    </message>
+    <message>
+        <source>Feldsonde</source>
+        <translation>Field probe</translation>
+    </message>
+    <message>
+        <source>Feldstärke, Potential und Spannung an der Zeichenfläche messen</source>
+        <translation>Measure field strength, potential and voltage on the drawing area</translation>
+    </message>
+    <message>
+        <source>Zeitlupe</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Linien langsam zeichnen, mit Stift und Kraftpfeil</source>
+        <translation>Draw lines slowly, with pen and force arrow</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fine</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>bold</translation>
+    </message>
+</context>
+<context>
+    <name>PrintService</name>
+    <message>
+        <source>Der Druckdienst hat den Auftrag nicht angenommen: %1</source>
+        <translation>The print service did not accept the job: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSheet</name>
+    <message>
+        <source>; gedruckt am </source>
+        <translation>; printed on </translation>
+    </message>
+</context>
+<context>
+    <name>Projector</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>An Bildschirm anpassen</source>
+        <translation>Fit to screen</translation>
+    </message>
+    <message>
+        <source>Das ganze Fenster so groß zeigen, wie es auf den Bildschirm passt</source>
+        <translation>Show the whole window as large as the screen allows</translation>
+    </message>
+    <message>
+        <source>Vollbild</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Das Fenster ohne Rahmen über den ganzen Bildschirm</source>
+        <translation>The window without a frame over the whole screen</translation>
+    </message>
+</context>
+<context>
+    <name>RunFault</name>
+    <message>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Ungültige Gleitkommaoperation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>Gleitkommaüberlauf</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+</context>
+<context>
+    <name>SceneControls</name>
+    <message>
+        <source>Die Szene in der Datei ist ungültig: Linien starten nur an einer positiven Elektrode, außen nur an einer Platte.</source>
+        <translation>The scene in the file is invalid: lines start only on a positive electrode, on the outer side only on a plate.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDescription</name>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>neutrale</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>%1 %2 bei x = %3, y = %4</source>
+        <translation>%1 %2 at x = %3, y = %4</translation>
+    </message>
+    <message>
+        <source>Links: %1. Rechts: %2.</source>
+        <translation>Left: %1. Right: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetDrag</name>
+    <message>
+        <source>Elektrode %1: x = %2, y = %3</source>
+        <translation>Electrode %1: x = %2, y = %3</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>elektrische Brovantik </source>
+        <translation>Electric Brovantik </translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>Ladung</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten</source>
+        <translation>charge units</translation>
+    </message>
+    <message>
+        <source>Start der Brovantik</source>
+        <translation>Brovantik start</translation>
+    </message>
+    <message>
+        <source>außen</source>
+        <translation>outer</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Graustufen</source>
+        <translation>Greyscale</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>brovantik-Team, 2026</source>
+        <translation>brovantik team, 2026</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>innen</source>
+        <translation>inner</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Menü mit Ansichten, Dateien und Beispielen</source>
+        <translation>Menu with views, files and examples</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die Elektroden überlappen.</source>
+        <translation>The electrodes overlap.</translation>
+    </message>
+    <message>
+        <source>Keine Elektrode ist positiv.</source>
+        <translation>No electrode is positive.</translation>
+    </message>
+</context>
+<context>
+    <name>TRememberedChoices</name>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recently opened</translation>
+    </message>
+    <message>
+        <source>Eine der zuletzt geöffneten Szenen wieder öffnen</source>
+        <translation>Open one of the recently opened scenes again</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es nicht mehr. Die Datei wurde aus der Liste entfernt.</source>
+        <translation>“%1” no longer exists. The file was removed from the list.</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen lassen sich nicht speichern: „%1“ ist nicht beschreibbar. Das Programm vergisst sie beim Beenden.</source>
+        <translation>The settings cannot be saved: “%1” is not writable. The program forgets them when it quits.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Suchen in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Dateiname:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Dateityp:</source>
+        <translation>File type:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bild speichern…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Bild mit seiner Szene als PNG oder SVG speichern</source>
+        <translation>Save the picture with its scene as PNG or SVG</translation>
+    </message>
+    <message>
+        <source>Szene öffnen…</source>
+        <translation>Open scene…</translation>
+    </message>
+    <message>
+        <source>Szene aus einem gespeicherten Bild einstellen</source>
+        <translation>Set the scene from a saved picture</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Bild mit der Szene in Worten drucken</source>
+        <translation>Print the picture with the scene in words</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Elektroden wie im Beispiel einstellen und zeichnen</source>
+        <translation>Set the electrodes as in the example and draw</translation>
+    </message>
+    <message>
+        <source>Während Linien gezeichnet werden, lässt sich keine Szene öffnen.</source>
+        <translation>No scene can be opened while lines are being drawn.</translation>
+    </message>
+    <message>
+        <source>Der Drucker ließ sich nicht öffnen.</source>
+        <translation>The printer could not be opened.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>PNG-Bild mit Szene (*.png)</source>
+        <translation>PNG picture with scene (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik mit Szene (*.svg)</source>
+        <translation>SVG graphic with scene (*.svg)</translation>
+    </message>
+    <message>
+        <source>&amp;Vergrößerung:</source>
+        <translation>&amp;Magnification:</translation>
+    </message>
+    <message>
+        <source>Vergrößerung</source>
+        <translation>Magnification</translation>
+    </message>
+    <message>
+        <source>Jeder Bildpunkt als Block, ohne Unschärfe</source>
+        <translation>Every pixel as a block, without blur</translation>
+    </message>
+    <message>
+        <source>%1× (%2 × %2 Bildpunkte)</source>
+        <translation>%1× (%2 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>„%1“ gibt es schon. Ersetzen?</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Ersetzen</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Szene öffnen</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Bilder mit Szene (*.png *.svg)</source>
+        <translation>Pictures with scene (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Szene wurde nicht geöffnet.
+
+%1</source>
+        <translation>The scene was not opened.
+
+%1</translation>
+    </message>
+    <message>
+        <source>brovantik Feldlinienbild</source>
+        <translation>brovantik field-line picture</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

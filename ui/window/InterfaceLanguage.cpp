@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "InterfaceLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+#include "Translations.h"
+
+namespace brovantik {
+
+namespace {
+
+// The key and file of the program's remembered choices (RememberedChoices.h).
+const char LanguageKey[] = "Language";
+
+QSettings ProgramSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brovantik"), QStringLiteral("brovantik"));
+}
+
+struct TInstalled {
+    TInterfaceLanguage Language = ilGerman;
+    bool Set = false;
+    bool Chosen = false;
+    QTranslator* Texts = nullptr;
+    QTranslator* QtTexts = nullptr;
+};
+
+TInstalled& Installed()
+{
+    static TInstalled installed;
+    return installed;
+}
+
+void Uninstall(QTranslator*& translator)
+{
+    if (!translator) return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+QTranslator* Install(QTranslator* translator, bool loaded)
+{
+    if (!loaded) {
+        delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
+}
+
+}  // namespace
+
+TInterfaceLanguage LanguageOfUiLanguages(const QStringList& uiLanguages)
+{
+    if (uiLanguages.isEmpty()) return ilGerman;
+    const QString first = uiLanguages.front();
+    // "en", "en-GB", "en_US", but neither "enx" nor C.
+    const bool english = first.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
+                         first.startsWith(QLatin1String("en-"), Qt::CaseInsensitive) ||
+                         first.startsWith(QLatin1String("en_"), Qt::CaseInsensitive);
+    return english ? ilEnglish : ilGerman;
+}
+
+TInterfaceLanguage StartLanguage()
+{
+    const QString remembered = ProgramSettings().value(LanguageKey).toString();
+    if (remembered == LanguageCode(ilGerman)) return ilGerman;
+    if (remembered == LanguageCode(ilEnglish)) return ilEnglish;
+    return LanguageOfUiLanguages(QLocale::system().uiLanguages());
+}
+
+void SetInterfaceLanguage(TInterfaceLanguage language)
+{
+    TInstalled& installed = Installed();
+    if (installed.Set && installed.Language == language) return;
+    installed.Language = language;
+    installed.Set = true;
+    // The number format first: the widgets re-set their texts, numbers
+    // among them, when the translators' change reaches them.
+    QLocale::setDefault(NumberLocale());
+    Uninstall(installed.Texts);
+    Uninstall(installed.QtTexts);
+    // German is written in the code; Qt's own texts (the dialogs' buttons,
+    // "Strg+S" in menus) come from Qt's German translation. English needs
+    // ours and none of Qt's.
+    if (language == ilEnglish) {
+        auto* texts = new QTranslator(QCoreApplication::instance());
+        installed.Texts = Install(texts, LoadEnglishTexts(*texts));
+    } else {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        installed.QtTexts =
+            Install(qt, qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+    // Installing a translator tells every widget; removing the last one
+    // does too, but a switch that installs nothing new must still be told.
+    if (!installed.Texts && !installed.QtTexts && QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
+}
+
+TInterfaceLanguage InterfaceLanguage()
+{
+    return Installed().Language;
+}
+
+void RememberInterfaceLanguage(TInterfaceLanguage language)
+{
+    Installed().Chosen = true;
+    ProgramSettings().setValue(LanguageKey, LanguageCode(language));
+}
+
+bool InterfaceLanguageChosen()
+{
+    return Installed().Chosen;
+}
+
+QString LanguageCode(TInterfaceLanguage language)
+{
+    return language == ilEnglish ? QStringLiteral("en") : QStringLiteral("de");
+}
+
+const QTranslator* InterfaceTranslator()
+{
+    return Installed().Language == ilEnglish ? Installed().Texts : nullptr;
+}
+
+QLocale NumberLocale()
+{
+    const QLocale system = QLocale::system();
+    const QLocale::Language wanted = InterfaceLanguage() == ilEnglish ? QLocale::English : QLocale::German;
+    if (system.language() == wanted) return system;
+    return wanted == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                      : QLocale(QLocale::German, QLocale::Germany);
+}
+
+}  // namespace brovantik
