@@ -253,7 +253,7 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
             !InRange("charges", units, PointChargeMinUnits, PointChargeMaxUnits, error))
             return false;
     }
-        const int32_t leftReach = KindTraits(r.LeftKind).HeightReach;
+    const int32_t leftReach = KindTraits(r.LeftKind).HeightReach;
     const int32_t rightReach = KindTraits(r.RightKind).HeightReach;
     return InRange("lx", r.LeftX, -200, 0, error) && InRange("rx", r.RightX, 0, 200, error) &&
            InRange("ly", r.LeftY, -leftReach, leftReach, error) &&
@@ -435,6 +435,13 @@ std::string DescribeScene(const TSceneRecord& r)
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
         const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;
         text += std::string("; Start: ") + (left ? "links" : "rechts") + (plate ? (outer ? " außen" : " innen") : "");
+        // With lines from every positive body the other positive electrode
+        // starts lines too, a plate from its inner face.
+        const TPolarity other = left ? r.RightPolarity : r.LeftPolarity;
+        if (r.AllPositive && other == cpPositive) {
+            const bool otherPlate = KindTraits(left ? r.RightKind : r.LeftKind).OuterStart;
+            text += std::string(" und ") + (left ? "rechts" : "links") + (otherPlate ? " innen" : "");
+        }
     }
     static const char* const densities[] = {"0,25", "0,5", "1", "2", "3", "4"};
     if (r.DensityPosition >= 1 && r.DensityPosition <= 6)

@@ -333,6 +333,22 @@
         <source>Zwei gleichnamige Platten</source>
         <translation>Two like-charged plates</translation>
     </message>
+    <message>
+        <source>Quadrupol</source>
+        <translation>Quadrupole</translation>
+    </message>
+    <message>
+        <source>Drei Ladungen im Dreieck</source>
+        <translation>Three charges in a triangle</translation>
+    </message>
+    <message>
+        <source>Punktladung im Plattenkondensator</source>
+        <translation>Point charge in a parallel-plate capacitor</translation>
+    </message>
+    <message>
+        <source>Ladung vor einer Platte mit Gegenladung</source>
+        <translation>Charge in front of a plate with an opposite charge</translation>
+    </message>
 </context>
 <context>
     <name>FieldProbe</name>
@@ -766,6 +782,21 @@ Voltage U = %1</translation>
     <message>
         <source>Das Fenster ohne Rahmen über den ganzen Bildschirm</source>
         <translation>The window without a frame over the whole screen</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Punktladung %1, %2, %3 Ladungseinheiten, x = %4, y = %5</source>
+        <translation>Point charge %1, %2, %3 charge units, x = %4, y = %5</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1259,124 @@ Voltage U = %1</translation>
     </message>
 </context>
 <context>
+    <name>brovantik::TPointChargeDialog</name>
+    <message>
+        <source>Punktladungen</source>
+        <translation>Point charges</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>Polarität</source>
+        <translation>Polarity</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten</source>
+        <translation>charge units</translation>
+    </message>
+    <message>
+        <source>Hinzufügen</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+</context>
+<context>
+    <name>brovantik::TPointChargeRoom</name>
+    <message>
+        <source>Punktladung hinzufügen</source>
+        <translation>Add point charge</translation>
+    </message>
+    <message>
+        <source>Eine positive Punktladung an einer freien Stelle nahe der Mitte</source>
+        <translation>A positive point charge at a free place near the middle</translation>
+    </message>
+    <message>
+        <source>Punktladungen …</source>
+        <translation>Point charges …</translation>
+    </message>
+    <message>
+        <source>Alle Punktladungen als Tabelle: Ort, Polarität, Ladung</source>
+        <translation>All point charges as a table: place, polarity, charge</translation>
+    </message>
+    <message>
+        <source>Linien aus jeder positiven Ladung</source>
+        <translation>Lines from every positive charge</translation>
+    </message>
+    <message>
+        <source>Auch die zweite positive Elektrode sendet Feldlinien aus</source>
+        <translation>The second positive electrode sends out field lines too</translation>
+    </message>
+    <message>
+        <source>Beschriftung</source>
+        <translation>Labels</translation>
+    </message>
+    <message>
+        <source>Vorzeichen und Ladungseinheiten an jedem geladenen Körper</source>
+        <translation>Sign and charge units at every charged body</translation>
+    </message>
+    <message>
+        <source>Positive Punktladung hier</source>
+        <translation>Positive point charge here</translation>
+    </message>
+    <message>
+        <source>Negative Punktladung hier</source>
+        <translation>Negative point charge here</translation>
+    </message>
+    <message>
+        <source>Punktladung</source>
+        <translation>Point charge</translation>
+    </message>
+    <message>
+        <source>positiv</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negativ</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>Ladung …</source>
+        <translation>Charge …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Punktladung %1 entfernt</source>
+        <translation>Point charge %1 removed</translation>
+    </message>
+    <message>
+        <source>Ladung</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>Ladungseinheiten der Punktladung %1 (1 … 100):</source>
+        <translation>Charge units of point charge %1 (1 … 100):</translation>
+    </message>
+</context>
+<context>
     <name>brovantik::TSceneUndo</name>
     <message>
         <source>Anfangsszene</source>
@@ -1252,6 +1401,13 @@ Voltage U = %1</translation>
     <message>
         <source>Wiederholen</source>
         <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>brovantik::TSheetDrag</name>
+    <message>
+        <source>Punktladung %1: x = %2, y = %3</source>
+        <translation>Point charge %1: x = %2, y = %3</translation>
     </message>
 </context>
 <context>

@@ -117,9 +117,9 @@ flat() { tr '\n\t\f' '   ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
 # The one letter outside Latin-1, the minus sign (U+2212), comes back from
 # cairo's PostScript as the control code 1; every other letter as itself.
 text=$(pdftotext -enc UTF-8 "$pdf" - | flat | sed "s/$(printf '\001')/−/g")
-# The caption of the example printed (two positive spheres) on the date the
+# The caption of the example printed (two positive spheres, both emitting) on the date the
 # client gives, as a reader of the page expects it.
-expected="Links: positive Kugel bei x = −100, y = 0, 100 Ladungseinheiten; Rechts: positive Kugel bei x = 100, y = 0, 100 Ladungseinheiten; Start: rechts; Dichte 1; Graustufen ja; Hintergrund 1; gedruckt am 16.12.2026"
+expected="Links: positive Kugel bei x = −100, y = 0, 100 Ladungseinheiten; Rechts: positive Kugel bei x = 100, y = 0, 100 Ladungseinheiten; Start: rechts und links; Dichte 1; Graustufen ja; Hintergrund 1; Linien aus jeder positiven Ladung; gedruckt am 16.12.2026"
 if [ "$text" != "$expected" ]; then
     echo "expected: $expected"; echo "page:     $text"; fail "the caption is not on the page"
 fi

@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include "FormFixture.h"
+#include "Geometry.h"
+#include "PointChargeRoom.h"
 #include "SceneControls.h"
 #include "SheetView.h"
 #include "ScenePictures.h"
@@ -96,6 +98,9 @@ public:
         case 7: Click(form_.Button4, "Löschen"); break;
         case 8: Click(form_.Button5, "Info"); break;
         case 9: Click(form_.Button6, "Clipboard"); break;
+        // Point charges in the balanced shape; the other shapes keep the
+        // sequences their floors were measured on.
+        case 10: shape_ == TMonkeyShape::Balanced ? PointChargeAction() : ClickRadio(); break;
         case 11: DragOnSheet(); break;
         default: ClickRadio(); break;
         }
@@ -272,6 +277,59 @@ private:
         QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
     }
 
+    // A point charge added at a random place (often overlapping), dragged,
+    // changed in its own menu or removed with Entf.
+    void PointChargeAction()
+    {
+        TPointChargeRoom& room = *RoomsOf(form_).Charges;
+        const int count = form_.PointChargeCount();
+        // A few charges at most, and one that overlaps goes first: random
+        // places often overlap, and a scene that cannot start starts no runs.
+        int what = count == 0 ? 0 : Pick(4);
+        if (count > 0 && PointChargesOverlap(form_.Scene())) what = 3;
+        if (what == 0 && count >= 4) what = 1;
+        auto anywhere = [this] { return std::uniform_int_distribution<int>(0, 679)(random_); };
+        if (what == 0) {
+            const QPoint at(anywhere(), anywhere());
+            const bool positive = Pick(2);
+            Note("point charge " + std::string(positive ? "+" : "-") + " at " + std::to_string(at.x()) + "," +
+                 std::to_string(at.y()));
+            room.AddAt(at, positive);
+            return;
+        }
+        const int index = Pick(count);
+        const TPointCharge& c = form_.PointCharge(index);
+        const QPoint grip(c.X + 340, 340 - c.Y);
+        switch (what) {
+        case 1: {
+            Note("drag point charge " + std::to_string(index));
+            QWidget* sheet = form_.PaintBox1;
+            QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, grip);
+            QPoint at = grip;
+            for (int i = 1 + Pick(4); i > 0; --i) {
+                at = QPoint(at.x() + std::uniform_int_distribution<int>(-40, 40)(random_),
+                            at.y() + std::uniform_int_distribution<int>(-40, 40)(random_));
+                QTest::mouseMove(sheet, at);
+            }
+            QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at);
+            break;
+        }
+        case 2: {
+            const int units = 1 + Pick(100);
+            const bool negative = Pick(2);
+            Note("point charge " + std::to_string(index) + " " + std::to_string(negative ? -units : units));
+            form_.SetPointCharge(index, c.X, c.Y, negative ? cpNegative : cpPositive, units);
+            break;
+        }
+        default:
+            Note("Entf on point charge " + std::to_string(index));
+            room.Select(index);
+            form_.PaintBox1->setFocus();
+            QTest::keyClick(&form_, Qt::Key_Delete);
+            break;
+        }
+    }
+
     // A kind, a polarity, a charge or a drag: what changes the electrodes.
     void ElectrodeControl()
     {
@@ -324,9 +382,13 @@ void ExpectRulesHold(const TForm1& form, const std::string& where)
     const QWidget* w = &form;
     ASSERT_FALSE(form.Running());
 
-    // Start is enabled exactly when a run may start.
+    // Start is enabled exactly when a run may start: nothing overlaps, and
+    // a positive electrode (beside point charges: something positive) can emit.
     const bool anyPositive = s.LeftPolarity == cpPositive || s.RightPolarity == cpPositive;
-    ASSERT_EQ(form.Button1->isEnabled(), anyPositive && !s.GeometryInvalid);
+    TScene checked = s;
+    CheckGeometry(checked);
+    ASSERT_EQ(s.GeometryInvalid, checked.GeometryInvalid);
+    ASSERT_EQ(form.Button1->isEnabled(), !s.GeometryInvalid && (OnlyElectrodes(s) ? anyPositive : CanEmit(s)));
 
     // The choices are the checked buttons.
     ASSERT_EQ(form.RadioButton11->isChecked(), s.LeftKind == ekPlate);

@@ -138,7 +138,12 @@ QStringList RenderArgs(const TSceneRecord& r, const QString& out)
     const char* const kinds[] = {"plate", "sphere"};
     const char* const polarities[] = {"pos", "neg", "neu"};
     const char* const starts[] = {"li", "lo", "ri", "ro"};
-    return {QStringLiteral("--left"),   kinds[r.LeftKind],
+    QStringList extra;
+    for (int32_t i = 0; i < r.PointChargeCount; ++i)
+        extra << QStringLiteral("--charge")
+              << QStringLiteral("%1,%2,%3").arg(r.PointCharges[i].X).arg(r.PointCharges[i].Y).arg(r.PointCharges[i].SignedUnits);
+    if (r.AllPositive) extra << QStringLiteral("--all-positive");
+    return extra + QStringList{QStringLiteral("--left"),   kinds[r.LeftKind],
             QStringLiteral("--right"),  kinds[r.RightKind],
             QStringLiteral("--lpol"),   polarities[r.LeftPolarity],
             QStringLiteral("--rpol"),   polarities[r.RightPolarity],

@@ -7,6 +7,7 @@
 #include "AccessSupport.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
+#include "PointChargeRoom.h"
 #include "Projector.h"
 #include "Rooms.h"
 #include "SceneUndo.h"
@@ -28,6 +29,8 @@ void RegisterWindowExtensions()
         rooms->Physics = new TPhysicsOverlays(form);
         rooms->Worksheet = new TWorksheet(form, *rooms->Physics);
         rooms->Drag = new TSheetDrag(form);
+        // Before Live, whose entry ends the sheet's menu.
+        rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics);
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
         // Last: every change the others make is a step it sees.

@@ -17,6 +17,7 @@ class TSheetDrag;
 class TLiveFieldLines;
 class TProjector;
 class TSceneUndo;
+class TPointChargeRoom;
 
 struct TRooms final : QObject {
     explicit TRooms(TForm1& form);
@@ -27,6 +28,7 @@ struct TRooms final : QObject {
     TLiveFieldLines* Live = nullptr;
     TProjector* Projector = nullptr;
     TSceneUndo* Undo = nullptr;
+    TPointChargeRoom* Charges = nullptr;
 };
 
 // The rooms of a window made after RegisterWindowExtensions().

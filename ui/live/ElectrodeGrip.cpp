@@ -59,4 +59,13 @@ std::optional<TSide> ElectrodeAt(const TScene& scene, int column, int row, int m
     return std::nullopt;
 }
 
+std::optional<int> PointChargeAt(const TScene& scene, int column, int row, int margin)
+{
+    for (int i = scene.PointChargeCount - 1; i >= 0; --i) {
+        const TPointCharge& c = scene.PointCharges[i];
+        if (DistanceOutside(PointChargePictureBox(c.X, c.Y), column, row) <= margin) return i;
+    }
+    return std::nullopt;
+}
+
 }  // namespace brovantik

@@ -15,4 +15,9 @@ namespace brovantik {
 // nearer to wins, and on a tie the one whose centre is nearer.
 std::optional<TSide> ElectrodeAt(const TScene& scene, int column, int row, int margin);
 
+// The point charge whose disc lies under the pixel or within margin pixels
+// of its box; of several, the one drawn last (the highest index), which
+// lies on top. Charges are taken before the electrodes.
+std::optional<int> PointChargeAt(const TScene& scene, int column, int row, int margin);
+
 }  // namespace brovantik

@@ -57,7 +57,9 @@ public:
 
     // What the traced picture depends on: kinds, polarities, the control
     // positions, start, shading and background.
-    using TKey = std::array<int32_t, 14>;
+    // The electrodes, controls and choices, then the switch, the count and
+    // every point charge (place, polarity, units).
+    using TKey = std::array<int32_t, 16 + 4 * MaxPointCharges>;
 
 private:
     void AddToMenus();

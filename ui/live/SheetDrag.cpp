@@ -71,7 +71,7 @@ bool TSheetDrag::eventFilter(QObject* watched, QEvent* event)
         return Touched(*static_cast<QTouchEvent*>(event));
     case QEvent::MouseMove: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!held_) {
+        if (!Holding()) {
             ShowCursorFor(*mouse);
             break;
         }
@@ -85,20 +85,20 @@ bool TSheetDrag::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (!held_ || mouse->button() != Qt::LeftButton) break;
+        if (!Holding() || mouse->button() != Qt::LeftButton) break;
         MoveTo(sheet_.SheetPixelAt(mouse->position()), mouse->modifiers());
         Release();
         ShowCursorFor(*mouse);
         return true;
     }
     case QEvent::MouseButtonDblClick:
-        if (held_) return true;
+        if (Holding()) return true;
         break;
     case QEvent::Leave:
-        if (!held_) sheet_.unsetCursor();
+        if (!Holding()) sheet_.unsetCursor();
         break;
     case QEvent::Hide:
-        if (held_) Release();
+        if (Holding()) Release();
         break;
     default: break;
     }
@@ -135,7 +135,18 @@ bool TSheetDrag::Touched(QTouchEvent& touch)
 bool TSheetDrag::Press(QPoint pixel, int margin, Qt::KeyboardModifiers modifiers)
 {
     // Ctrl+click belongs to the field probe, which pins a point.
-    if ((modifiers & Qt::ControlModifier) || held_ || !Takeable()) return false;
+    if ((modifiers & Qt::ControlModifier) || Holding() || !Takeable()) return false;
+    // A disc lies over the electrodes' pictures, so it is taken first.
+    if (const std::optional<int> charge = PointChargeAt(form_.Scene(), pixel.x(), pixel.y(), margin)) {
+        heldCharge_ = charge;
+        moved_ = false;
+        pressPixel_ = pixel;
+        pressX_ = form_.PointCharge(*charge).X;
+        pressY_ = form_.PointCharge(*charge).Y;
+        sheet_.setCursor(Qt::ClosedHandCursor);
+        for (const auto& hook : ChargeTaken) hook(*charge);
+        return true;
+    }
     const std::optional<TSide> side = ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), margin);
     if (!side) return false;
     held_ = side;
@@ -145,6 +156,24 @@ bool TSheetDrag::Press(QPoint pixel, int margin, Qt::KeyboardModifiers modifiers
     pressY_ = CoordinateOfSlider(*side == sdLeft ? psLeftY : psRightY, VerticalSlider()->value());
     sheet_.setCursor(Qt::ClosedHandCursor);
     return true;
+}
+
+void TSheetDrag::MoveChargeTo(QPoint pixel)
+{
+    const int index = *heldCharge_;
+    if (index >= form_.PointChargeCount()) {  // removed under the pointer
+        Release();
+        return;
+    }
+    if (!moved_) {
+        if (pixel == pressPixel_) return;
+        moved_ = true;
+        if (announcer_) announcer_->HoldFollowUps(true);
+        form_.TakeHoldOfPointCharge(index);
+        for (const auto& hook : Moving) hook();
+        if (!heldCharge_) return;
+    }
+    form_.MovePointCharge(index, pressX_ + (pixel.x() - pressPixel_.x()), pressY_ - (pixel.y() - pressPixel_.y()));
 }
 
 std::vector<TBodyPlace> TSheetDrag::OtherBodies() const
@@ -164,9 +193,13 @@ void TSheetDrag::ShowGuide(const TSnappedPlace& snapped)
 
 void TSheetDrag::MoveTo(QPoint pixel, Qt::KeyboardModifiers modifiers)
 {
-    if (!held_) return;
+    if (!Holding()) return;
     if (!Takeable()) {
         Release();
+        return;
+    }
+    if (heldCharge_) {
+        MoveChargeTo(pixel);
         return;
     }
     if (!moved_) {
@@ -197,6 +230,23 @@ void TSheetDrag::MoveTo(QPoint pixel, Qt::KeyboardModifiers modifiers)
 
 void TSheetDrag::Release()
 {
+    if (heldCharge_) {
+        const int index = *heldCharge_;
+        const bool moved = moved_;
+        heldCharge_.reset();
+        moved_ = false;
+        sheet_.unsetCursor();
+        if (!moved) return;
+        if (announcer_) {
+            announcer_->HoldFollowUps(false);
+            if (index < form_.PointChargeCount()) {
+                const TPointCharge& c = form_.PointCharge(index);
+                announcer_->Announce(tr("Punktladung %1: x = %2, y = %3").arg(index + 1).arg(c.X).arg(c.Y));
+            }
+        }
+        for (const auto& hook : Released) hook();
+        return;
+    }
     if (!held_) return;
     const bool left = *held_ == sdLeft;
     const bool moved = moved_;
@@ -219,7 +269,8 @@ void TSheetDrag::Release()
 void TSheetDrag::ShowCursorFor(const QMouseEvent& event)
 {
     const QPoint pixel = sheet_.SheetPixelAt(event.position());
-    if (Takeable() && ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), MarginFor(event)))
+    if (Takeable() && (PointChargeAt(form_.Scene(), pixel.x(), pixel.y(), MarginFor(event)) ||
+                       ElectrodeAt(form_.Scene(), pixel.x(), pixel.y(), MarginFor(event))))
         sheet_.setCursor(Qt::OpenHandCursor);
     else
         sheet_.unsetCursor();

@@ -169,6 +169,7 @@ void TPhysicsOverlays::CreateSheetMenu()
 void TPhysicsOverlays::OpenSheetMenu(const QPoint& at)
 {
     menuPoint_ = at;
+    if (SheetMenuAt && SheetMenuAt(at)) return;
     pinHereAction_->setEnabled(probe_->On());
     unpinAction_->setEnabled(probe_->On() && probe_->HasPin());
     // popup, never exec: no event loop of its own, so a run goes on.

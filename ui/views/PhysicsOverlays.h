@@ -7,6 +7,7 @@
 // sheet's raster, so every traced picture stays exactly as it is.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -60,6 +61,11 @@ public:
     QMenu* LineWidthMenu() const { return lineWidthMenu_; }
     // The sheet's right-click menu; it pops up without an event loop.
     QMenu* SheetMenu() const { return sheetMenu_; }
+    // Where the sheet menu was opened last, in sheet pixels.
+    QPoint SheetMenuPoint() const { return menuPoint_; }
+    // Asked before the sheet menu opens at a sheet pixel: returns true when
+    // it opened a menu of its own there (the menu of a point charge).
+    std::function<bool(QPoint)> SheetMenuAt;
 
     const TEquipotentialOverlay& Equipotentials() const { return *equipotentials_; }
     const TArrowOverlay& Arrows() const { return *arrows_; }

@@ -119,7 +119,14 @@ void TForm1::SetUpKeyboard()
     };
     shortcut(QKeySequence(Qt::Key_F5), Button1);
     shortcut(QKeySequence(Qt::Key_Escape), Button3);
-    shortcut(QKeySequence(Qt::Key_Delete), Button4);
+    // Entf removes a selected point charge; otherwise it is "Löschen".
+    auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), this);
+    del->setContext(Qt::WindowShortcut);
+    connect(del, &QShortcut::activated, this, [this] {
+        if (Hooks.DeleteKey && !Panel11->isVisible() && Hooks.DeleteKey()) return;
+        const bool covered = Panel11->isVisible();
+        if (Button4->isEnabled() && Button4->isVisibleTo(this) && !covered) Button4->click();
+    });
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_C), Button6);
     shortcut(QKeySequence(Qt::Key_F1), Button5);
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), Button2);

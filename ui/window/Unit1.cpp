@@ -84,10 +84,16 @@ void TForm1::ConnectHandlers()
     onChecked(RadioButton4, [this] { scene_.RightPolarity = cpPositive; RadioButton4Click(); });
     onChecked(RadioButton5, [this] { scene_.RightPolarity = cpNegative; RadioButton5Click(); });
     onChecked(RadioButton6, [this] { scene_.RightPolarity = cpNeutral; RadioButton6Click(); });
-    onChecked(RadioButton7, [this] { scene_.StartOption = soLeftInner; });
-    onChecked(RadioButton8, [this] { scene_.StartOption = soLeftOuter; });
-    onChecked(RadioButton9, [this] { scene_.StartOption = soRightInner; });
-    onChecked(RadioButton10, [this] { scene_.StartOption = soRightOuter; });
+    // Beside point charges or with lines from every positive body, what can
+    // emit depends on the start option too.
+    auto startOption = [this](TStartOption option) {
+        scene_.StartOption = option;
+        if (!OnlyElectrodes(scene_)) UpdateStartEnabled();
+    };
+    onChecked(RadioButton7, [startOption] { startOption(soLeftInner); });
+    onChecked(RadioButton8, [startOption] { startOption(soLeftOuter); });
+    onChecked(RadioButton9, [startOption] { startOption(soRightInner); });
+    onChecked(RadioButton10, [startOption] { startOption(soRightOuter); });
     onChecked(RadioButton11, [this] { scene_.LeftKind = ekPlate; RadioButton11Click(); });
     onChecked(RadioButton12, [this] { scene_.LeftKind = ekSphere; RadioButton12Click(); });
     onChecked(RadioButton13, [this] { scene_.RightKind = ekPlate; RadioButton13Click(); });

@@ -54,6 +54,9 @@ struct TFormHooks {
     std::function<bool()> StepPacer;
     // The zoom changed; every control has its new place and size.
     std::vector<std::function<void()>> ZoomChanged;
+    // Entf: when set and it returns true, it took the key (a selected point
+    // charge is removed); otherwise Entf is "Löschen".
+    std::function<bool()> DeleteKey;
     // The interface's language changed; the window's own texts are new.
     std::vector<std::function<void()>> LanguageChanged;
     // A short hint for the user that the screen reader should speak, such
@@ -185,6 +188,29 @@ public:
     void SetGrayScale(bool grayScale);
     void SetBackground(TBackground background);
 
+    // Point charges, in the scene's order. Each operation applies the rules
+    // as a control's handler does (the geometry check, the discs, Start)
+    // and ends with the SceneChanged hook. Positions are model coordinates,
+    // kept within ChargeReach, where the disc lies inside the frame; units
+    // are kept within 1 … 100. A change other than a move clears the
+    // picture, as taking hold of a slider does.
+    static constexpr int ChargeReach = 333;
+    int PointChargeCount() const { return scene_.PointChargeCount; }
+    const TPointCharge& PointCharge(int index) const { return scene_.PointCharges[index]; }
+    // The new charge's index, or -1 when there are MaxPointCharges already.
+    int AddPointCharge(int x, int y, TPolarity polarity, int units);
+    // Polarity, units and place at once.
+    void SetPointCharge(int index, int x, int y, TPolarity polarity, int units);
+    void RemovePointCharge(int index);
+    // The whole list (at most MaxPointCharges are taken).
+    void SetPointCharges(const std::vector<TPointCharge>& charges);
+    // Taking hold of a charge on the sheet clears the picture once; the
+    // moves that follow keep what a running line draws.
+    void TakeHoldOfPointCharge(int index);
+    void MovePointCharge(int index, int x, int y);
+    // "Linien aus jeder positiven Ladung".
+    void SetLinesFromEveryPositive(bool on);
+
     // The control that plays a role, for naming, focus and the screen
     // reader; never null once the window is made.
     QWidget* Control(TControlRole role) const;
@@ -290,6 +316,7 @@ private:
     void KindRules();
     void ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPicture hidden);
     void BackgroundClick(TBackground background);
+    void PointChargesChanged(bool clearPicture);
     void ShowRunFault(TRunResult result);
 
     TScene scene_;

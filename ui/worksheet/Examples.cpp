@@ -3,6 +3,8 @@
 
 #include "Examples.h"
 
+#include <QObject>
+
 namespace brovantik {
 
 namespace {
@@ -18,6 +20,12 @@ TSceneRecord Spheres(TPolarity left, TPolarity right, TStartOption start)
     return s;
 }
 
+void AddCharge(TSceneRecord& s, int32_t x, int32_t y, int32_t signedUnits)
+{
+    s.PointCharges[s.PointChargeCount++] = {x, y, signedUnits};
+    s.Version = 2;
+}
+
 std::vector<TExample> MakeExamples()
 {
     std::vector<TExample> examples;
@@ -29,8 +37,12 @@ std::vector<TExample> MakeExamples()
     examples.push_back({QCoreApplication::translate("Examples", "Plattenkondensator, Feld außen"), outside});
 
     examples.push_back({QCoreApplication::translate("Examples", "Dipol aus zwei Kugeln"), Spheres(cpPositive, cpNegative, soLeftInner)});
-    // With both positive the lines start at the right sphere, as the rules choose.
-    examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Kugeln"), Spheres(cpPositive, cpPositive, soRightInner)});
+    // Both spheres send out their lines: the right one as the start option
+    // names it, the left one as every positive body does.
+    TSceneRecord equalSpheres = Spheres(cpPositive, cpPositive, soRightInner);
+    equalSpheres.AllPositive = true;
+    equalSpheres.Version = 2;
+    examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Kugeln"), equalSpheres});
 
     TSceneRecord sphereBeforePlate;
     sphereBeforePlate.LeftKind = ekSphere;
@@ -52,6 +64,38 @@ std::vector<TExample> MakeExamples()
     equalPlates.RightPolarity = cpPositive;
     equalPlates.StartOption = soRightInner;
     examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Platten"), equalPlates});
+
+    // Four equal charges at the corners of a square, alternating: the two
+    // spheres are the upper pair, two point charges the lower one.
+    TSceneRecord quadrupole = Spheres(cpPositive, cpNegative, soLeftInner);
+    quadrupole.LeftX = -80;
+    quadrupole.LeftY = 80;
+    quadrupole.RightX = 80;
+    quadrupole.RightY = 80;
+    AddCharge(quadrupole, -80, -80, -100);
+    AddCharge(quadrupole, 80, -80, 100);
+    examples.push_back({QCoreApplication::translate("Examples", "Quadrupol"), quadrupole});
+
+    // Two positive spheres below, a negative point charge above them.
+    TSceneRecord triangle = Spheres(cpPositive, cpPositive, soRightInner);
+    triangle.LeftY = -60;
+    triangle.RightY = -60;
+    triangle.AllPositive = true;
+    AddCharge(triangle, 0, 113, -100);
+    examples.push_back({QCoreApplication::translate("Examples", "Drei Ladungen im Dreieck"), triangle});
+
+    // A small positive charge in the homogeneous field.
+    TSceneRecord inCapacitor;
+    AddCharge(inCapacitor, 0, 0, 30);
+    examples.push_back({QCoreApplication::translate("Examples", "Punktladung im Plattenkondensator"), inCapacitor});
+
+    // A positive sphere in front of a negative plate, and behind the plate
+    // a negative point charge.
+    TSceneRecord beforePlate;
+    beforePlate.LeftKind = ekSphere;
+    beforePlate.RightX = 60;
+    AddCharge(beforePlate, 160, 0, -50);
+    examples.push_back({QCoreApplication::translate("Examples", "Ladung vor einer Platte mit Gegenladung"), beforePlate});
     return examples;
 }
 

@@ -7,6 +7,7 @@
 #include "InterfaceLanguage.h"
 
 #include <string>
+#include <vector>
 
 
 #include "PhysicsOverlays.h"
@@ -52,6 +53,19 @@ void ApplyToControls(TForm1& form, TPhysicsOverlays& physics, const TSceneRecord
     form.SetPosition(psRightY, SliderForCoordinate(psRightY, r.RightY));
     form.SetUnits(sdLeft, r.LeftUnits);
     form.SetUnits(sdRight, r.RightUnits);
+    // The point charges before the start: a start that only a charge makes
+    // possible is kept then.
+    std::vector<TPointCharge> charges;
+    for (int32_t i = 0; i < r.PointChargeCount; ++i) {
+        TPointCharge c;
+        c.X = r.PointCharges[i].X;
+        c.Y = r.PointCharges[i].Y;
+        c.Polarity = r.PointCharges[i].SignedUnits < 0 ? cpNegative : cpPositive;
+        c.Units = r.PointCharges[i].SignedUnits < 0 ? -r.PointCharges[i].SignedUnits : r.PointCharges[i].SignedUnits;
+        charges.push_back(c);
+    }
+    form.SetPointCharges(charges);
+    form.SetLinesFromEveryPositive(r.AllPositive);
     form.SetStartOption(r.StartOption);
     form.SetDensityPosition(r.DensityPosition);
     form.SetGrayScale(r.GrayScale);

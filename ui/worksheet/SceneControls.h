@@ -21,7 +21,7 @@ TSceneRecord CurrentRecord(const TForm1& form, const TPhysicsOverlays& physics);
 QString ControlsRefuse(const TSceneRecord& record);
 
 // Sets every control as a user would: kinds, polarities, positions, charges,
-// start, density, shading, background, overlays, then clears the sheet.
+// point charges, the switch for lines from every positive body, start, density, shading, background, overlays, then clears the sheet.
 // Only for a record ControlsRefuse accepts, and while no run is in progress.
 void ApplyToControls(TForm1& form, TPhysicsOverlays& physics, const TSceneRecord& record);
 

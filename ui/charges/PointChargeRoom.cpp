@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PointChargeRoom.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QInputDialog>
+#include <QEvent>
+#include <QMenu>
+
+#include "Announcer.h"
+#include "ChargeLabels.h"
+#include "FreePlace.h"
+#include "PhysicsOverlays.h"
+#include "PointChargeDialog.h"
+#include "SelectionRing.h"
+#include "SheetDrag.h"
+#include "SheetView.h"
+#include "Unit1.h"
+
+namespace brovantik {
+
+namespace {
+
+// A new charge carries as many units as the dialog offers first.
+constexpr int NewChargeUnits = 50;
+
+// The sheet's sheet pixel (column, row) as a model point.
+QPoint ModelPointOf(QPoint pixel) { return {pixel.x() - 340, 340 - pixel.y()}; }
+
+}  // namespace
+
+TPointChargeRoom::TPointChargeRoom(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics)
+    : QObject(&form), form_(form), drag_(drag), physics_(physics),
+      announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
+      labels_(std::make_unique<TChargeLabels>(form)), ring_(std::make_unique<TSelectionRing>(form))
+{
+    form.PaintBox1->AddOverlay(labels_.get());
+    form.PaintBox1->AddOverlay(ring_.get());
+    CreateActions();
+    CreateChargeMenu();
+    drag.ChargeTaken.push_back([this](int index) {
+        Select(index);
+        // The ring shows while the sheet has the focus; taking a charge
+        // gives it the focus, as a click on any control does.
+        form_.PaintBox1->setFocus(Qt::MouseFocusReason);
+    });
+    form.Hooks.DeleteKey = [this] { return RemoveSelected(); };
+    form.Hooks.SceneChanged.push_back([this] { SceneChanged(); });
+    physics.SheetMenuAt = [this](QPoint at) {
+        const TScene& s = form_.Scene();
+        for (int i = s.PointChargeCount - 1; i >= 0; --i) {
+            const TPointCharge& c = s.PointCharges[i];
+            const int dx = at.x() - (c.X + 340), dy = at.y() - (340 - c.Y);
+            if (dx * dx + dy * dy <= 8 * 8) {
+                OpenChargeMenu(i);
+                return true;
+            }
+        }
+        return false;
+    };
+    form.PaintBox1->installEventFilter(this);
+    SceneChanged();
+}
+
+TPointChargeRoom::~TPointChargeRoom() = default;
+
+void TPointChargeRoom::CreateActions()
+{
+    QMenu& options = *form_.OptionsMenu;
+    addAction_ = options.addAction(tr("Punktladung hinzufügen"));
+    addAction_->setStatusTip(tr("Eine positive Punktladung an einer freien Stelle nahe der Mitte"));
+    connect(addAction_, &QAction::triggered, this, [this] { AddNearMiddle(); });
+    tableAction_ = options.addAction(tr("Punktladungen …"));
+    tableAction_->setStatusTip(tr("Alle Punktladungen als Tabelle: Ort, Polarität, Ladung"));
+    connect(tableAction_, &QAction::triggered, this, [this] { OpenDialog(); });
+    everyPositiveAction_ = options.addAction(tr("Linien aus jeder positiven Ladung"));
+    everyPositiveAction_->setCheckable(true);
+    everyPositiveAction_->setStatusTip(tr("Auch die zweite positive Elektrode sendet Feldlinien aus"));
+    connect(everyPositiveAction_, &QAction::toggled, this, [this](bool on) { form_.SetLinesFromEveryPositive(on); });
+
+    labelsAction_ = new QAction(tr("Beschriftung"), this);
+    labelsAction_->setCheckable(true);
+    labelsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    labelsAction_->setShortcutContext(Qt::WindowShortcut);
+    labelsAction_->setStatusTip(tr("Vorzeichen und Ladungseinheiten an jedem geladenen Körper"));
+    connect(labelsAction_, &QAction::toggled, this, [this](bool on) {
+        labels_->SetShown(on);
+        form_.PaintBox1->OverlaysChanged();
+    });
+    options.addAction(labelsAction_);
+    form_.addAction(labelsAction_);
+    options.addSeparator();
+
+    QMenu& sheet = *physics_.SheetMenu();
+    sheet.addSeparator();
+    addPositiveHere_ = sheet.addAction(tr("Positive Punktladung hier"));
+    connect(addPositiveHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), true); });
+    addNegativeHere_ = sheet.addAction(tr("Negative Punktladung hier"));
+    connect(addNegativeHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), false); });
+    sheet.addAction(labelsAction_);
+}
+
+void TPointChargeRoom::CreateChargeMenu()
+{
+    chargeMenu_ = new QMenu(tr("Punktladung"), &form_);
+    chargeMenu_->setAccessibleName(tr("Punktladung"));
+    auto* group = new QActionGroup(this);
+    chargePositive_ = chargeMenu_->addAction(tr("positiv"));
+    chargeNegative_ = chargeMenu_->addAction(tr("negativ"));
+    for (QAction* a : {chargePositive_, chargeNegative_}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    auto setPolarity = [this](TPolarity polarity) {
+        if (menuCharge_ < 0 || menuCharge_ >= form_.PointChargeCount()) return;
+        const TPointCharge c = form_.PointCharge(menuCharge_);
+        form_.SetPointCharge(menuCharge_, c.X, c.Y, polarity, c.Units);
+    };
+    connect(chargePositive_, &QAction::triggered, this, [setPolarity] { setPolarity(cpPositive); });
+    connect(chargeNegative_, &QAction::triggered, this, [setPolarity] { setPolarity(cpNegative); });
+    chargeMenu_->addSeparator();
+    connect(chargeMenu_->addAction(tr("Ladung …")), &QAction::triggered, this, [this] { AskUnits(menuCharge_); });
+    connect(chargeMenu_->addAction(tr("Entfernen")), &QAction::triggered, this, [this] {
+        if (menuCharge_ < 0 || menuCharge_ >= form_.PointChargeCount()) return;
+        form_.RemovePointCharge(menuCharge_);
+        Announce(tr("Punktladung %1 entfernt").arg(menuCharge_ + 1));
+    });
+}
+
+void TPointChargeRoom::OpenChargeMenu(int index)
+{
+    if (index < 0 || index >= form_.PointChargeCount()) return;
+    menuCharge_ = index;
+    Select(index);
+    const TPointCharge& c = form_.PointCharge(index);
+    chargePositive_->setChecked(c.Polarity == cpPositive);
+    chargeNegative_->setChecked(c.Polarity == cpNegative);
+    // popup, never exec: a run goes on while the menu is open.
+    const QPoint pixel(c.X + 340, 340 - c.Y);
+    chargeMenu_->popup(form_.PaintBox1->mapToGlobal(form_.PaintBox1->ViewPointOf(pixel)));
+}
+
+void TPointChargeRoom::AskUnits(int index)
+{
+    if (index < 0 || index >= form_.PointChargeCount()) return;
+    // open(), not exec(): no event loop of its own beside a run.
+    auto* ask = new QInputDialog(&form_);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    ask->setObjectName(QStringLiteral("PointChargeUnitsDialog"));
+    ask->setWindowTitle(tr("Ladung"));
+    ask->setLabelText(tr("Ladungseinheiten der Punktladung %1 (1 … 100):").arg(index + 1));
+    ask->setInputMode(QInputDialog::IntInput);
+    ask->setIntRange(PointChargeMinUnits, PointChargeMaxUnits);
+    ask->setIntValue(form_.PointCharge(index).Units);
+    connect(ask, &QInputDialog::intValueSelected, this, [this, index](int units) {
+        if (index >= form_.PointChargeCount()) return;
+        const TPointCharge c = form_.PointCharge(index);
+        form_.SetPointCharge(index, c.X, c.Y, c.Polarity, units);
+    });
+    ask->open();
+}
+
+int TPointChargeRoom::Selected() const { return ring_->Selected(); }
+
+void TPointChargeRoom::Select(int index)
+{
+    ring_->Select(index);
+    form_.PaintBox1->OverlaysChanged();
+}
+
+bool TPointChargeRoom::RemoveSelected()
+{
+    const int index = ring_->Selected();
+    if (index < 0 || index >= form_.PointChargeCount() || !form_.PaintBox1->hasFocus()) return false;
+    ring_->Select(-1);
+    form_.RemovePointCharge(index);
+    Announce(tr("Punktladung %1 entfernt").arg(index + 1));
+    return true;
+}
+
+int TPointChargeRoom::AddNearMiddle(bool positive)
+{
+    const QPoint at = FreePlaceNearMiddle(form_.Scene());
+    const int index = form_.AddPointCharge(at.x(), at.y(), positive ? cpPositive : cpNegative, NewChargeUnits);
+    if (index >= 0) {
+        Select(index);
+        const TPointCharge& c = form_.PointCharge(index);
+        Announce(PointChargeRowName(index, c.X, c.Y, positive, c.Units));
+    }
+    return index;
+}
+
+int TPointChargeRoom::AddAt(QPoint sheetPixel, bool positive)
+{
+    const QPoint at = ModelPointOf(sheetPixel);
+    const int index = form_.AddPointCharge(at.x(), at.y(), positive ? cpPositive : cpNegative, NewChargeUnits);
+    if (index >= 0) {
+        Select(index);
+        const TPointCharge& c = form_.PointCharge(index);
+        Announce(PointChargeRowName(index, c.X, c.Y, positive, c.Units));
+    }
+    return index;
+}
+
+bool TPointChargeRoom::LabelsShown() const { return labelsAction_->isChecked(); }
+void TPointChargeRoom::SetLabelsShown(bool shown) { labelsAction_->setChecked(shown); }
+
+TPointChargeDialog& TPointChargeRoom::Dialog()
+{
+    if (!dialog_) dialog_ = new TPointChargeDialog(form_, [this] { AddNearMiddle(); });
+    return *dialog_;
+}
+
+void TPointChargeRoom::OpenDialog()
+{
+    TPointChargeDialog& dialog = Dialog();
+    dialog.Refill();
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void TPointChargeRoom::SceneChanged()
+{
+    const bool reachable = form_.IntroClosed();
+    const int count = form_.PointChargeCount();
+    for (QAction* a : {addAction_, addPositiveHere_, addNegativeHere_})
+        a->setEnabled(reachable && count < MaxPointCharges);
+    for (QAction* a : {tableAction_, everyPositiveAction_, labelsAction_}) a->setEnabled(reachable);
+    if (everyPositiveAction_->isChecked() != form_.Scene().LinesFromEveryPositive)
+        everyPositiveAction_->setChecked(form_.Scene().LinesFromEveryPositive);
+    // A removed charge takes its selection with it; the others keep theirs.
+    if (ring_->Selected() >= count) ring_->Select(-1);
+    if (count != countSeen_ || labels_->Shown()) form_.PaintBox1->OverlaysChanged();
+    countSeen_ = count;
+}
+
+bool TPointChargeRoom::eventFilter(QObject* watched, QEvent* event)
+{
+    // The ring comes and goes with the sheet's focus.
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && ring_->Selected() >= 0)
+        form_.PaintBox1->OverlaysChanged();
+    return QObject::eventFilter(watched, event);
+}
+
+void TPointChargeRoom::Announce(const QString& text)
+{
+    if (announcer_) announcer_->Announce(text);
+}
+
+}  // namespace brovantik

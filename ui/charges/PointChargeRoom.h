@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Point charges in the window, for the mouse, the keyboard and the screen
+// reader. The sheet's right-click menu adds a charge at the pointer; a
+// charge's own menu changes its polarity and units or removes it; Optionen
+// adds one at a free place near the middle and opens the table of charges.
+// The charge taken last is selected (a ring shows it while the sheet has
+// the focus) and Entf removes it. The room also holds "Linien aus jeder
+// positiven Ladung" and "Beschriftung". Every change goes through the
+// window's point-charge operations, so it is a scene change like any other.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QMenu;
+
+namespace brovantik {
+
+class TForm1;
+class TSheetDrag;
+class TPhysicsOverlays;
+class TAnnouncer;
+class TChargeLabels;
+class TSelectionRing;
+class TPointChargeDialog;
+
+class TPointChargeRoom final : public QObject {
+public:
+    TPointChargeRoom(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics);
+    ~TPointChargeRoom() override;
+
+    // The selected charge's index, or -1.
+    int Selected() const;
+    void Select(int index);
+    // Entf with a charge selected while the sheet has the focus: removes it.
+    bool RemoveSelected();
+
+    // Adds a charge at a free place near the middle ("Punktladung
+    // hinzufügen"); its index, or -1 when there are twelve.
+    int AddNearMiddle(bool positive = true);
+    // Adds at a sheet pixel, as the sheet menu does.
+    int AddAt(QPoint sheetPixel, bool positive);
+
+    bool LabelsShown() const;
+    void SetLabelsShown(bool shown);
+    const TChargeLabels& Labels() const { return *labels_; }
+
+    QAction* AddAction() const { return addAction_; }
+    QAction* TableAction() const { return tableAction_; }
+    QAction* EveryPositiveAction() const { return everyPositiveAction_; }
+    QAction* LabelsAction() const { return labelsAction_; }
+    QAction* AddPositiveHereAction() const { return addPositiveHere_; }
+    QAction* AddNegativeHereAction() const { return addNegativeHere_; }
+    // The menu of one charge, opened by a right click on it.
+    QMenu* ChargeMenu() const { return chargeMenu_; }
+    // Opens the charge menu of a charge, as a right click on it does.
+    void OpenChargeMenu(int index);
+    // The table of charges; made when first opened.
+    TPointChargeDialog& Dialog();
+    void OpenDialog();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateChargeMenu();
+    void AskUnits(int index);
+    void SceneChanged();
+    void Announce(const QString& text);
+
+    TForm1& form_;
+    TSheetDrag& drag_;
+    TPhysicsOverlays& physics_;
+    TAnnouncer* announcer_ = nullptr;
+    std::unique_ptr<TChargeLabels> labels_;
+    std::unique_ptr<TSelectionRing> ring_;
+    TPointChargeDialog* dialog_ = nullptr;
+    QAction* addAction_ = nullptr;
+    QAction* tableAction_ = nullptr;
+    QAction* everyPositiveAction_ = nullptr;
+    QAction* labelsAction_ = nullptr;
+    QAction* addPositiveHere_ = nullptr;
+    QAction* addNegativeHere_ = nullptr;
+    QMenu* chargeMenu_ = nullptr;
+    QAction* chargePositive_ = nullptr;
+    QAction* chargeNegative_ = nullptr;
+    int menuCharge_ = -1;
+    int countSeen_ = 0;
+};
+
+}  // namespace brovantik
