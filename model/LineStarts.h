@@ -13,11 +13,28 @@
 
 #include <cstdint>
 
+#include "Field.h"
+#include "Geometry.h"
 #include "LineSources.h"
 #include "Scene.h"
 #include "Seeding.h"
 
 namespace brovantik {
+
+// What every run fixes before its first line (the exact run on one core or
+// many, and the preview): the charges of the mode, the positions and the
+// start flags, in the order the mode takes them.
+inline void SetUpRun(TScene& s, TTraceMode mode)
+{
+    SetCharges(s, mode);
+    if (mode == tmMixed) {
+        ComputeStartFlags(s);
+        ReadPositions(s);
+    } else {
+        ReadPositions(s);
+        ComputeStartFlags(s);
+    }
+}
 
 template <TTraceMode Mode>
 class TLineStarts {

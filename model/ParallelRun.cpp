@@ -340,14 +340,7 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
                         int threads)
 {
     TRunOutcome outcome;
-    SetCharges(s, Mode);
-    if constexpr (Mode == tmMixed) {
-        ComputeStartFlags(s);
-        ReadPositions(s);
-    } else {
-        ReadPositions(s);
-        ComputeStartFlags(s);
-    }
+    SetUpRun(s, Mode);
     TLineStarts<Mode> starts(s);
     if (starts.Empty()) {
         outcome.Result = rrRefused;

@@ -111,6 +111,11 @@ inline bool OnlyElectrodes(const TScene& s)
     return s.PointChargeCount == 0 && !s.LinesFromEveryPositive;
 }
 
+// The charge units the charge sliders stand at now; LeftUnits and
+// RightUnits take them only when a run starts.
+inline int32_t LeftUnitsChosen(const TScene& s) { return s.Controls.ScrollBar5Position; }
+inline int32_t RightUnitsChosen(const TScene& s) { return s.Controls.ScrollBar6Position; }
+
 inline bool AnyStartFlag(const TScene& s)
 {
     return s.StartLeftPlate || s.StartRightPlate || s.StartLeftSphere || s.StartRightSphere;

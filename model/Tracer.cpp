@@ -19,14 +19,7 @@ TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
 {
     TRunOutcome outcome;
 
-    SetCharges(s, Mode);
-    if constexpr (Mode == tmMixed) {
-        ComputeStartFlags(s);
-        ReadPositions(s);
-    } else {
-        ReadPositions(s);
-        ComputeStartFlags(s);
-    }
+    SetUpRun(s, Mode);
     // The groups of lines, in the order they are traced; without any there
     // is nothing to trace from.
     TLineStarts<Mode> starts(s);

@@ -6,6 +6,7 @@
 #include "Field.h"
 #include "Geometry.h"
 #include "LineSources.h"
+#include "LineStarts.h"
 #include "Seeding.h"
 #include "Tracer.h"
 
@@ -26,14 +27,7 @@ TPreviewRun PreparePreviewRun(const TScene& scene)
     run.Background = scene.Background;
     TScene& s = run.Scene;
     s = scene;
-    SetCharges(s, run.Mode);
-    if (run.Mode == tmMixed) {
-        ComputeStartFlags(s);
-        ReadPositions(s);
-    } else {
-        ReadPositions(s);
-        ComputeStartFlags(s);
-    }
+    SetUpRun(s, run.Mode);
     const TLineSources sources = PlanLineSources(s);
     if (sources.Count > 0 && sources.Items[0].Kind == lsStartOption) AddStartOptionLines(s, run);
     // The groups after it, through the same start rule the exact run uses.
