@@ -1246,6 +1246,26 @@ Voltage U = %1</translation>
         <source>Szene geändert</source>
         <translation>Scene changed</translation>
     </message>
+    <message>
+        <source>Punktladung hinzugefügt</source>
+        <translation>Point charge added</translation>
+    </message>
+    <message>
+        <source>Punktladung entfernt</source>
+        <translation>Point charge removed</translation>
+    </message>
+    <message>
+        <source>Punktladung geändert</source>
+        <translation>Point charge changed</translation>
+    </message>
+    <message>
+        <source>Punktladung verschoben</source>
+        <translation>Point charge moved</translation>
+    </message>
+    <message>
+        <source>Linien aus jeder positiven Ladung</source>
+        <translation>Lines from every positive charge</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::TForm1</name>

@@ -123,6 +123,42 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneToTheDirectScene)
     }
 }
 
+// The point charges' changes, one after another on one window: each is one
+// step named after what happened to the charge, undone and redone to the
+// scene built directly.
+TEST_F(UndoTest, PointChargeStepsAreNamedAndUndoneToTheDirectScene)
+{
+    const TChange changes[] = {
+        {"added", [](TForm1& f) { EXPECT_EQ(f.AddPointCharge(0, 150, cpNegative, 60), 0); }, "Punktladung hinzugefügt"},
+        {"changed", [](TForm1& f) { f.SetPointCharge(0, 0, 150, cpPositive, 30); }, "Punktladung geändert"},
+        {"moved",
+         [](TForm1& f) {
+             f.TakeHoldOfPointCharge(0);
+             for (int x = 1; x <= 20; ++x) f.MovePointCharge(0, x, 150);
+         },
+         "Punktladung verschoben"},
+        {"switch", [](TForm1& f) { f.SetLinesFromEveryPositive(true); }, "Linien aus jeder positiven Ladung"},
+        {"removed", [](TForm1& f) { f.RemovePointCharge(0); }, "Punktladung entfernt"},
+    };
+    size_t steps = 0;
+    for (const TChange& c : changes) {
+        SCOPED_TRACE(c.Kind);
+        const TSceneRecord before = Now();
+        c.Make(*form);
+        const TSceneRecord after = Now();
+        ASSERT_NE(after, before);
+        ASSERT_EQ(Undo().History().Steps(), ++steps);
+        EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: %1").arg(QString::fromUtf8(c.Step)));
+
+        Undo().Undo();
+        EXPECT_EQ(Now(), before);
+        EXPECT_TRUE(Traced() == Direct(before)) << "undone, the picture is not the direct scene's";
+        Undo().Redo();
+        EXPECT_EQ(Now(), after);
+        EXPECT_TRUE(Traced() == Direct(after)) << "redone, the picture is not the direct scene's";
+    }
+}
+
 // Views are how the scene is looked at: no step, and undo leaves them.
 TEST_F(UndoTest, ViewsAreNoStepsAndStayAsTheyAreOverAnUndo)
 {

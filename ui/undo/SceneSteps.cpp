@@ -76,6 +76,23 @@ TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
     if (a.GrayScale != b.GrayScale) return {skGrayScale, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Graustufen"))};
     if (a.Background != b.Background) return {skBackground, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Hintergrund"))};
     if (a.StartOption != b.StartOption) return {skStart, StartText(a)};
+    if (a.PointChargeCount > b.PointChargeCount)
+        return {skChargeAdded, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung hinzugefügt"))};
+    if (a.PointChargeCount < b.PointChargeCount)
+        return {skChargeRemoved, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung entfernt"))};
+    bool moved = false;
+    bool changed = false;
+    for (int32_t i = 0; i < a.PointChargeCount; ++i) {
+        const TRecordCharge& was = b.PointCharges[i];
+        const TRecordCharge& now = a.PointCharges[i];
+        moved = moved || now.X != was.X || now.Y != was.Y;
+        changed = changed || now.SignedUnits != was.SignedUnits;
+    }
+    if (changed) return {skChargeChanged, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung geändert"))};
+    // A drag of a charge, like one of an electrode, is one step.
+    if (moved) return {skChargeMoved, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung verschoben")), true};
+    if (a.AllPositive != b.AllPositive)
+        return {skAllPositive, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linien aus jeder positiven Ladung"))};
     return {skOther, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Szene geändert"))};
 }
 

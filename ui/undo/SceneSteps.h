@@ -25,6 +25,11 @@ enum TStepKey {
     skGrayScale,
     skBackground,
     skStart,
+    skChargeAdded,
+    skChargeRemoved,
+    skChargeMoved,
+    skChargeChanged,
+    skAllPositive,
     // Anything else the record holds.
     skOther,
     // A whole scene set at once: a file, an example, the initial scene.
