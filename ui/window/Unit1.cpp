@@ -60,7 +60,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         if (e.Attach) e.Attach(*this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Hidden while still whole: the focus leaves the edit boxes and the sheet
+    // now, and whoever hears of that still finds the window it knows.
+    hide();
+}
 
 void TForm1::ShowMaximizedOnScreen()
 {
