@@ -167,9 +167,11 @@ QString TWorksheet::SavePicture(const QString& path, int scale)
 {
     const TSceneRecord record = CurrentRecord(form_, physics_);
     TFileMessage error;
-    const bool written = IsSvgName(path)
-                             ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_, physics_), error)
-                             : WriteScenePng(path, Picture(), record, scale, error);
+    // The picture's title and description in the interface's language.
+    const TFileWords words = FileWords(InterfaceTranslator());
+    const bool written = IsSvgName(path) ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record,
+                                                         SvgOverlaysOf(form_, physics_), error, words)
+                                         : WriteScenePng(path, Picture(), record, scale, error, words);
     return written ? QString() : FileMessageText(error, InterfaceTranslator());
 }
 
