@@ -274,6 +274,7 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         SetCaptions();
         SetMenuCaptions();
+        ShowIntroInLanguage();
         if (activated_) ShowDensity();
         // The rooms' menus and actions are children of the window.
         RetranslateKeptTexts(this);
