@@ -1285,6 +1285,11 @@ Voltage U = %1</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Feldlinienbild</source>
+        <extracomment>the name a saved picture is offered under, without its suffix</extracomment>
+        <translation>field-lines</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::SceneSteps</name>

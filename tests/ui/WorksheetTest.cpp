@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -692,6 +693,14 @@ TEST_F(WorksheetTest, FileAndPrintWordsFollowTheLanguage)
             EXPECT_EQ(PrintCaption(CurrentRecord(*form), printed),
                       c.English ? english + QStringLiteral("; printed on 16 December 2026")
                                 : german + QStringLiteral("; gedruckt am 16.12.2026"));
+            // The name the save dialog offers.
+            Sheet().SaveAction()->trigger();
+            auto* dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                      c.English ? QStringLiteral("field-lines.png") : QStringLiteral("Feldlinienbild.png"));
+            dialog->reject();
+            QCoreApplication::processEvents();
         }
         TFileWordsSeen seen;
         ReadPngWords(FileBytes(png), seen);

@@ -287,7 +287,8 @@ void TWorksheet::ShowSaveDialog()
     const QString svgFilter = QCoreApplication::translate("Worksheet", "SVG-Grafik mit Szene (*.svg)");
     dialog->setNameFilters({pngFilter, svgFilter});
     dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(QStringLiteral("Feldlinienbild.png"));
+    //: the name a saved picture is offered under, without its suffix
+    dialog->selectFile(QCoreApplication::translate("Worksheet", "Feldlinienbild") + QStringLiteral(".png"));
 
     auto* label = new QLabel(QCoreApplication::translate("Worksheet", "&Vergrößerung:"), dialog);
     auto* scale = new QComboBox(dialog);
