@@ -880,6 +880,7 @@ Voltage U = %1</translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
+        <extracomment>the day a worksheet was printed, as a format of QDate::toString (English month names)</extracomment>
         <translation>d MMMM yyyy</translation>
     </message>
 </context>

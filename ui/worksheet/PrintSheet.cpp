@@ -15,10 +15,10 @@ namespace brovantik {
 
 QString PrintCaption(const TSceneRecord& record, const QDate& printed)
 {
+    //: the day a worksheet was printed, as a format of QDate::toString (English month names)
+    const QString dayFormat = QCoreApplication::translate("PrintSheet", "dd.MM.yyyy");
     return QString::fromStdString(DescribeScene(record, FileWords(InterfaceTranslator()))) +
-           QCoreApplication::translate("PrintSheet", "; gedruckt am ") +
-           //: the day a worksheet was printed, as a format of QDate::toString (English month names)
-           printed.toString(QCoreApplication::translate("PrintSheet", "dd.MM.yyyy"));
+           QCoreApplication::translate("PrintSheet", "; gedruckt am ") + printed.toString(dayFormat);
 }
 
 bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption)
