@@ -960,11 +960,11 @@ Voltage U = %1</translation>
     <name>SceneDescription</name>
     <message>
         <source>Platte</source>
-        <translation>Plate</translation>
+        <translation>plate</translation>
     </message>
     <message>
         <source>Kugel</source>
-        <translation>Sphere</translation>
+        <translation>sphere</translation>
     </message>
     <message>
         <source>positive</source>
