@@ -182,27 +182,46 @@ void OpenAndClose(QMenu* menu)
 // A window as a lesson leaves it: every menu opened once, an example drawn,
 // point charges, a step undone and one to undo, the table of charges open,
 // a charge's menu shown, the labels on.
-std::unique_ptr<TForm1> WindowInUse()
+void InUse(TForm1& form)
 {
-    auto form = std::make_unique<TForm1>();
-    form->SetTraceThreads(1);
-    form->show();
-    QCoreApplication::processEvents();
-    form->Button9->click();
-    TRooms& rooms = RoomsOf(*form);
-    OpenAndClose(form->OptionsMenu);
+    form.Button9->click();
+    TRooms& rooms = RoomsOf(form);
+    OpenAndClose(form.OptionsMenu);
     OpenAndClose(rooms.Physics->SheetMenu());
     rooms.Worksheet->ApplyExample(2);
-    if (form->StartAllowed()) form->StartRun();
+    if (form.StartAllowed()) form.StartRun();
     rooms.Charges->AddNearMiddle(true);
     rooms.Charges->AddNearMiddle(false);
-    form->SetKind(sdRight, ekPlate);
+    form.SetKind(sdRight, ekPlate);
     rooms.Undo->Undo();
     rooms.Charges->LabelsAction()->setChecked(true);
     rooms.Charges->OpenChargeMenu(1);
     rooms.Charges->ChargeMenu()->hide();
     rooms.Charges->OpenDialog();
     OpenAndClose(rooms.Projector->ZoomMenu());
+}
+
+// Start is off, and its tooltip says why.
+void StartOff(TForm1& form)
+{
+    form.Button9->click();
+    form.SetPolarity(sdLeft, cpNeutral);
+}
+
+struct TStateCase {
+    const char* Name;
+    void (*Bring)(TForm1&);  // null: as started, the intro shown
+};
+
+void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
+
+std::unique_ptr<TForm1> WindowIn(const TStateCase& state)
+{
+    auto form = std::make_unique<TForm1>();
+    form->SetTraceThreads(1);
+    form->show();
+    QCoreApplication::processEvents();
+    if (state.Bring) state.Bring(*form);
     QCoreApplication::processEvents();
     return form;
 }
@@ -213,24 +232,25 @@ void Switch(TForm1& form, TInterfaceLanguage language)
     QCoreApplication::processEvents();
 }
 
-class LiveLanguageTest : public ::testing::Test {
+class LiveLanguageTest : public ::testing::TestWithParam<TStateCase> {
 protected:
     void TearDown() override { SetInterfaceLanguage(ilGerman); }
 };
 
 // German to English and back, and a window started in English to German:
 // each time every text equals a fresh window's in the same state.
-TEST_F(LiveLanguageTest, EveryTextEqualsAFreshWindowsInTheNewLanguage)
+TEST_P(LiveLanguageTest, EveryTextEqualsAFreshWindowsInTheNewLanguage)
 {
+    const auto WindowInUse = [] { return WindowIn(GetParam()); };
     std::unique_ptr<TForm1> startedGerman = WindowInUse();
     const TTexts german = TTextCollector().Collect(startedGerman.get());
-    ASSERT_GT(german.size(), 300u);
+    ASSERT_GT(german.size(), 250u);
 
     Switch(*startedGerman, ilEnglish);
     std::unique_ptr<TForm1> startedEnglish = WindowInUse();
     const TTexts english = TTextCollector().Collect(startedEnglish.get());
     // The English window is English, not the German one by another way.
-    EXPECT_GT(Differences(german, english).size(), 250u);
+    EXPECT_GT(Differences(german, english).size(), 200u);
     const auto untranslated = SameInBoth(german, english);
     EXPECT_TRUE(untranslated.empty()) << "German also in the English window:" << Lines(untranslated);
     const auto toEnglish = Differences(TTextCollector().Collect(startedGerman.get()), english);
@@ -246,6 +266,11 @@ TEST_F(LiveLanguageTest, EveryTextEqualsAFreshWindowsInTheNewLanguage)
     EXPECT_TRUE(toGerman.empty()) << "started in English and switched, as English ≠ as started in German:"
                                   << Lines(toGerman);
 }
+
+INSTANTIATE_TEST_SUITE_P(States, LiveLanguageTest,
+                         ::testing::Values(TStateCase{"intro", nullptr}, TStateCase{"lesson", InUse},
+                                           TStateCase{"start_off", StartOff}),
+                         [](const ::testing::TestParamInfo<TStateCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace brovantik
