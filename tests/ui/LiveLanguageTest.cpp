@@ -152,7 +152,7 @@ std::vector<std::string> Differences(const TTexts& a, const TTexts& b)
 // words both languages share and numbers, coordinates and keys.
 std::vector<std::string> SameInBoth(const TTexts& german, const TTexts& english)
 {
-    static const QRegularExpression neutral(QStringLiteral("^([-−0-9 =xy]*|Start|Info|neutral|Zoom|Clipboard|Deutsch|English|F11)$"));
+    static const QRegularExpression neutral(QStringLiteral("^([-−0-9 =xy]*|Start|Info|neutral|Zoom|Clipboard|Deutsch|English|F11|OK)$"));
     std::vector<std::string> out;
     for (const auto& [key, text] : english) {
         const auto other = german.find(key);
@@ -181,7 +181,7 @@ void OpenAndClose(QMenu* menu)
 
 // A window as a lesson leaves it: every menu opened once, an example drawn,
 // point charges, a step undone and one to undo, the table of charges open,
-// a charge's menu shown, the labels on.
+// a charge's menu shown and its units asked for, the labels on.
 void InUse(TForm1& form)
 {
     form.Button9->click();
@@ -197,6 +197,9 @@ void InUse(TForm1& form)
     rooms.Charges->LabelsAction()->setChecked(true);
     rooms.Charges->OpenChargeMenu(1);
     rooms.Charges->ChargeMenu()->hide();
+    // "Ladung …": the charge's units asked for, the question left open.
+    for (QAction* a : rooms.Charges->ChargeMenu()->actions())
+        if (a->text() == QCoreApplication::translate("brovantik::TPointChargeRoom", "Ladung …")) a->trigger();
     rooms.Charges->OpenDialog();
     OpenAndClose(rooms.Projector->ZoomMenu());
 }

@@ -34,6 +34,36 @@ template <typename T> T* Kept(T* target, TTextRole role, const char* source)
     return target;
 }
 
+// "Ladung …": the units of one charge asked for, in the language of the
+// moment, also when it changes while the question is open.
+class TUnitsQuestion final : public QInputDialog {
+public:
+    TUnitsQuestion(QWidget& parent, int index) : QInputDialog(&parent), index_(index)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("PointChargeUnitsDialog"));
+        SetTexts();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange) SetTexts();
+        QInputDialog::changeEvent(event);
+    }
+
+private:
+    void SetTexts()
+    {
+        setWindowTitle(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladung")));
+        setLabelText(
+            Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladungseinheiten der Punktladung %1 (1 … 100):"))
+                .arg(index_ + 1));
+    }
+
+    int index_;
+};
+
 // A new charge carries as many units as the dialog offers first.
 constexpr int NewChargeUnits = 50;
 
@@ -163,11 +193,7 @@ void TPointChargeRoom::AskUnits(int index)
 {
     if (index < 0 || index >= form_.PointChargeCount()) return;
     // open(), not exec(): no event loop of its own beside a run.
-    auto* ask = new QInputDialog(&form_);
-    ask->setAttribute(Qt::WA_DeleteOnClose);
-    ask->setObjectName(QStringLiteral("PointChargeUnitsDialog"));
-    ask->setWindowTitle(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladung")));
-    ask->setLabelText(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladungseinheiten der Punktladung %1 (1 … 100):")).arg(index + 1));
+    auto* ask = new TUnitsQuestion(form_, index);
     ask->setInputMode(QInputDialog::IntInput);
     ask->setIntRange(PointChargeMinUnits, PointChargeMaxUnits);
     ask->setIntValue(form_.PointCharge(index).Units);
