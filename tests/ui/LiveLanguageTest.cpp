@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "FormFixture.h"
@@ -24,6 +25,7 @@
 #include "PhysicsOverlays.h"
 #include "PointChargeRoom.h"
 #include "Projector.h"
+#include "RememberedChoices.h"
 #include "SceneUndo.h"
 #include "Worksheet.h"
 
@@ -221,6 +223,10 @@ void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
 std::unique_ptr<TForm1> WindowIn(const TStateCase& state)
 {
     auto form = std::make_unique<TForm1>();
+    // With the program's remembered choices ("Zuletzt geöffnet"), kept in a
+    // file of this test's own.
+    static const QTemporaryDir settings;
+    new TRememberedChoices(*form, RoomsOf(*form), settings.filePath(QStringLiteral("brovantik.conf")));
     form->SetTraceThreads(1);
     form->show();
     QCoreApplication::processEvents();
