@@ -24,6 +24,7 @@
 #include "InterfaceLanguage.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeRoom.h"
+#include "FieldProbe.h"
 #include "Projector.h"
 #include "RememberedChoices.h"
 #include "SceneUndo.h"
@@ -183,7 +184,7 @@ void OpenAndClose(QMenu* menu)
 
 // A window as a lesson leaves it: every menu opened once, an example drawn,
 // point charges, a step undone and one to undo, the table of charges open,
-// a charge's menu shown and its units asked for, the labels on.
+// a charge's menu shown and its units asked for, the labels and the probe on.
 void InUse(TForm1& form)
 {
     form.Button9->click();
@@ -204,6 +205,10 @@ void InUse(TForm1& form)
         if (a->text() == QCoreApplication::translate("brovantik::TPointChargeRoom", "Ladung …")) a->trigger();
     rooms.Charges->OpenDialog();
     OpenAndClose(rooms.Projector->ZoomMenu());
+    // The probe pinned and moved, its readout given to the screen reader.
+    rooms.Physics->SetProbeOn(true);
+    rooms.Physics->Probe().PinAt(QPoint(300, 300), true);
+    rooms.Physics->Probe().MoveTo(QPoint(420, 340), true);
 }
 
 // Start is off, and its tooltip says why.
