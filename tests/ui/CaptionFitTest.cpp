@@ -65,6 +65,7 @@ protected:
     void TearDown() override
     {
         SetInterfaceLanguage(ilGerman);
+        RememberInterfaceLanguage(ilGerman);
         FormTest::TearDown();
     }
 };

@@ -248,7 +248,13 @@ void Switch(TForm1& form, TInterfaceLanguage language)
 
 class LiveLanguageTest : public ::testing::TestWithParam<TStateCase> {
 protected:
-    void TearDown() override { SetInterfaceLanguage(ilGerman); }
+    // German again for the tests that follow, also when this one failed
+    // half way, and remembered so.
+    void TearDown() override
+    {
+        SetInterfaceLanguage(ilGerman);
+        RememberInterfaceLanguage(ilGerman);
+    }
 };
 
 // German to English and back, and a window started in English to German:
