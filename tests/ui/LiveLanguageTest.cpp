@@ -211,6 +211,16 @@ void InUse(TForm1& form)
     rooms.Physics->Probe().MoveTo(QPoint(420, 340), true);
 }
 
+// Two examples set and the second undone: both steps are named after them.
+void ExampleUndone(TForm1& form)
+{
+    form.Button9->click();
+    TRooms& rooms = RoomsOf(form);
+    rooms.Worksheet->ApplyExample(2);
+    rooms.Worksheet->ApplyExample(5);
+    rooms.Undo->Undo();
+}
+
 // Start is off, and its tooltip says why.
 void StartOff(TForm1& form)
 {
@@ -289,6 +299,7 @@ TEST_P(LiveLanguageTest, EveryTextEqualsAFreshWindowsInTheNewLanguage)
 
 INSTANTIATE_TEST_SUITE_P(States, LiveLanguageTest,
                          ::testing::Values(TStateCase{"intro", nullptr}, TStateCase{"lesson", InUse},
+                                           TStateCase{"example_undone", ExampleUndone},
                                            TStateCase{"start_off", StartOff}),
                          [](const ::testing::TestParamInfo<TStateCase>& info) { return std::string(info.param.Name); });
 
