@@ -90,12 +90,21 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsBoxInBothLanguagesAtEveryZoomStep)
         const auto cut = CutCaptions(*form);
         EXPECT_TRUE(cut.empty()) << "English at " << zoom << Lines(cut);
     }
-    // Back in German, every control is where and as it was, at every step.
+    // Back in German, every control is where and as it was, at every step;
+    // switched at a step, the captions fit at once, and back in German the
+    // layout is the step's again.
     form->GermanAction->trigger();
     QCoreApplication::processEvents();
     for (std::size_t i = 0; i < ZoomSteps.size(); ++i) {
         form->SetZoom(ZoomSteps[i]);
         EXPECT_EQ(Layout(*form), german[i]) << "German at " << ZoomSteps[i];
+        form->EnglishAction->trigger();
+        QCoreApplication::processEvents();
+        const auto cut = CutCaptions(*form);
+        EXPECT_TRUE(cut.empty()) << "switched to English at " << ZoomSteps[i] << Lines(cut);
+        form->GermanAction->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Layout(*form), german[i]) << "switched back to German at " << ZoomSteps[i];
     }
 }
 
