@@ -64,6 +64,12 @@ private:
     int index_;
 };
 
+// A menu entry whose caption follows the language.
+QAction* Entry(QMenu& menu, const char* source)
+{
+    return Kept(menu.addAction(QString()), ttText, source);
+}
+
 // A new charge carries as many units as the dialog offers first.
 constexpr int NewChargeUnits = 50;
 
@@ -110,16 +116,17 @@ TPointChargeRoom::~TPointChargeRoom() = default;
 void TPointChargeRoom::CreateActions()
 {
     QMenu& options = *form_.OptionsMenu;
-    addAction_ = Kept(options.addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung hinzufügen"));
+    addAction_ = Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung hinzufügen"));
     Kept(addAction_, ttStatusTip,
-         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Eine positive Punktladung an einer freien Stelle nahe der Mitte"));
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                           "Eine positive Punktladung an einer freien Stelle nahe der Mitte"));
     connect(addAction_, &QAction::triggered, this, [this] { AddNearMiddle(); });
-    tableAction_ = Kept(options.addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladungen …"));
+    tableAction_ = Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladungen …"));
     Kept(tableAction_, ttStatusTip,
          QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Alle Punktladungen als Tabelle: Ort, Polarität, Ladung"));
     connect(tableAction_, &QAction::triggered, this, [this] { OpenDialog(); });
-    everyPositiveAction_ = Kept(options.addAction(QString()), ttText,
-                                QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Linien aus jeder positiven Ladung"));
+    everyPositiveAction_ =
+        Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Linien aus jeder positiven Ladung"));
     everyPositiveAction_->setCheckable(true);
     Kept(everyPositiveAction_, ttStatusTip,
          QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Auch die zweite positive Elektrode sendet Feldlinien aus"));
@@ -130,7 +137,8 @@ void TPointChargeRoom::CreateActions()
     labelsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     labelsAction_->setShortcutContext(Qt::WindowShortcut);
     Kept(labelsAction_, ttStatusTip,
-         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Vorzeichen und Ladungseinheiten an jedem geladenen Körper"));
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                           "Vorzeichen und Ladungseinheiten an jedem geladenen Körper"));
     connect(labelsAction_, &QAction::toggled, this, [this](bool on) {
         labels_->SetShown(on);
         form_.PaintBox1->OverlaysChanged();
@@ -141,9 +149,9 @@ void TPointChargeRoom::CreateActions()
 
     QMenu& sheet = *physics_.SheetMenu();
     sheet.addSeparator();
-    addPositiveHere_ = Kept(sheet.addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Positive Punktladung hier"));
+    addPositiveHere_ = Entry(sheet, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Positive Punktladung hier"));
     connect(addPositiveHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), true); });
-    addNegativeHere_ = Kept(sheet.addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Negative Punktladung hier"));
+    addNegativeHere_ = Entry(sheet, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Negative Punktladung hier"));
     connect(addNegativeHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), false); });
     sheet.addAction(labelsAction_);
 }
@@ -154,8 +162,8 @@ void TPointChargeRoom::CreateChargeMenu()
     Kept(chargeMenu_, ttTitle, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung"));
     Kept(chargeMenu_, ttAccessibleName, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung"));
     auto* group = new QActionGroup(this);
-    chargePositive_ = Kept(chargeMenu_->addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "positiv"));
-    chargeNegative_ = Kept(chargeMenu_->addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "negativ"));
+    chargePositive_ = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "positiv"));
+    chargeNegative_ = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "negativ"));
     for (QAction* a : {chargePositive_, chargeNegative_}) {
         a->setCheckable(true);
         group->addAction(a);
@@ -168,11 +176,14 @@ void TPointChargeRoom::CreateChargeMenu()
     connect(chargePositive_, &QAction::triggered, this, [setPolarity] { setPolarity(cpPositive); });
     connect(chargeNegative_, &QAction::triggered, this, [setPolarity] { setPolarity(cpNegative); });
     chargeMenu_->addSeparator();
-    connect(Kept(chargeMenu_->addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladung …")), &QAction::triggered, this, [this] { AskUnits(menuCharge_); });
-    connect(Kept(chargeMenu_->addAction(QString()), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Entfernen")), &QAction::triggered, this, [this] {
+    QAction* units = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladung …"));
+    connect(units, &QAction::triggered, this, [this] { AskUnits(menuCharge_); });
+    QAction* remove = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Entfernen"));
+    connect(remove, &QAction::triggered, this, [this] {
         if (menuCharge_ < 0 || menuCharge_ >= form_.PointChargeCount()) return;
         form_.RemovePointCharge(menuCharge_);
-        Announce(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung %1 entfernt")).arg(menuCharge_ + 1));
+        Announce(
+            Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung %1 entfernt")).arg(menuCharge_ + 1));
     });
 }
 
