@@ -918,6 +918,10 @@ Voltage U = %1</translation>
         <source>Das Fenster ohne Rahmen über den ganzen Bildschirm</source>
         <translation>The window without a frame over the whole screen</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>QDialog</name>

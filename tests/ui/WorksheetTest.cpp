@@ -789,7 +789,7 @@ TEST_F(WorksheetTest, EachExampleSetsItsControlsAndTracesTheRenderersPicture)
     ASSERT_GE(examples.size(), 5u);
     for (std::size_t i = 0; i < examples.size(); ++i) {
         const TExample& example = examples[i];
-        SCOPED_TRACE(example.Name.toStdString());
+        SCOPED_TRACE(example.Name().toStdString());
         // Every other example with the user's own display choices, which it keeps.
         if (i % 2 == 1) {
             form->RadioButton19->setChecked(true);

@@ -276,6 +276,7 @@ void TForm1::changeEvent(QEvent* event)
         SetMenuCaptions();
         ShowIntroInLanguage();
         if (activated_) ShowDensity();
+        Button1->setToolTip(StartOffReason());
         // The rooms' menus and actions are children of the window.
         RetranslateKeptTexts(this);
         for (const auto& hook : Hooks.LanguageChanged) hook();
