@@ -13,9 +13,11 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Geometry.h"
+#include "LineRecord.h"
 #include "ParallelRun.h"
 #include "Scene.h"
 #include "StandInSheet.h"
@@ -404,6 +406,37 @@ TEST(ParallelRun, CarriesThePreviousPixelBetweenPlateLines)
         const auto many = RunWith(threads, c.SetUp, script);
         ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
     }
+}
+
+// A worker ends a line in its first step (a start on a charge) while the
+// run waits for that step: whatever the run reads of the record, it never
+// sees the step without the line's end, or it would take the fault for a
+// step and draw on. The run reads while the worker writes, so the test
+// repeats the meeting many times.
+TEST(LineRecordProgress, TheLastStepIsNeverSeenWithoutTheEnd)
+{
+    int seenWithoutEnd = 0;
+    for (int round = 0; round < 5000 && seenWithoutEnd == 0; ++round) {
+        TLineRecord record;
+        std::thread worker([&record] {
+            record.End = reFieldFault;
+            record.EndStep = 1;
+            record.Publish(1, true);
+        });
+        for (;;) {
+            const TLineRecord::TProgress p = record.Progress();
+            if (p.Finished) {
+                EXPECT_EQ(p.Steps, 1u);
+                break;
+            }
+            if (p.Steps >= 1) {
+                ++seenWithoutEnd;
+                break;
+            }
+        }
+        worker.join();
+    }
+    EXPECT_EQ(seenWithoutEnd, 0);
 }
 
 }  // namespace
