@@ -40,6 +40,18 @@ std::vector<std::string> CutCaptions(const TForm1& form)
     return cut;
 }
 
+// Radio captions of one box whose faces differ: one condensed beside
+// another that is not reads as a mistake.
+std::vector<std::string> MixedFacesInABox(const TForm1& form)
+{
+    std::vector<std::string> mixed;
+    for (const QRadioButton* a : form.findChildren<QRadioButton*>())
+        for (const QRadioButton* b : form.findChildren<QRadioButton*>())
+            if (a < b && a->parentWidget() == b->parentWidget() && a->font() != b->font())
+                mixed.push_back(a->text().toStdString() + " / " + b->text().toStdString());
+    return mixed;
+}
+
 std::string Lines(const std::vector<std::string>& lines)
 {
     std::string out;
@@ -89,6 +101,7 @@ TEST_F(CaptionFitTest, EveryCaptionFitsItsBoxInBothLanguagesAtEveryZoomStep)
         form->SetZoom(zoom);
         const auto cut = CutCaptions(*form);
         EXPECT_TRUE(cut.empty()) << "English at " << zoom << Lines(cut);
+        EXPECT_EQ(MixedFacesInABox(*form), std::vector<std::string>{}) << "English at " << zoom;
     }
     // Back in German, every control is where and as it was, at every step;
     // switched at a step, the captions fit at once, and back in German the

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -96,6 +97,29 @@ void ApplyBorder(QWidget* w, double zoom)
     }
 }
 
+// Captions side by side in one box read as one face: where one of them had
+// to be condensed, its neighbours are condensed alike.
+void MatchCondensedNeighbours(QWidget* root)
+{
+    QHash<QWidget*, int> narrowest;
+    const QList<QRadioButton*> radios = root->findChildren<QRadioButton*>();
+    auto stretchOf = [](const QWidget* w) {
+        return w->font().stretch() == QFont::AnyStretch ? 100 : w->font().stretch();
+    };
+    for (const QRadioButton* radio : radios) {
+        QWidget* box = radio->parentWidget();
+        narrowest[box] = std::min(narrowest.value(box, 100), stretchOf(radio));
+    }
+    for (QRadioButton* radio : radios) {
+        const int stretch = narrowest.value(radio->parentWidget());
+        if (stretch < 100 && stretchOf(radio) != stretch) {
+            QFont font = radio->font();
+            font.setStretch(stretch);
+            radio->setFont(font);
+        }
+    }
+}
+
 }  // namespace
 
 void SetLayoutGeometry(QWidget* w, const QRect& rect)
@@ -144,12 +168,14 @@ void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin)
         ApplyFont(w, zoom);
         ApplyBorder(w, zoom);
     }
+    MatchCondensedNeighbours(root);
 }
 
 void RefitCaptions(QWidget* root, double zoom)
 {
     for (QWidget* w : root->findChildren<QWidget*>())
         if (w->property(LayoutFitCaption).toBool() || qobject_cast<QRadioButton*>(w)) ApplyFont(w, zoom);
+    MatchCondensedNeighbours(root);
 }
 
 }  // namespace brovantik
