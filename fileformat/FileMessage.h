@@ -6,6 +6,7 @@
 // as written.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,5 +37,19 @@ std::string FillArguments(const std::string& text, const std::vector<std::string
 
 // The message as written in the code, in German.
 std::string GermanText(const TFileMessage& message);
+
+// How the texts a file holds for people (a picture's title and
+// description) are put into words: the language's tag as the file names
+// it, and the words of a message in that language. Without words they are
+// German, as written.
+struct TFileWords {
+    std::string Language = "de";
+    std::function<std::string(const TFileMessage&)> Words;
+
+    std::string operator()(const TFileMessage& message) const
+    {
+        return Words ? Words(message) : GermanText(message);
+    }
+};
 
 }  // namespace brovantik

@@ -86,16 +86,17 @@ QByteArray TextChunk(const char* keyword, const std::string& latin1)
     return Chunk("tEXt", data);
 }
 
-// An uncompressed international text chunk, German, UTF-8.
-QByteArray InternationalTextChunk(const char* keyword, const char* translatedKeyword, const std::string& utf8)
+// An uncompressed international text chunk, UTF-8, in the language tagged.
+QByteArray InternationalTextChunk(const char* keyword, const std::string& language, const std::string& translatedKeyword,
+                                  const std::string& utf8)
 {
     QByteArray data(keyword);
     data.append('\0');
     data.append('\0');  // not compressed
     data.append('\0');  // compression method
-    data.append("de");
+    data.append(language.data(), static_cast<qsizetype>(language.size()));
     data.append('\0');
-    data.append(translatedKeyword);
+    data.append(translatedKeyword.data(), static_cast<qsizetype>(translatedKeyword.size()));
     data.append('\0');
     data.append(utf8.data(), static_cast<qsizetype>(utf8.size()));
     return Chunk("iTXt", data);
@@ -126,7 +127,7 @@ std::optional<std::string_view> SceneTextOf(std::string_view type, std::string_v
 
 }  // namespace
 
-QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int scale)
+QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int scale, const TFileWords& words)
 {
     if (image.isNull() || scale < 1 || scale > MaxPngScale) return {};
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
@@ -143,7 +144,9 @@ QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int sc
         std::memcmp(png.constData() + SignatureSize + 4, "IHDR", 4) != 0)
         return {};
     const QByteArray chunks = TextChunk(PngSceneKeyword, SceneText(record)) +
-                              InternationalTextChunk("Description", "Beschreibung", DescribeScene(record));
+                              InternationalTextChunk("Description", words.Language,
+                                                     words(FileText(QT_TRANSLATE_NOOP("FileMessages", "Beschreibung"))),
+                                                     DescribeScene(record, words));
     png.insert(static_cast<qsizetype>(SignatureSize + IhdrChunkSize), chunks);
     return png;
 }
@@ -158,9 +161,9 @@ bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord&
 }
 
 bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
-                   TFileMessage& error)
+                   TFileMessage& error, const TFileWords& words)
 {
-    const QByteArray png = ScenePngBytes(image, record, scale);
+    const QByteArray png = ScenePngBytes(image, record, scale, words);
     if (png.isEmpty()) {
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Das Bild lässt sich nicht als PNG schreiben."));
         return false;

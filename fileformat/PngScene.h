@@ -4,7 +4,8 @@
 // The picture's pixels are written by Qt's PNG writer exactly as the sheet
 // is saved without a scene; the scene goes into text chunks inserted right
 // after the header: a tEXt chunk "brovantik-scene" holding SceneText, and
-// an iTXt chunk "Description" holding DescribeScene for people.
+// an iTXt chunk "Description" holding DescribeScene for people, in the
+// language of the words given (German unless told otherwise).
 //
 // Reading never trusts an image library: it walks the chunk structure
 // itself (signature, lengths within the file, CRC of every chunk, IEND,
@@ -32,12 +33,13 @@ constexpr std::size_t MaxSceneFileSize = 64u * 1024u * 1024u;
 
 // The PNG bytes of image, each pixel as a scale x scale block (1 … 8, no
 // smoothing), with the scene in its text chunks. Empty on failure.
-QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int scale = 1);
+QByteArray ScenePngBytes(const QImage& image, const TSceneRecord& record, int scale = 1,
+                         const TFileWords& words = {});
 
 // Writes ScenePngBytes to path; false with a message on failure (in
 // German as a std::string).
 bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
-                   TFileMessage& error);
+                   TFileMessage& error, const TFileWords& words = {});
 bool WriteScenePng(const QString& path, const QImage& image, const TSceneRecord& record, int scale,
                    std::string& error);
 

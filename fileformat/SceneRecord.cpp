@@ -18,15 +18,6 @@ namespace brovantik {
 
 namespace {
 
-const char* KindName(TElectrodeKind kind)
-{
-    switch (kind) {
-    case ekPlate: return " Platte";
-    case ekSphere: return " Kugel";
-    }
-    return "";
-}
-
 constexpr std::size_t MaxSceneText = 4096;
 constexpr char Minus[] = "\xE2\x88\x92";  // U+2212, the minus sign of the messages
 
@@ -418,46 +409,118 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
     return true;
 }
 
-std::string DescribeScene(const TSceneRecord& r)
+namespace {
+
+// The joins read the same in every language. They are not marked for
+// translation, so a translator has no entry for them and leaves them as
+// they stand.
+TFileMessage Joined(const char* join, TFileMessage first, TFileMessage second)
 {
-    auto side = [&](const char* name, TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y,
-                    int32_t units) {
-        static const char* const adjectives[] = {"positive", "negative", "neutrale"};
-        std::string text = std::string(name) + ": " + adjectives[polarity] + KindName(kind) +
-                           " bei x = " + Number(x) + ", y = " + Number(y);
-        if (polarity != cpNeutral) text += ", " + std::to_string(units) + " Ladungseinheiten";
-        return text;
-    };
-    std::string text = side("Links", r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits) + "; " +
-                       side("Rechts", r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits);
+    return first.Empty() ? second : FileText(join, {std::move(first), std::move(second)});
+}
+
+const char* BodyName(TElectrodeKind kind, TPolarity polarity)
+{
+    switch (kind) {
+    case ekPlate:
+        switch (polarity) {
+        case cpPositive: return QT_TRANSLATE_NOOP("FileMessages", "positive Platte");
+        case cpNegative: return QT_TRANSLATE_NOOP("FileMessages", "negative Platte");
+        case cpNeutral: return QT_TRANSLATE_NOOP("FileMessages", "neutrale Platte");
+        }
+        break;
+    case ekSphere:
+        switch (polarity) {
+        case cpPositive: return QT_TRANSLATE_NOOP("FileMessages", "positive Kugel");
+        case cpNegative: return QT_TRANSLATE_NOOP("FileMessages", "negative Kugel");
+        case cpNeutral: return QT_TRANSLATE_NOOP("FileMessages", "neutrale Kugel");
+        }
+        break;
+    }
+    return "?";
+}
+
+TFileMessage Side(bool left, TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y, int32_t units)
+{
+    const TFileMessage body = FileText(BodyName(kind, polarity));
+    const TFileMessage place =
+        polarity == cpNeutral
+            ? FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 bei x = %2, y = %3"),
+                       {body, FileLiteral(Number(x)), FileLiteral(Number(y))})
+            : FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 bei x = %2, y = %3, %4 Ladungseinheiten"),
+                       {body, FileLiteral(Number(x)), FileLiteral(Number(y)), FileLiteral(std::to_string(units))});
+    return FileText(left ? QT_TRANSLATE_NOOP("FileMessages", "Links: %1") : QT_TRANSLATE_NOOP("FileMessages", "Rechts: %1"),
+                    {place});
+}
+
+// Where lines start: the side, and for a plate its face.
+TFileMessage StartPlace(bool left, bool plate, bool outer)
+{
+    if (!plate) return FileText(left ? QT_TRANSLATE_NOOP("FileMessages", "links") : QT_TRANSLATE_NOOP("FileMessages", "rechts"));
+    if (left)
+        return FileText(outer ? QT_TRANSLATE_NOOP("FileMessages", "links außen") : QT_TRANSLATE_NOOP("FileMessages", "links innen"));
+    return FileText(outer ? QT_TRANSLATE_NOOP("FileMessages", "rechts außen") : QT_TRANSLATE_NOOP("FileMessages", "rechts innen"));
+}
+
+TFileMessage Density(int32_t position)
+{
+    switch (position) {
+    //: the line density 0.25, with the language's decimal sign
+    case 1: return FileText(QT_TRANSLATE_NOOP("FileMessages", "0,25"));
+    //: the line density 0.5, with the language's decimal sign
+    case 2: return FileText(QT_TRANSLATE_NOOP("FileMessages", "0,5"));
+    default: return FileLiteral(std::to_string(position - 2));
+    }
+}
+
+}  // namespace
+
+TFileMessage SceneDescription(const TSceneRecord& r)
+{
+    TFileMessage text = Joined("%1; %2", Side(true, r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits),
+                               Side(false, r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits));
+    auto add = [&text](TFileMessage part) { text = Joined("%1; %2", std::move(text), std::move(part)); };
     if (r.LeftPolarity == cpPositive || r.RightPolarity == cpPositive) {
         const bool left = r.StartOption == soLeftInner || r.StartOption == soLeftOuter;
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
         const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;
-        text += std::string("; Start: ") + (left ? "links" : "rechts") + (plate ? (outer ? " außen" : " innen") : "");
+        const TFileMessage start = StartPlace(left, plate, outer);
         // With lines from every positive body the other positive electrode
         // starts lines too, a plate from its inner face.
         const TPolarity other = left ? r.RightPolarity : r.LeftPolarity;
         if (r.AllPositive && other == cpPositive) {
             const bool otherPlate = KindTraits(left ? r.RightKind : r.LeftKind).OuterStart;
-            text += std::string(" und ") + (left ? "rechts" : "links") + (otherPlate ? " innen" : "");
+            add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Start: %1 und %2"),
+                         {start, StartPlace(!left, otherPlate, false)}));
+        } else {
+            add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Start: %1"), {start}));
         }
     }
-    static const char* const densities[] = {"0,25", "0,5", "1", "2", "3", "4"};
     if (r.DensityPosition >= 1 && r.DensityPosition <= 6)
-        text += std::string("; Dichte ") + densities[r.DensityPosition - 1];
-    text += std::string("; Graustufen ") + (r.GrayScale ? "ja" : "nein");
-    text += "; Hintergrund " + std::to_string(static_cast<int>(r.Background) + 1);
+        add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Dichte %1"), {Density(r.DensityPosition)}));
+    add(FileText(r.GrayScale ? QT_TRANSLATE_NOOP("FileMessages", "Graustufen ja")
+                             : QT_TRANSLATE_NOOP("FileMessages", "Graustufen nein")));
+    add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Hintergrund %1"),
+                 {FileLiteral(std::to_string(static_cast<int>(r.Background) + 1))}));
+    TFileMessage charges;
     for (int32_t i = 0; i < r.PointChargeCount; ++i) {
         const TRecordCharge& c = r.PointCharges[i];
-        text += std::string(i == 0 ? "; Punktladungen: " : ", ") + (c.SignedUnits < 0 ? "negativ " : "positiv ") +
-                std::to_string(c.SignedUnits < 0 ? -static_cast<int64_t>(c.SignedUnits) : c.SignedUnits) +
-                " bei x = " + Number(c.X) + ", y = " + Number(c.Y);
+        const int64_t units = c.SignedUnits < 0 ? -static_cast<int64_t>(c.SignedUnits) : c.SignedUnits;
+        charges = Joined("%1, %2", std::move(charges),
+                         FileText(c.SignedUnits < 0 ? QT_TRANSLATE_NOOP("FileMessages", "negativ %1 bei x = %2, y = %3")
+                                                    : QT_TRANSLATE_NOOP("FileMessages", "positiv %1 bei x = %2, y = %3"),
+                                  {FileLiteral(std::to_string(units)), FileLiteral(Number(c.X)), FileLiteral(Number(c.Y))}));
     }
-    if (r.AllPositive) text += "; Linien aus jeder positiven Ladung";
-    if (r.Equipotentials) text += "; Äquipotentiallinien";
-    if (r.Arrows) text += "; Richtungspfeile";
+    if (!charges.Empty()) add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Punktladungen: %1"), {charges}));
+    if (r.AllPositive) add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Linien aus jeder positiven Ladung")));
+    if (r.Equipotentials) add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Äquipotentiallinien")));
+    if (r.Arrows) add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Richtungspfeile")));
     return text;
+}
+
+std::string DescribeScene(const TSceneRecord& record, const TFileWords& words)
+{
+    return words(SceneDescription(record));
 }
 
 }  // namespace brovantik

@@ -91,8 +91,12 @@ std::string SceneText(const TSceneRecord& record);
 bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& error);
 bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error);
 
-// The scene in German words, UTF-8, one line: "Links: positive Platte bei
-// x = −100, y = 0, 100 Ladungseinheiten; Rechts: …; Dichte 1; …".
-std::string DescribeScene(const TSceneRecord& record);
+// The scene in words, for the people who look at a saved or printed
+// picture: "Links: positive Platte bei x = −100, y = 0, 100
+// Ladungseinheiten; Rechts: …; Dichte 1; …", as a message of marked
+// phrases, so that the caller's language can put it into words.
+TFileMessage SceneDescription(const TSceneRecord& record);
+// The same in words, UTF-8, one line; German unless words say otherwise.
+std::string DescribeScene(const TSceneRecord& record, const TFileWords& words = {});
 
 }  // namespace brovantik

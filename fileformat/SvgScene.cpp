@@ -147,13 +147,13 @@ void AppendOverlays(std::string& svg, const TSvgOverlays& overlays)
 }  // namespace
 
 std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
-                     const TSvgOverlays& overlays)
+                     const TSvgOverlays& overlays, const TFileWords& words)
 {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     svg += std::string("<svg xmlns=\"") + SvgNamespace +
            "\" version=\"1.1\" width=\"680\" height=\"680\" viewBox=\"0 0 680 680\">\n";
-    svg += "<title>Feldlinienbild</title>\n";
-    svg += "<desc>" + Escaped(DescribeScene(record)) + "</desc>\n";
+    svg += "<title>" + Escaped(words(FileText(QT_TRANSLATE_NOOP("FileMessages", "Feldlinienbild")))) + "</title>\n";
+    svg += "<desc>" + Escaped(DescribeScene(record, words)) + "</desc>\n";
     svg += std::string("<metadata><scene xmlns=\"") + SceneNamespace + "\">\n" + Escaped(SceneText(record)) +
            "</scene></metadata>\n";
     svg += "<rect id=\"window\" width=\"680\" height=\"680\" fill=\"" + Colour(WindowColour) + "\"/>\n";
@@ -178,9 +178,9 @@ std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TScen
 }
 
 bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
-                   const TSvgOverlays& overlays, TFileMessage& error)
+                   const TSvgOverlays& overlays, TFileMessage& error, const TFileWords& words)
 {
-    const std::string svg = SceneSvg(sheet, paths, record, overlays);
+    const std::string svg = SceneSvg(sheet, paths, record, overlays, words);
     return WriteFileAtomically(path, svg, error);
 }
 

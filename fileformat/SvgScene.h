@@ -53,12 +53,14 @@ struct TSvgOverlays {
 
 // The SVG document of the sheet's pictures (TSheet::Picture), the traced
 // paths as the sheet still shows them, the overlays over everything and
-// the scene.
+// the scene; its title and description in the language of words (German
+// unless told otherwise).
 std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
-                     const TSvgOverlays& overlays = {});
+                     const TSvgOverlays& overlays = {}, const TFileWords& words = {});
 
 bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths,
-                   const TSceneRecord& record, const TSvgOverlays& overlays, TFileMessage& error);
+                   const TSceneRecord& record, const TSvgOverlays& overlays, TFileMessage& error,
+                   const TFileWords& words = {});
 bool WriteSceneSvg(const QString& path, const TSheet& sheet, const TTracedPaths& paths,
                    const TSceneRecord& record, const TSvgOverlays& overlays, std::string& error);
 

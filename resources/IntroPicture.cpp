@@ -15,6 +15,10 @@ extern const uint8_t IntroJpegData[];
 extern const size_t IntroJpegSize;
 extern const uint8_t IntroJpegLargeData[];
 extern const size_t IntroJpegLargeSize;
+extern const uint8_t IntroJpegEnglishData[];
+extern const size_t IntroJpegEnglishSize;
+extern const uint8_t IntroJpegEnglishLargeData[];
+extern const size_t IntroJpegEnglishLargeSize;
 }  // namespace embedded
 
 namespace {
@@ -147,6 +151,16 @@ std::span<const uint8_t> IntroJpeg()
 std::span<const uint8_t> IntroJpegLarge()
 {
     return {embedded::IntroJpegLargeData, embedded::IntroJpegLargeSize};
+}
+
+std::span<const uint8_t> IntroJpegEnglish()
+{
+    return {embedded::IntroJpegEnglishData, embedded::IntroJpegEnglishSize};
+}
+
+std::span<const uint8_t> IntroJpegEnglishLarge()
+{
+    return {embedded::IntroJpegEnglishLargeData, embedded::IntroJpegEnglishLargeSize};
 }
 
 }  // namespace brovantik

@@ -28,10 +28,14 @@ constexpr int MaxDecodedSide = 8192;
 // Never ends the process and never leaves libjpeg's memory behind.
 bool DecodeJpeg(const uint8_t* data, size_t size, TDecodedImage& out, std::string& error);
 
-// The bytes of resources/intro.jpg as they were at build time.
+// The bytes of resources/intro.jpg (German) as they were at build time.
 std::span<const uint8_t> IntroJpeg();
 // The same picture at twice the size (resources/intro-large.jpg), for
 // zoomed windows and dense screens.
 std::span<const uint8_t> IntroJpegLarge();
+// The picture with English words (resources/intro-en.jpg), and at twice
+// the size (resources/intro-en-large.jpg).
+std::span<const uint8_t> IntroJpegEnglish();
+std::span<const uint8_t> IntroJpegEnglishLarge();
 
 }  // namespace brovantik

@@ -23,6 +23,10 @@
 // ended on a floating-point fault (the picture as it stood is written),
 // 1 a file could not be written (one line with the reason; an older file of
 // that name is left as it was).
+//
+// The messages follow the locale as --help does; the picture's title and
+// description follow the desktop as the window's do: English under an
+// English locale, German otherwise.
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -30,6 +34,7 @@
 
 #include <QTranslator>
 
+#include "DesktopLanguage.h"
 #include "Field.h"
 #include "HelpLanguage.h"
 #include "ParallelRun.h"
@@ -131,6 +136,10 @@ int main(int argc, char** argv)
                      seconds.count());
     if (IsFault(outcome.Result))
         std::fprintf(stderr, "brovantik-render: %s\n", RunFaultText(outcome.Result, translator).toUtf8().constData());
+    // The picture's title and description follow the desktop as the
+    // window's do (German under C), so the same scene reads the same from
+    // the window and from here, and scripts keep their files as they were.
+    const TFileWords words = FileWords(DesktopLanguage() == ilEnglish ? translator : nullptr);
     TFileMessage writeError;
     // The German message names the file and what went wrong; the English
     // line keeps the form scripts have always read.
@@ -144,12 +153,12 @@ int main(int argc, char** argv)
     };
     if (!request.OutPath.empty() &&
         !WriteScenePng(QString::fromStdString(request.OutPath),
-                       PictureWithOverlays(sheet, scene, paths, overlays), record, 1, writeError)) {
+                       PictureWithOverlays(sheet, scene, paths, overlays), record, 1, writeError, words)) {
         return cannotWrite(request.OutPath);
     }
     if (!request.SvgPath.empty() &&
         !WriteSceneSvg(QString::fromStdString(request.SvgPath), sheet, paths, record,
-                       SvgOverlaysOf(sheet, scene, paths, overlays), writeError)) {
+                       SvgOverlaysOf(sheet, scene, paths, overlays), writeError, words)) {
         return cannotWrite(request.SvgPath);
     }
     return IsFault(outcome.Result) ? 3 : 0;

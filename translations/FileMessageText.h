@@ -14,4 +14,8 @@ namespace brovantik {
 // argument put into words the same way.
 QString FileMessageText(const TFileMessage& message, const QTranslator* translator);
 
+// The words for the texts a file holds for people, in the language of
+// translator (German without one). The translator must outlive them.
+TFileWords FileWords(const QTranslator* translator);
+
 }  // namespace brovantik

@@ -593,6 +593,136 @@ Voltage U = %1</translation>
         <source>Die Szene in der Datei ist ungültig: Wert &apos;%1&apos; für &apos;charges&apos; ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen.</source>
         <translation>The scene in the file is invalid: value &apos;%1&apos; for &apos;charges&apos; is not a list x,y,charge;… of at most %2 point charges.</translation>
     </message>
+    <message>
+        <source>Beschreibung</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>positive Platte</source>
+        <translation>positive plate</translation>
+    </message>
+    <message>
+        <source>negative Platte</source>
+        <translation>negative plate</translation>
+    </message>
+    <message>
+        <source>neutrale Platte</source>
+        <translation>neutral plate</translation>
+    </message>
+    <message>
+        <source>positive Kugel</source>
+        <translation>positive sphere</translation>
+    </message>
+    <message>
+        <source>negative Kugel</source>
+        <translation>negative sphere</translation>
+    </message>
+    <message>
+        <source>neutrale Kugel</source>
+        <translation>neutral sphere</translation>
+    </message>
+    <message>
+        <source>%1 bei x = %2, y = %3</source>
+        <translation>%1 at x = %2, y = %3</translation>
+    </message>
+    <message>
+        <source>%1 bei x = %2, y = %3, %4 Ladungseinheiten</source>
+        <translation>%1 at x = %2, y = %3, %4 charge units</translation>
+    </message>
+    <message>
+        <source>Links: %1</source>
+        <translation>Left: %1</translation>
+    </message>
+    <message>
+        <source>Rechts: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>links außen</source>
+        <translation>left outer</translation>
+    </message>
+    <message>
+        <source>links innen</source>
+        <translation>left inner</translation>
+    </message>
+    <message>
+        <source>rechts außen</source>
+        <translation>right outer</translation>
+    </message>
+    <message>
+        <source>rechts innen</source>
+        <translation>right inner</translation>
+    </message>
+    <message>
+        <source>0,25</source>
+        <extracomment>the line density 0.25, with the language&apos;s decimal sign</extracomment>
+        <translation>0.25</translation>
+    </message>
+    <message>
+        <source>0,5</source>
+        <extracomment>the line density 0.5, with the language&apos;s decimal sign</extracomment>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>Start: %1 und %2</source>
+        <translation>Start: %1 and %2</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Dichte %1</source>
+        <translation>Density %1</translation>
+    </message>
+    <message>
+        <source>Graustufen ja</source>
+        <translation>Greyscale yes</translation>
+    </message>
+    <message>
+        <source>Graustufen nein</source>
+        <translation>Greyscale no</translation>
+    </message>
+    <message>
+        <source>Hintergrund %1</source>
+        <translation>Background %1</translation>
+    </message>
+    <message>
+        <source>negativ %1 bei x = %2, y = %3</source>
+        <translation>negative %1 at x = %2, y = %3</translation>
+    </message>
+    <message>
+        <source>positiv %1 bei x = %2, y = %3</source>
+        <translation>positive %1 at x = %2, y = %3</translation>
+    </message>
+    <message>
+        <source>Punktladungen: %1</source>
+        <translation>Point charges: %1</translation>
+    </message>
+    <message>
+        <source>Linien aus jeder positiven Ladung</source>
+        <translation>Lines from every positive charge</translation>
+    </message>
+    <message>
+        <source>Äquipotentiallinien</source>
+        <translation>Equipotential lines</translation>
+    </message>
+    <message>
+        <source>Richtungspfeile</source>
+        <translation>Direction arrows</translation>
+    </message>
+    <message>
+        <source>Feldlinienbild</source>
+        <translation>Field-line picture</translation>
+    </message>
 </context>
 <context>
     <name>IntroText</name>
@@ -748,6 +878,11 @@ Voltage U = %1</translation>
         <source>; gedruckt am </source>
         <translation>; printed on </translation>
     </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <extracomment>the day a worksheet was printed, as a format of QDate::toString (English month names)</extracomment>
+        <translation>d MMMM yyyy</translation>
+    </message>
 </context>
 <context>
     <name>Projector</name>
@@ -782,6 +917,10 @@ Voltage U = %1</translation>
     <message>
         <source>Das Fenster ohne Rahmen über den ganzen Bildschirm</source>
         <translation>The window without a frame over the whole screen</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -825,11 +964,11 @@ Voltage U = %1</translation>
     <name>SceneDescription</name>
     <message>
         <source>Platte</source>
-        <translation>Plate</translation>
+        <translation>plate</translation>
     </message>
     <message>
         <source>Kugel</source>
-        <translation>Sphere</translation>
+        <translation>sphere</translation>
     </message>
     <message>
         <source>positive</source>
@@ -1150,6 +1289,11 @@ Voltage U = %1</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Feldlinienbild</source>
+        <extracomment>the name a saved picture is offered under, without its suffix</extracomment>
+        <translation>field-lines</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -107,9 +109,25 @@ void ExpectEmpty(const TDecodedImage& image)
     EXPECT_TRUE(image.Rgb.empty());
 }
 
-TEST(IntroPicture, EmbeddedPictureDecodesAtTheSizeOfItsPlace)
+// The picture in each language of the interface, and at twice the size.
+struct TIntroLanguage {
+    const char* Name;
+    std::span<const uint8_t> (*Picture)();
+    std::span<const uint8_t> (*Large)();
+};
+
+void PrintTo(const TIntroLanguage& language, std::ostream* os) { *os << language.Name; }
+
+class IntroPictureOf : public testing::TestWithParam<TIntroLanguage> {};
+
+INSTANTIATE_TEST_SUITE_P(Languages, IntroPictureOf,
+                         testing::Values(TIntroLanguage{"german", IntroJpeg, IntroJpegLarge},
+                                         TIntroLanguage{"english", IntroJpegEnglish, IntroJpegEnglishLarge}),
+                         [](const testing::TestParamInfo<TIntroLanguage>& info) { return std::string(info.param.Name); });
+
+TEST_P(IntroPictureOf, EmbeddedPictureDecodesAtTheSizeOfItsPlace)
 {
-    const auto jpeg = IntroJpeg();
+    const auto jpeg = GetParam().Picture();
     ASSERT_GT(jpeg.size(), 1000u);
     TDecodedImage image;
     std::string error;
@@ -126,12 +144,14 @@ TEST(IntroPicture, EmbeddedPictureDecodesAtTheSizeOfItsPlace)
 
 // The large picture is the same one at twice the size: reduced to the
 // place's size it is close to the picture drawn for it.
-TEST(IntroPicture, LargePictureIsTheSamePictureAtTwiceTheSize)
+TEST_P(IntroPictureOf, LargePictureIsTheSamePictureAtTwiceTheSize)
 {
     TDecodedImage large, small;
     std::string error;
-    ASSERT_TRUE(DecodeJpeg(IntroJpegLarge().data(), IntroJpegLarge().size(), large, error)) << error;
-    ASSERT_TRUE(DecodeJpeg(IntroJpeg().data(), IntroJpeg().size(), small, error)) << error;
+    const auto largeJpeg = GetParam().Large();
+    const auto smallJpeg = GetParam().Picture();
+    ASSERT_TRUE(DecodeJpeg(largeJpeg.data(), largeJpeg.size(), large, error)) << error;
+    ASSERT_TRUE(DecodeJpeg(smallJpeg.data(), smallJpeg.size(), small, error)) << error;
     ASSERT_EQ(large.Width, 2 * 997);
     ASSERT_EQ(large.Height, 2 * 542);
     double difference = 0;
@@ -147,9 +167,10 @@ TEST(IntroPicture, LargePictureIsTheSamePictureAtTwiceTheSize)
     EXPECT_LT(difference / (997.0 * 542 * 3), 6.0);
 }
 
-TEST(IntroPicture, EmbeddedPictureIsBaselineWithThreeComponents)
+TEST_P(IntroPictureOf, EmbeddedPictureIsBaselineWithThreeComponents)
 {
-    const TBytes jpeg = IntroBytes();
+    const auto bytes = GetParam().Picture();
+    const TBytes jpeg(bytes.begin(), bytes.end());
     const auto segments = HeaderSegments(jpeg);
     ASSERT_FALSE(segments.empty());
     EXPECT_EQ(segments.back().Marker, 0xDA) << "no SOS before the entropy-coded data";
@@ -169,6 +190,33 @@ TEST(IntroPicture, EmbeddedPictureIsBaselineWithThreeComponents)
     // And no progressive frame anywhere in the file.
     const uint8_t progressive[] = {0xFF, 0xC2};
     EXPECT_EQ(std::search(jpeg.begin(), jpeg.end(), std::begin(progressive), std::end(progressive)), jpeg.end());
+}
+
+// The English picture is the German one with other words: the field-line
+// picture at the right of the title band is the same, the text is not.
+TEST(IntroPicture, EnglishPictureHasTheSameArtworkWithOtherWords)
+{
+    TDecodedImage german, english;
+    std::string error;
+    ASSERT_TRUE(DecodeJpeg(IntroJpeg().data(), IntroJpeg().size(), german, error)) << error;
+    ASSERT_TRUE(DecodeJpeg(IntroJpegEnglish().data(), IntroJpegEnglish().size(), english, error)) << error;
+    ASSERT_EQ(english.Width, german.Width);
+    ASSERT_EQ(english.Height, german.Height);
+    // Mean difference per component over a rectangle of the picture.
+    auto difference = [&](int left, int top, int right, int bottom) {
+        double sum = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t at = (static_cast<size_t>(y) * german.Width + x) * 3 + c;
+                    sum += std::abs(int{german.Rgb[at]} - int{english.Rgb[at]});
+                }
+        return sum / ((right - left) * (bottom - top) * 3.0);
+    };
+    EXPECT_LT(difference(760, 0, 997, 112), 1.0) << "the field-line picture in the title band";
+    EXPECT_GT(difference(40, 20, 700, 100), 4.0) << "the title";
+    EXPECT_GT(difference(40, 130, 576, 320), 4.0) << "the left column above the formula";
+    EXPECT_GT(difference(620, 130, 957, 500), 4.0) << "the right column";
 }
 
 TEST(IntroPicture, EmptyInputFails)

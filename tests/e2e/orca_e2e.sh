@@ -2,15 +2,91 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End to end with a screen reader, on the stack a blind user has: an X
 # server with a window manager, a D-Bus session, the accessibility bus and
-# Orca, in German. Enter on "Weiter" closes the intro; Tab then visits every
-# focus stop, and Orca speaks each one's name and role; a slider moved with
-# an arrow key speaks its new value; a run's end is announced. What Orca
-# speaks is read from its debug log. A stack that cannot start fails the
-# test: it is never skipped.
-#   orca_e2e.sh PROGRAM
+# Orca, in German or in English (the desktop's language, which both Orca
+# and the program follow). Enter on "Weiter" closes the intro; Tab then
+# visits every focus stop, and Orca speaks each one's name and role; a
+# slider moved with an arrow key speaks its new value; a run's end is
+# announced. What Orca speaks is read from its debug log. A stack that
+# cannot start fails the test: it is never skipped.
+#   orca_e2e.sh PROGRAM [de|en]
 set -eu
 app=$1
+language=${2:-de}
 . "$(dirname "$0")/xvfb.sh"
+
+# What Orca is expected to say, in the language of the run: the intro's
+# button and two phrases of the intro read out, the Start button, the
+# announcements of a run, and every stop after Start in the order Tab
+# visits them, back to Start, as name|role. On the way the left position
+# slider across ($across) and the density ($density) take one step.
+case "$language" in
+de)
+    locale_name=de_DE LANGUAGE=de window_title="elektrische Brovantik"
+    weiter="Weiter" button="Druckknopf" start="Start"
+    intro_words="400 Punktladungen" intro_formula="1 durch 4 Pi Epsilon null"
+    run_started="Start: 40 Linien werden gezeichnet" run_ended="40 Linien gezeichnet"
+    across="Position links, waagrecht" density="Dichte"
+    stops="Abbrechen|Druckknopf
+Löschen|Druckknopf
+Info|Druckknopf
+Ende|Druckknopf
+Position links, senkrecht|Schieber
+Position rechts, senkrecht|Schieber
+Position links, waagrecht|Schieber
+Position rechts, waagrecht|Schieber
+Links auf Höhe 0|Druckknopf
+Rechts auf Höhe 0|Druckknopf
+Optionen|Druckknopf
+Zwischenablage|Druckknopf
+Platte|Radioknopf
+Platte|Radioknopf
+positiv|Radioknopf
+negativ|Radioknopf
+Ladung links|Schieber
+Ladungseinheiten links|Text
+Ladung rechts|Schieber
+Ladungseinheiten rechts|Text
+links innen|Radioknopf
+Dichte|Einstellknopf
+Anzeige der Dichte|Text
+Graustufen ja|Radioknopf
+Hintergrund 1|Radioknopf
+Start|Druckknopf" ;;
+en)
+    locale_name=en_GB LANGUAGE=en_GB:en window_title="Electric Brovantik"
+    weiter="Continue" button="push button" start="Start"
+    intro_words="400 point charges" intro_formula="1 over 4 pi epsilon zero"
+    run_started="Start: drawing 40 lines" run_ended="40 lines drawn"
+    across="Position left, across" density="Density"
+    stops="Cancel|push button
+Clear|push button
+Info|push button
+Quit|push button
+Position left, up and down|slider
+Position right, up and down|slider
+Position left, across|slider
+Position right, across|slider
+Left to height 0|push button
+Right to height 0|push button
+Options|push button
+Clipboard|push button
+Plate|radio button
+Plate|radio button
+positive|radio button
+negative|radio button
+Charge left|slider
+Charge units left|text
+Charge right|slider
+Charge units right|text
+left inner|radio button
+Density|spin button
+Density shown|text
+Greyscale yes|radio button
+Background 1|radio button
+Start|push button" ;;
+*) echo "FAIL: unknown language $language (de or en)"; exit 1 ;;
+esac
+export LANGUAGE
 
 need orca; need dbus-launch
 spi_launcher=""
@@ -19,15 +95,15 @@ for f in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launc
 done
 [ -n "$spi_launcher" ] || { echo "FAIL: at-spi-bus-launcher is missing (package at-spi2-core)"; exit 1; }
 
-# German, also where the locale is not installed: built into the test's own
-# directory (needs the sources from the locales package, not root).
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\{0,1\}8'; then
+# The language's locale, also where it is not installed: built into the
+# test's own directory (needs the sources from the locales package, not root).
+if ! locale -a 2>/dev/null | grep -qix "$locale_name"'.utf-\{0,1\}8'; then
     mkdir -p "$work/locale"
-    localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >"$work/localedef.log" 2>&1 ||
-        { echo "FAIL: cannot build the German locale:"; cat "$work/localedef.log"; exit 1; }
+    localedef -i "$locale_name" -f UTF-8 "$work/locale/$locale_name.UTF-8" >"$work/localedef.log" 2>&1 ||
+        { echo "FAIL: cannot build the locale $locale_name.UTF-8:"; cat "$work/localedef.log"; exit 1; }
     export LOCPATH="$work/locale"
 fi
-export LANG=de_DE.UTF-8 LANGUAGE=de LC_ALL=de_DE.UTF-8
+export LANG="$locale_name.UTF-8" LC_ALL="$locale_name.UTF-8"
 
 # A home of its own: Orca's settings and the sessions' files stay in here.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
@@ -85,53 +161,25 @@ BROVANTIK_TRACE_THREADS=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app "$app"
 # E2E_ZOOM=largest: the window zoomed before anything is spoken to; every
 # stop is then spoken as at 100 %.
 [ "${E2E_ZOOM:-}" = largest ] && apply_zoom
-expect "Weiter" "Druckknopf"
+expect "$weiter" "$button"
 # The intro is read with it, the formula in words.
-expect "" "" "400 Punktladungen"
-expect "" "" "1 durch 4 Pi Epsilon null"
+expect "" "" "$intro_words"
+expect "" "" "$intro_formula"
 key Return
-expect "Start" "Druckknopf"
+expect "$start" "$button"
 
-# Every stop after Start, in the order Tab visits them, back to Start; on
-# the way a position slider and the density take one step.
-stops="Abbrechen|Druckknopf
-Löschen|Druckknopf
-Info|Druckknopf
-Ende|Druckknopf
-Position links, senkrecht|Schieber
-Position rechts, senkrecht|Schieber
-Position links, waagrecht|Schieber
-Position rechts, waagrecht|Schieber
-Links auf Höhe 0|Druckknopf
-Rechts auf Höhe 0|Druckknopf
-Optionen|Druckknopf
-Zwischenablage|Druckknopf
-Platte|Radioknopf
-Platte|Radioknopf
-positiv|Radioknopf
-negativ|Radioknopf
-Ladung links|Schieber
-Ladungseinheiten links|Text
-Ladung rechts|Schieber
-Ladungseinheiten rechts|Text
-links innen|Radioknopf
-Dichte|Einstellknopf
-Anzeige der Dichte|Text
-Graustufen ja|Radioknopf
-Hintergrund 1|Radioknopf
-Start|Druckknopf"
 count=0
 printf '%s\n' "$stops" >"$work/stops"
 while IFS='|' read -r name role; do
     key Tab
     expect "$name" "$role"
     count=$((count + 1))
-    if [ "$name" = "Position links, waagrecht" ]; then
+    if [ "$name" = "$across" ]; then
         # x = -100 one step to the right.
         key Right
         expect "-99"
     fi
-    if [ "$name" = "Dichte" ]; then
+    if [ "$name" = "$density" ]; then
         # Density 1 one step up, and back.
         key Right
         expect "2"
@@ -143,6 +191,6 @@ echo "Orca spoke all $count stops"
 
 # Start from the keyboard; the end of the run is announced.
 key Return
-expect "" "" "Start: 40 Linien werden gezeichnet"
-expect "" "" "40 Linien gezeichnet"
+expect "" "" "$run_started"
+expect "" "" "$run_ended"
 exit 0

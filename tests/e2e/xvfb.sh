@@ -70,10 +70,12 @@ start_x() {
 # Starts the program, waits for its window to be shown where the window
 # manager puts it, and reads that place: clicks are given in window
 # coordinates. A loaded machine may take long; two minutes is the limit.
+# The window is found by its title, $window_title when the test runs the
+# program in another language.
 start_app() {
     "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
-    win=$(timeout 120 xdotool search --sync --name "elektrische Brovantik" | head -n 1)
+    win=$(timeout 120 xdotool search --sync --name "${window_title:-elektrische Brovantik}" | head -n 1)
     [ -n "$win" ] || { echo "FAIL: no window within 120 s"; cat "$work/app.log"; exit 1; }
     # xdotool counts the frame's offset twice under a reparenting window
     # manager; xwininfo gives the window's true place on the screen. The

@@ -10,6 +10,7 @@
 
 #include "FormFixture.h"
 #include "InterfaceLanguage.h"
+#include "IntroImage.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
 #include "Worksheet.h"
@@ -142,6 +143,43 @@ TEST_F(LanguageSwitchTest, DuringARunTheTextsChangeAndTheRunAndPictureDoNot)
     form->GermanAction->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(Texts(), german);
+}
+
+// The intro picture has the words of the interface's language, also when
+// the language is switched while the intro is up, and at a zoom, where it
+// comes from the picture drawn twice as large.
+TEST_F(LanguageSwitchTest, TheIntroPictureHasTheWordsOfTheLanguage)
+{
+    ASSERT_TRUE(form->IntroShown());
+    const auto shown = [this] { return form->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto picture = [](TInterfaceLanguage language) {
+        return DecodeIntroImage(language).convertToFormat(QImage::Format_RGB32);
+    };
+    const auto zoomed = [this](TInterfaceLanguage language) {
+        return DecodeLargeIntroImage(language)
+            .scaled(form->Image2->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_FALSE(picture(ilEnglish).isNull());
+    ASSERT_NE(picture(ilEnglish), picture(ilGerman));
+
+    EXPECT_EQ(shown(), picture(ilGerman));
+    form->EnglishAction->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), picture(ilEnglish));
+    {
+        // A window made in English has it from the start.
+        const TForm1 started;
+        EXPECT_EQ(started.Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture(ilEnglish));
+    }
+
+    form->SetZoom(1.5);
+    EXPECT_EQ(shown(), zoomed(ilEnglish));
+    form->GermanAction->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown(), zoomed(ilGerman));
+    form->SetZoom(1.0);
+    EXPECT_EQ(shown(), picture(ilGerman));
 }
 
 // The choice is kept for the next start, and wins over the desktop's.

@@ -419,7 +419,7 @@ TEST_F(PointChargeTest, TwoEqualSpheresShowBothSpheresLinesAndTheCaptionNamesBot
 {
     const TExample* example = nullptr;
     for (const TExample& e : Examples())
-        if (e.Name == QStringLiteral("Zwei gleichnamige Kugeln")) example = &e;
+        if (e.Name() == QStringLiteral("Zwei gleichnamige Kugeln")) example = &e;
     ASSERT_NE(example, nullptr);
     EXPECT_TRUE(example->Scene.AllPositive);
     const std::string caption = DescribeScene(example->Scene);

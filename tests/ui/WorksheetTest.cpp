@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,7 @@
 #include "Examples.h"
 #include "FormFixture.h"
 #include "FieldProbe.h"
+#include "InterfaceLanguage.h"
 #include "PhysicsOverlays.h"
 #include "PngScene.h"
 #include "Potential.h"
@@ -584,6 +586,141 @@ TEST_F(WorksheetTest, MenuEntriesFollowTheViewsWithGermanCaptionsAndShortcuts)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Szene öffnen"));
 }
 
+// ---- The words in the files -----------------------------------------------
+
+// What a picture file says to people: the description's language tag, its
+// keyword and text (PNG iTXt "Description"), the SVG's title and desc.
+struct TFileWordsSeen {
+    QString Language, Keyword, Description, Title, SvgDescription;
+};
+
+// The first iTXt chunk "Description" of a PNG, read from the bytes.
+void ReadPngWords(const QByteArray& png, TFileWordsSeen& seen)
+{
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
+        const QByteArray data = png.mid(at + 8, length);
+        if (png.mid(at + 4, 4) == "iTXt" && data.startsWith(QByteArray("Description\0\0\0", 14))) {
+            const QList<QByteArray> fields = data.mid(14).split('\0');
+            if (fields.size() < 3) return;
+            seen.Language = QString::fromUtf8(fields[0]);
+            seen.Keyword = QString::fromUtf8(fields[1]);
+            seen.Description = QString::fromUtf8(fields[2]);
+            return;
+        }
+        at += 12 + length;
+    }
+}
+
+QString Element(const QString& svg, const QString& name)
+{
+    const QRegularExpression element(QStringLiteral("<%1>([^<]*)</%1>").arg(name));
+    return element.match(svg).captured(1);
+}
+
+void ReadSvgWords(const QByteArray& svg, TFileWordsSeen& seen)
+{
+    seen.Title = Element(QString::fromUtf8(svg), QStringLiteral("title"));
+    seen.SvgDescription = Element(QString::fromUtf8(svg), QStringLiteral("desc"));
+}
+
+// The interface's language for one test, German again afterwards.
+struct TLanguageForTest {
+    explicit TLanguageForTest(TInterfaceLanguage language) { SetInterfaceLanguage(language); }
+    ~TLanguageForTest() { SetInterfaceLanguage(ilGerman); }
+};
+
+// A saved picture's title and description and the print caption speak the
+// language of the window that wrote them; the renderer's follow its
+// locale the same way (English for English, German otherwise). German is
+// what it always was; English has its decimal point.
+TEST_F(WorksheetTest, FileAndPrintWordsFollowTheLanguage)
+{
+    TSceneRecord record = MixedScene;
+    record.DensityPosition = 1;
+    record.PointChargeCount = 1;
+    record.PointCharges[0] = {-30, -200, 50};
+    record.AllPositive = true;
+    record.Version = 2;  // as point charges need
+    ApplyToControls(*form, record);
+    ASSERT_EQ(CurrentRecord(*form), record);
+
+    const QString german = QStringLiteral(
+        "Links: negative Platte bei x = \u2212" "120, y = \u2212" "40, 100 Ladungseinheiten; Rechts: positive Kugel bei "
+        "x = 80, y = 150, 70 Ladungseinheiten; Start: rechts; Dichte 0,25; Graustufen ja; Hintergrund 2; "
+        "Punktladungen: positiv 50 bei x = \u2212" "30, y = \u2212" "200; Linien aus jeder positiven Ladung");
+    const QString english = QStringLiteral(
+        "Left: negative plate at x = \u2212" "120, y = \u2212" "40, 100 charge units; Right: positive sphere at "
+        "x = 80, y = 150, 70 charge units; Start: right; Density 0.25; Greyscale yes; Background 2; "
+        "Point charges: positive 50 at x = \u2212" "30, y = \u2212" "200; Lines from every positive charge");
+    // The file layer's own German, which every German file has carried.
+    EXPECT_EQ(german.toStdString(), DescribeScene(record));
+
+    const struct {
+        const char* Name;
+        TInterfaceLanguage Window;
+        const char* RendererLocale;  // null: the window writes
+        bool English;
+    } cases[] = {
+        {"window in German", ilGerman, nullptr, false},
+        {"window in English", ilEnglish, nullptr, true},
+        // The renderer does not follow the window.
+        {"renderer under de_DE", ilEnglish, "de_DE.UTF-8", false},
+        {"renderer under C", ilEnglish, "C", false},
+        {"renderer under en_GB", ilGerman, "en_GB.UTF-8", true},
+    };
+    const QDate printed(2026, 12, 16);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TLanguageForTest language(c.Window);
+        const QString png = Path(QStringLiteral("words.png")), svg = Path(QStringLiteral("words.svg"));
+        QFile::remove(png);
+        QFile::remove(svg);
+        if (c.RendererLocale) {
+            ASSERT_EQ(Sheet().SavePicture(Path(QStringLiteral("scene.png"))), QString());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.RendererLocale));
+            environment.remove(QStringLiteral("LANGUAGE"));
+            QProcess renderer;
+            renderer.setProcessEnvironment(environment);
+            renderer.start(QStringLiteral(BROVANTIK_RENDER), {QStringLiteral("--scene"), Path(QStringLiteral("scene.png")),
+                                                              QStringLiteral("--out"), png, QStringLiteral("--svg"), svg});
+            ASSERT_TRUE(renderer.waitForFinished(120000));
+            ASSERT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
+        } else {
+            ASSERT_EQ(Sheet().SavePicture(png), QString());
+            ASSERT_EQ(Sheet().SavePicture(svg), QString());
+            EXPECT_EQ(PrintCaption(CurrentRecord(*form), printed),
+                      c.English ? english + QStringLiteral("; printed on 16 December 2026")
+                                : german + QStringLiteral("; gedruckt am 16.12.2026"));
+            // The name the save dialog offers.
+            Sheet().SaveAction()->trigger();
+            auto* dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                      c.English ? QStringLiteral("field-lines.png") : QStringLiteral("Feldlinienbild.png"));
+            dialog->reject();
+            QCoreApplication::processEvents();
+        }
+        TFileWordsSeen seen;
+        ReadPngWords(FileBytes(png), seen);
+        ReadSvgWords(FileBytes(svg), seen);
+        EXPECT_EQ(seen.Language, c.English ? "en" : "de");
+        EXPECT_EQ(seen.Keyword, c.English ? "Description" : "Beschreibung");
+        EXPECT_EQ(seen.Description, c.English ? english : german);
+        EXPECT_EQ(seen.Title, c.English ? QStringLiteral("Field-line picture") : QStringLiteral("Feldlinienbild"));
+        EXPECT_EQ(seen.SvgDescription, seen.Description);
+        // The scene itself is the same in every language.
+        TSceneRecord read;
+        std::string error;
+        const QByteArray bytes = FileBytes(png);
+        ASSERT_TRUE(ReadScenePng(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+                                 read, error))
+            << error;
+        EXPECT_EQ(read, record);
+    }
+}
+
 // ---- Printing --------------------------------------------------------------
 
 TEST_F(WorksheetTest, PrintsOnePageWithThePictureAndTheSceneInWords)
@@ -652,7 +789,7 @@ TEST_F(WorksheetTest, EachExampleSetsItsControlsAndTracesTheRenderersPicture)
     ASSERT_GE(examples.size(), 5u);
     for (std::size_t i = 0; i < examples.size(); ++i) {
         const TExample& example = examples[i];
-        SCOPED_TRACE(example.Name.toStdString());
+        SCOPED_TRACE(example.Name().toStdString());
         // Every other example with the user's own display choices, which it keeps.
         if (i % 2 == 1) {
             form->RadioButton19->setChecked(true);

@@ -13,6 +13,7 @@
 
 #include "FieldPicture.h"
 #include "Formula.h"
+#include "IntroWords.h"
 
 namespace brovantik {
 
@@ -123,7 +124,7 @@ void DrawHeading(QPainter& painter, const QString& text, const QFont& font, QPoi
 }
 
 // Returns the right end of the title.
-double PaintBand(QPainter& painter, const TIntroFonts& fonts, const TFieldPicture& fieldLines)
+double PaintBand(QPainter& painter, const TIntroFonts& fonts, const TIntroWords& words, const TFieldPicture& fieldLines)
 {
     const QRectF band(0, 0, IntroWidth, BandHeight);
     QLinearGradient ground(band.topLeft(), band.topRight());
@@ -186,12 +187,12 @@ double PaintBand(QPainter& painter, const TIntroFonts& fonts, const TFieldPictur
     }
     painter.drawImage(QPointF(left, 0), layer);
 
-    const QString title = QStringLiteral("Feldlinienbilder elektrostatischer Felder");
+    const QString& title = words.Title;
     const QFont titleFont = MakeFont(fonts.Serif, 30, true);
     painter.setPen(TitleInk);
     painter.setFont(titleFont);
     painter.drawText(QPointF(Margin, 58), title);
-    const QString subtitle = QStringLiteral("Wie das Programm die Linien berechnet \u2013 und was Sie einstellen können");
+    const QString& subtitle = words.Subtitle;
     const QFont subtitleFont = MakeFont(fonts.Sans, 15);
     painter.setPen(SubtitleInk);
     painter.setFont(subtitleFont);
@@ -237,51 +238,41 @@ TMath CoulombSum(const TMathStyle& m)
 }
 
 // "q_i Punktladungen, q_p Probeladung, …" under the formula.
-TMath Legend(const TMathStyle& m, const QFont& words)
+TMath Legend(const TMathStyle& m, const QFont& wordsFont, const TIntroWords& words)
 {
     const QFont& f = m.Font;
     const QFont& s = m.ScriptFont;
-    auto text = [&](const QString& t) { return Upright(m, t, words); };
+    auto text = [&](const QString& t) { return Upright(m, t, wordsFont); };
     auto gap = [&] { return Space(0.9 * f.pixelSize()); };
     auto sub = [&](TMath base, TMath index) { return Scripts(m, std::move(base), std::move(index), nullptr); };
     return Row({sub(Italic(m, QStringLiteral("q"), f), Italic(m, QStringLiteral("i"), s)),
-                text(QStringLiteral("\u2002Punktladungen der Körper")), gap(),
+                text(words.PointCharges), gap(),
                 sub(Italic(m, QStringLiteral("q"), f), Upright(m, QStringLiteral("p"), s)),
-                text(QStringLiteral("\u2002Probeladung")), gap(),
+                text(words.TestCharge), gap(),
                 sub(VectorArrow(m, Italic(m, QStringLiteral("r"), f)), Upright(m, QStringLiteral("p"), s)),
-                text(QStringLiteral(", ")),
+                text(words.Between),
                 sub(VectorArrow(m, Italic(m, QStringLiteral("r"), f)), Italic(m, QStringLiteral("i"), s)),
-                text(QStringLiteral("\u2002ihre Orte"))});
+                text(words.Places)});
 }
 
-double PaintLeftColumn(QPainter& painter, const TIntroFonts& fonts, double x, double top, double width)
+double PaintLeftColumn(QPainter& painter, const TIntroFonts& fonts, const TIntroWords& words, double x, double top,
+                       double width)
 {
     const QFont body = MakeFont(fonts.Sans, 13);
-    DrawHeading(painter, QStringLiteral("So entsteht ein Bild"), MakeFont(fonts.Sans, 12, true), QPointF(x, top));
+    DrawHeading(painter, words.LeftHeading, MakeFont(fonts.Sans, 12, true), QPointF(x, top));
     double y = top + 12;
 
-    const TParagraph first(
-        QStringLiteral("Das Programm berechnet Feldlinienbilder einer geladenen Platte, einer geladenen Kugel "
-                       "und von Kombinationen aus beiden. Die Platte wird dabei nicht räumlich gezeigt, sondern "
-                       "als zweidimensionaler Querschnitt: Ihre Ladung sitzt auf <b>400\u00a0Punktladungen</b>, die in "
-                       "gleichen Abständen auf einer Linie liegen."),
-        body, width);
-    first.Draw(painter, QPointF(x, y));
-    y += first.Height() + 8;
-
-    const TParagraph second(
-        QStringLiteral("Für ein Bild wird in regelmäßigen Abständen vor dem felderzeugenden Körper eine gedachte "
-                       "positive <b>Probeladung</b> angenommen und die Kraft aller Punktladungen auf sie berechnet "
-                       "\u2013 die Summe aller Coulombkräfte:"),
-        body, width);
-    second.Draw(painter, QPointF(x, y));
-    y += second.Height() + 8;
+    for (const QString& text : words.BeforeFormula) {
+        const TParagraph paragraph(text, body, width);
+        paragraph.Draw(painter, QPointF(x, y));
+        y += paragraph.Height() + 8;
+    }
 
     // The formula on a card of its own.
     const TMathStyle math = MakeMathStyle(fonts.Serif, 21);
     const TMath formula = CoulombSum(math);
     const TMathStyle small = MakeMathStyle(fonts.Serif, 13);
-    const TMath legend = Legend(small, MakeFont(fonts.Sans, 12));
+    const TMath legend = Legend(small, MakeFont(fonts.Sans, 12), words);
     const double padY = 12;
     const double cardHeight = padY + formula->Height + formula->Depth + 10 + legend->Height + legend->Depth + padY;
     const QRectF card(x, y, width, cardHeight);
@@ -299,33 +290,19 @@ double PaintLeftColumn(QPainter& painter, const TIntroFonts& fonts, double x, do
                                   formulaBaseline + formula->Depth + 10 + legend->Height));
     y += cardHeight + 10;
 
-    const TParagraph third(
-        QStringLiteral("Richtung und Betrag dieser Kraft führen den Zeichenstift zu einem neuen Punkt. Dort wird "
-                       "die Kraft erneut berechnet \u2013 so lange, bis die Linie auf einen anderen Körper trifft "
-                       "oder den Rand des Zeichenblatts erreicht."),
-        body, width);
+    const TParagraph third(words.AfterFormula, body, width);
     third.Draw(painter, QPointF(x, y));
     return y + third.Height();
 }
 
-double PaintRightColumn(QPainter& painter, const TIntroFonts& fonts, double x, double top, double width)
+double PaintRightColumn(QPainter& painter, const TIntroFonts& fonts, const TIntroWords& words, double x, double top,
+                        double width)
 {
     const QFont body = MakeFont(fonts.Sans, 13);
-    DrawHeading(painter, QStringLiteral("Gut zu wissen"), MakeFont(fonts.Sans, 12, true), QPointF(x, top));
+    DrawHeading(painter, words.RightHeading, MakeFont(fonts.Sans, 12, true), QPointF(x, top));
     double y = top + 12;
-    const QStringList points = {
-        QStringLiteral("Mit den <b>Schiebereglern</b> verändern Sie die Lage der geladenen Körper zueinander."),
-        QStringLiteral("Linien lassen sich nur am <b>positiv geladenen</b> Körper starten. Sie verlaufen von Plus "
-                       "nach Minus, so wie die Richtung der Feldlinien festgelegt ist."),
-        QStringLiteral("Die Linien können in <b>Graustufen</b> gezeichnet werden, die die Feldstärke sichtbar "
-                       "machen."),
-        QStringLiteral("Die Platte ist als Reihe, die Kugel als Ballung in ihrem Mittelpunkt aus je "
-                       "<b>400\u00a0Punktladungen</b> modelliert. Die Influenz in realen leitenden Körpern bildet "
-                       "das Modell daher nicht nach."),
-        QStringLiteral("Die <b>Ladung</b> der Punktladungen lässt sich in vorgegebenen Grenzen verändern."),
-    };
     const double indent = 20;
-    for (const QString& point : points) {
+    for (const QString& point : words.Points) {
         const TParagraph paragraph(point, body, width - indent);
         const double baseline = y + paragraph.FirstBaseline();
         painter.setPen(Qt::NoPen);
@@ -339,8 +316,8 @@ double PaintRightColumn(QPainter& painter, const TIntroFonts& fonts, double x, d
 
 }  // namespace
 
-bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImage& image, QString& problem,
-                int scale)
+bool PaintIntro(const TIntroFonts& fonts, const TIntroWords& words, const TFieldPicture& fieldLines, QImage& image,
+                QString& problem, int scale)
 {
     image = QImage(IntroWidth * scale, IntroHeight * scale, QImage::Format_RGB32);
     image.fill(Paper);
@@ -348,11 +325,11 @@ bool PaintIntro(const TIntroFonts& fonts, const TFieldPicture& fieldLines, QImag
     painter.scale(scale, scale);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
-    const double titleEnd = PaintBand(painter, fonts, fieldLines);
+    const double titleEnd = PaintBand(painter, fonts, words, fieldLines);
     const double rightX = Margin + LeftWidth + Gutter;
     const double rightWidth = IntroWidth - Margin - rightX;
-    const double leftBottom = PaintLeftColumn(painter, fonts, Margin, ColumnTop, LeftWidth);
-    const double rightBottom = PaintRightColumn(painter, fonts, rightX, ColumnTop, rightWidth);
+    const double leftBottom = PaintLeftColumn(painter, fonts, words, Margin, ColumnTop, LeftWidth);
+    const double rightBottom = PaintRightColumn(painter, fonts, words, rightX, ColumnTop, rightWidth);
     painter.fillRect(QRectF(Margin + LeftWidth + Gutter / 2.0, ColumnTop - 12, 1,
                             std::max(leftBottom, rightBottom) - ColumnTop + 12),
                      Hairline);

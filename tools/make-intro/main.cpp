@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the intro picture and writes it as a baseline JPEG.
 //
-//   brovantik-make-intro OUT.jpg [LARGE.jpg]
+//   brovantik-make-intro [--english] OUT.jpg [LARGE.jpg]
 //
 // LARGE.jpg, when given, is the same picture at twice the size, for
-// zoomed windows and dense screens.
+// zoomed windows and dense screens. The words are German, or English with
+// --english.
 // Runs without a display. Exit codes: 0 written, 2 bad command line,
 // 1 fonts missing, tracing failed, text that does not fit, or the file
 // could not be written.
@@ -16,6 +17,7 @@
 
 #include "FieldPicture.h"
 #include "IntroArtwork.h"
+#include "IntroWords.h"
 #include "JpegFile.h"
 
 using namespace brovantik;
@@ -54,10 +56,14 @@ TScene BandScene()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argc > 3 || argv[1][0] == '\0' || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: brovantik-make-intro OUT.jpg [LARGE.jpg]\n");
+    const bool english = argc > 1 && std::string(argv[1]) == "--english";
+    const int first = english ? 2 : 1;
+    const int files = argc - first;
+    if (files < 1 || files > 2 || argv[first][0] == '\0' || argv[first][0] == '-') {
+        std::fprintf(stderr, "usage: brovantik-make-intro [--english] OUT.jpg [LARGE.jpg]\n");
         return 2;
     }
+    const TIntroWords words = english ? EnglishIntroWords() : GermanIntroWords();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
@@ -73,19 +79,19 @@ int main(int argc, char** argv)
     }
     QImage intro;
     QString problem;
-    if (!PaintIntro(fonts, field, intro, problem)) {
+    if (!PaintIntro(fonts, words, field, intro, problem)) {
         std::fprintf(stderr, "brovantik-make-intro: %s\n", qPrintable(problem));
         return 1;
     }
 
     std::string error;
-    if (!WriteBaselineJpeg(intro, argv[1], 92, error)) {
+    if (!WriteBaselineJpeg(intro, argv[first], 92, error)) {
         std::fprintf(stderr, "brovantik-make-intro: %s\n", error.c_str());
         return 1;
     }
-    if (argc == 3) {
+    if (files == 2) {
         QImage large;
-        if (!PaintIntro(fonts, field, large, problem, 2) || !WriteBaselineJpeg(large, argv[2], 90, error)) {
+        if (!PaintIntro(fonts, words, field, large, problem, 2) || !WriteBaselineJpeg(large, argv[first + 1], 90, error)) {
             std::fprintf(stderr, "brovantik-make-intro: %s\n", problem.isEmpty() ? error.c_str() : qPrintable(problem));
             return 1;
         }

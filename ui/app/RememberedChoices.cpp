@@ -17,6 +17,7 @@
 #include "Projector.h"
 #include "Rooms.h"
 #include "StrongLines.h"
+#include "TranslatedText.h"
 #include "Unit1.h"
 #include "Worksheet.h"
 #include "ZoomSteps.h"
@@ -135,11 +136,14 @@ void TRememberedChoices::Attach()
     worksheet.SceneOpened.push_back([this](const QString& path) { Opened(path); });
     form_.installEventFilter(this);
 
-    recentMenu_ = new QMenu(QCoreApplication::translate("TRememberedChoices", "Zuletzt geöffnet"), &form_);
-    recentMenu_->setAccessibleName(recentMenu_->title());
+    recentMenu_ = new QMenu(&form_);
+    SetTranslated(recentMenu_, ttTitle, "TRememberedChoices", QT_TRANSLATE_NOOP("TRememberedChoices", "Zuletzt geöffnet"));
+    SetTranslated(recentMenu_, ttAccessibleName, "TRememberedChoices",
+                  QT_TRANSLATE_NOOP("TRememberedChoices", "Zuletzt geöffnet"));
     recentMenu_->setToolTipsVisible(true);
     recentAction_ = recentMenu_->menuAction();
-    recentAction_->setStatusTip(QCoreApplication::translate("TRememberedChoices", "Eine der zuletzt geöffneten Szenen wieder öffnen"));
+    SetTranslated(recentAction_, ttStatusTip, "TRememberedChoices",
+                  QT_TRANSLATE_NOOP("TRememberedChoices", "Eine der zuletzt geöffneten Szenen wieder öffnen"));
     // Beside the open entry.
     QMenu* options = form_.OptionsMenu;
     const QList<QAction*> entries = options->actions();

@@ -2,6 +2,8 @@
 #include "PointChargeDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -14,6 +16,9 @@
 namespace brovantik {
 
 namespace {
+
+// The dialog is no Q_OBJECT: its texts name their context themselves.
+QString Text(const char* source) { return QCoreApplication::translate("brovantik::TPointChargeDialog", source); }
 
 enum TColumn { colX, colY, colPolarity, colUnits, ColumnCount };
 
@@ -38,21 +43,19 @@ TPointChargeDialog::TPointChargeDialog(TForm1& form, std::function<void()> addCh
     : QDialog(&form), form_(form)
 {
     setObjectName(QStringLiteral("PointChargeDialog"));
-    setWindowTitle(tr("Punktladungen"));
-    setAccessibleName(tr("Punktladungen"));
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName(QStringLiteral("PointChargeTable"));
-    table_->setAccessibleName(tr("Punktladungen"));
-    table_->setHorizontalHeaderLabels({tr("x"), tr("y"), tr("Polarität"), tr("Ladungseinheiten")});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
     connect(table_, &QTableWidget::cellChanged, this, [this](int row, int column) { CellEdited(row, column); });
 
-    add_ = new QPushButton(tr("Hinzufügen"), this);
-    remove_ = new QPushButton(tr("Entfernen"), this);
-    auto* close = new QPushButton(tr("Schließen"), this);
+    add_ = new QPushButton(this);
+    remove_ = new QPushButton(this);
+    close_ = new QPushButton(this);
+    auto* close = close_;
+    SetTexts();
     connect(add_, &QPushButton::clicked, this, [addCharge] { addCharge(); });
     connect(remove_, &QPushButton::clicked, this, [this] { RemoveCurrent(); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -71,6 +74,34 @@ TPointChargeDialog::TPointChargeDialog(TForm1& form, std::function<void()> addCh
         if (isVisible()) Refill();
     });
     Refill();
+}
+
+void TPointChargeDialog::SetTexts()
+{
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladungen")));
+    setAccessibleName(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladungen")));
+    table_->setAccessibleName(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladungen")));
+    table_->setHorizontalHeaderLabels({Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "x")),
+                                       Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "y")),
+                                       Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Polarität")),
+                                       Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Ladungseinheiten"))});
+    add_->setText(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Hinzufügen")));
+    remove_->setText(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Entfernen")));
+    close_->setText(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Schließen")));
+}
+
+void TPointChargeDialog::changeEvent(QEvent* event)
+{
+    // The rows' names and the polarity boxes are made anew in the new
+    // language; the row being edited stays the current one.
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        const int current = table_->currentRow();
+        table_->setRowCount(0);
+        Refill();
+        if (current >= 0 && current < table_->rowCount()) table_->setCurrentCell(current, colX);
+    }
+    QDialog::changeEvent(event);
 }
 
 void TPointChargeDialog::Refill()
@@ -107,7 +138,8 @@ void TPointChargeDialog::Refill()
             table_->setItem(i, column, item);
         }
         auto* polarity = new QComboBox;
-        polarity->addItems({tr("positiv"), tr("negativ")});
+        polarity->addItems({Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "positiv")),
+                            Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "negativ"))});
         polarity->setCurrentIndex(c.Polarity == cpPositive ? 0 : 1);
         polarity->setAccessibleName(name);
         connect(polarity, &QComboBox::currentIndexChanged, this, [this, i] { CellEdited(i, colPolarity); });

@@ -28,7 +28,11 @@ public:
     QPushButton* AddButton() const { return add_; }
     QPushButton* RemoveButton() const { return remove_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void SetTexts();
     void CellEdited(int row, int column);
     void RemoveCurrent();
 
@@ -36,6 +40,7 @@ private:
     QTableWidget* table_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* remove_ = nullptr;
+    QPushButton* close_ = nullptr;
     bool filling_ = false;
 };
 

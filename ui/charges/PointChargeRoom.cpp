@@ -2,6 +2,7 @@
 #include "PointChargeRoom.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QInputDialog>
 #include <QEvent>
@@ -15,11 +16,59 @@
 #include "SelectionRing.h"
 #include "SheetDrag.h"
 #include "SheetView.h"
+#include "TranslatedText.h"
 #include "Unit1.h"
 
 namespace brovantik {
 
 namespace {
+
+// The room is no Q_OBJECT: its texts name their context themselves.
+const char Context[] = "brovantik::TPointChargeRoom";
+QString Text(const char* source) { return QCoreApplication::translate(Context, source); }
+
+// A text of a menu entry or menu, set again at every switch of language.
+template <typename T> T* Kept(T* target, TTextRole role, const char* source)
+{
+    SetTranslated(target, role, Context, source);
+    return target;
+}
+
+// "Ladung …": the units of one charge asked for, in the language of the
+// moment, also when it changes while the question is open.
+class TUnitsQuestion final : public QInputDialog {
+public:
+    TUnitsQuestion(QWidget& parent, int index) : QInputDialog(&parent), index_(index)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("PointChargeUnitsDialog"));
+        SetTexts();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange) SetTexts();
+        QInputDialog::changeEvent(event);
+    }
+
+private:
+    void SetTexts()
+    {
+        setWindowTitle(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladung")));
+        setLabelText(
+            Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladungseinheiten der Punktladung %1 (1 … 100):"))
+                .arg(index_ + 1));
+    }
+
+    int index_;
+};
+
+// A menu entry whose caption follows the language.
+QAction* Entry(QMenu& menu, const char* source)
+{
+    return Kept(menu.addAction(QString()), ttText, source);
+}
 
 // A new charge carries as many units as the dialog offers first.
 constexpr int NewChargeUnits = 50;
@@ -67,22 +116,29 @@ TPointChargeRoom::~TPointChargeRoom() = default;
 void TPointChargeRoom::CreateActions()
 {
     QMenu& options = *form_.OptionsMenu;
-    addAction_ = options.addAction(tr("Punktladung hinzufügen"));
-    addAction_->setStatusTip(tr("Eine positive Punktladung an einer freien Stelle nahe der Mitte"));
+    addAction_ = Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung hinzufügen"));
+    Kept(addAction_, ttStatusTip,
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                           "Eine positive Punktladung an einer freien Stelle nahe der Mitte"));
     connect(addAction_, &QAction::triggered, this, [this] { AddNearMiddle(); });
-    tableAction_ = options.addAction(tr("Punktladungen …"));
-    tableAction_->setStatusTip(tr("Alle Punktladungen als Tabelle: Ort, Polarität, Ladung"));
+    tableAction_ = Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladungen …"));
+    Kept(tableAction_, ttStatusTip,
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Alle Punktladungen als Tabelle: Ort, Polarität, Ladung"));
     connect(tableAction_, &QAction::triggered, this, [this] { OpenDialog(); });
-    everyPositiveAction_ = options.addAction(tr("Linien aus jeder positiven Ladung"));
+    everyPositiveAction_ =
+        Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Linien aus jeder positiven Ladung"));
     everyPositiveAction_->setCheckable(true);
-    everyPositiveAction_->setStatusTip(tr("Auch die zweite positive Elektrode sendet Feldlinien aus"));
+    Kept(everyPositiveAction_, ttStatusTip,
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Auch die zweite positive Elektrode sendet Feldlinien aus"));
     connect(everyPositiveAction_, &QAction::toggled, this, [this](bool on) { form_.SetLinesFromEveryPositive(on); });
 
-    labelsAction_ = new QAction(tr("Beschriftung"), this);
+    labelsAction_ = Kept(new QAction(this), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Beschriftung"));
     labelsAction_->setCheckable(true);
     labelsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     labelsAction_->setShortcutContext(Qt::WindowShortcut);
-    labelsAction_->setStatusTip(tr("Vorzeichen und Ladungseinheiten an jedem geladenen Körper"));
+    Kept(labelsAction_, ttStatusTip,
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                           "Vorzeichen und Ladungseinheiten an jedem geladenen Körper"));
     connect(labelsAction_, &QAction::toggled, this, [this](bool on) {
         labels_->SetShown(on);
         form_.PaintBox1->OverlaysChanged();
@@ -93,20 +149,21 @@ void TPointChargeRoom::CreateActions()
 
     QMenu& sheet = *physics_.SheetMenu();
     sheet.addSeparator();
-    addPositiveHere_ = sheet.addAction(tr("Positive Punktladung hier"));
+    addPositiveHere_ = Entry(sheet, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Positive Punktladung hier"));
     connect(addPositiveHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), true); });
-    addNegativeHere_ = sheet.addAction(tr("Negative Punktladung hier"));
+    addNegativeHere_ = Entry(sheet, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Negative Punktladung hier"));
     connect(addNegativeHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), false); });
     sheet.addAction(labelsAction_);
 }
 
 void TPointChargeRoom::CreateChargeMenu()
 {
-    chargeMenu_ = new QMenu(tr("Punktladung"), &form_);
-    chargeMenu_->setAccessibleName(tr("Punktladung"));
+    chargeMenu_ = new QMenu(&form_);
+    Kept(chargeMenu_, ttTitle, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung"));
+    Kept(chargeMenu_, ttAccessibleName, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung"));
     auto* group = new QActionGroup(this);
-    chargePositive_ = chargeMenu_->addAction(tr("positiv"));
-    chargeNegative_ = chargeMenu_->addAction(tr("negativ"));
+    chargePositive_ = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "positiv"));
+    chargeNegative_ = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "negativ"));
     for (QAction* a : {chargePositive_, chargeNegative_}) {
         a->setCheckable(true);
         group->addAction(a);
@@ -119,11 +176,14 @@ void TPointChargeRoom::CreateChargeMenu()
     connect(chargePositive_, &QAction::triggered, this, [setPolarity] { setPolarity(cpPositive); });
     connect(chargeNegative_, &QAction::triggered, this, [setPolarity] { setPolarity(cpNegative); });
     chargeMenu_->addSeparator();
-    connect(chargeMenu_->addAction(tr("Ladung …")), &QAction::triggered, this, [this] { AskUnits(menuCharge_); });
-    connect(chargeMenu_->addAction(tr("Entfernen")), &QAction::triggered, this, [this] {
+    QAction* units = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladung …"));
+    connect(units, &QAction::triggered, this, [this] { AskUnits(menuCharge_); });
+    QAction* remove = Entry(*chargeMenu_, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Entfernen"));
+    connect(remove, &QAction::triggered, this, [this] {
         if (menuCharge_ < 0 || menuCharge_ >= form_.PointChargeCount()) return;
         form_.RemovePointCharge(menuCharge_);
-        Announce(tr("Punktladung %1 entfernt").arg(menuCharge_ + 1));
+        Announce(
+            Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung %1 entfernt")).arg(menuCharge_ + 1));
     });
 }
 
@@ -144,11 +204,7 @@ void TPointChargeRoom::AskUnits(int index)
 {
     if (index < 0 || index >= form_.PointChargeCount()) return;
     // open(), not exec(): no event loop of its own beside a run.
-    auto* ask = new QInputDialog(&form_);
-    ask->setAttribute(Qt::WA_DeleteOnClose);
-    ask->setObjectName(QStringLiteral("PointChargeUnitsDialog"));
-    ask->setWindowTitle(tr("Ladung"));
-    ask->setLabelText(tr("Ladungseinheiten der Punktladung %1 (1 … 100):").arg(index + 1));
+    auto* ask = new TUnitsQuestion(form_, index);
     ask->setInputMode(QInputDialog::IntInput);
     ask->setIntRange(PointChargeMinUnits, PointChargeMaxUnits);
     ask->setIntValue(form_.PointCharge(index).Units);
@@ -174,7 +230,7 @@ bool TPointChargeRoom::RemoveSelected()
     if (index < 0 || index >= form_.PointChargeCount() || !form_.PaintBox1->hasFocus()) return false;
     ring_->Select(-1);
     form_.RemovePointCharge(index);
-    Announce(tr("Punktladung %1 entfernt").arg(index + 1));
+    Announce(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung %1 entfernt")).arg(index + 1));
     return true;
 }
 

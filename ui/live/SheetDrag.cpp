@@ -241,7 +241,8 @@ void TSheetDrag::Release()
             announcer_->HoldFollowUps(false);
             if (index < form_.PointChargeCount()) {
                 const TPointCharge& c = form_.PointCharge(index);
-                announcer_->Announce(tr("Punktladung %1: x = %2, y = %3").arg(index + 1).arg(c.X).arg(c.Y));
+                // No Q_OBJECT here: the context is named.
+                announcer_->Announce(QCoreApplication::translate("brovantik::TSheetDrag", "Punktladung %1: x = %2, y = %3").arg(index + 1).arg(c.X).arg(c.Y));
             }
         }
         for (const auto& hook : Released) hook();

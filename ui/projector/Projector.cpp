@@ -20,9 +20,10 @@ namespace brovantik {
 
 namespace {
 
+// "150 %" in German, "150%" in English.
 QString PercentText(double zoom)
 {
-    return QStringLiteral("%1 %").arg(static_cast<int>(zoom * 100 + 0.5));
+    return QCoreApplication::translate("Projector", "%1 %").arg(static_cast<int>(zoom * 100 + 0.5));
 }
 
 }  // namespace
@@ -32,6 +33,9 @@ TProjector::TProjector(TForm1& form) : QObject(&form), form_(form)
     CreateActions();
     form_.installEventFilter(this);
     form_.Hooks.ZoomChanged.push_back([this] { ShowZoomChecked(); });
+    form_.Hooks.LanguageChanged.push_back([this] {
+        for (QAction* action : steps_->actions()) action->setText(PercentText(action->data().toDouble()));
+    });
     availableArea_ = [this] {
         const QScreen* screen = form_.screen();
         return screen ? screen->availableGeometry().size() : QSize();

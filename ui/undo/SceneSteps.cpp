@@ -45,6 +45,12 @@ QString StartText(const TSceneRecord& r)
     return {};
 }
 
+// A step named by one fixed text.
+std::function<QString()> Named(const char* text)
+{
+    return [text] { return Text(text); };
+}
+
 }  // namespace
 
 TSceneRecord SceneOf(const TSceneRecord& record)
@@ -57,29 +63,29 @@ TSceneRecord SceneOf(const TSceneRecord& record)
 
 TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
 {
-    if (a.LeftKind != b.LeftKind) return {skLeftKind, Electrode(true, KindText(a.LeftKind))};
-    if (a.RightKind != b.RightKind) return {skRightKind, Electrode(false, KindText(a.RightKind))};
-    if (a.LeftPolarity != b.LeftPolarity) return {skLeftPolarity, Electrode(true, PolarityText(a.LeftPolarity))};
+    if (a.LeftKind != b.LeftKind) return {skLeftKind, [kind = a.LeftKind] { return Electrode(true, KindText(kind)); }};
+    if (a.RightKind != b.RightKind) return {skRightKind, [kind = a.RightKind] { return Electrode(false, KindText(kind)); }};
+    if (a.LeftPolarity != b.LeftPolarity) return {skLeftPolarity, [p = a.LeftPolarity] { return Electrode(true, PolarityText(p)); }};
     if (a.RightPolarity != b.RightPolarity)
-        return {skRightPolarity, Electrode(false, PolarityText(a.RightPolarity))};
+        return {skRightPolarity, [p = a.RightPolarity] { return Electrode(false, PolarityText(p)); }};
     const bool left = a.LeftX != b.LeftX || a.LeftY != b.LeftY;
     const bool right = a.RightX != b.RightX || a.RightY != b.RightY;
-    if (left && right) return {skPositions, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Elektroden verschoben")), true};
-    if (left) return {skLeftPosition, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode verschoben")), true};
-    if (right) return {skRightPosition, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode verschoben")), true};
+    if (left && right) return {skPositions, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Elektroden verschoben")), true};
+    if (left) return {skLeftPosition, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode verschoben")), true};
+    if (right) return {skRightPosition, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode verschoben")), true};
     const bool leftUnits = a.LeftUnits != b.LeftUnits;
     const bool rightUnits = a.RightUnits != b.RightUnits;
-    if (leftUnits && rightUnits) return {skUnits, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladungen")), true};
-    if (leftUnits) return {skLeftUnits, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung links")), true};
-    if (rightUnits) return {skRightUnits, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung rechts")), true};
-    if (a.DensityPosition != b.DensityPosition) return {skDensity, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Dichte"))};
-    if (a.GrayScale != b.GrayScale) return {skGrayScale, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Graustufen"))};
-    if (a.Background != b.Background) return {skBackground, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Hintergrund"))};
-    if (a.StartOption != b.StartOption) return {skStart, StartText(a)};
+    if (leftUnits && rightUnits) return {skUnits, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladungen")), true};
+    if (leftUnits) return {skLeftUnits, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung links")), true};
+    if (rightUnits) return {skRightUnits, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung rechts")), true};
+    if (a.DensityPosition != b.DensityPosition) return {skDensity, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Dichte"))};
+    if (a.GrayScale != b.GrayScale) return {skGrayScale, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Graustufen"))};
+    if (a.Background != b.Background) return {skBackground, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Hintergrund"))};
+    if (a.StartOption != b.StartOption) return {skStart, [a] { return StartText(a); }};
     if (a.PointChargeCount > b.PointChargeCount)
-        return {skChargeAdded, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung hinzugefügt"))};
+        return {skChargeAdded, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung hinzugefügt"))};
     if (a.PointChargeCount < b.PointChargeCount)
-        return {skChargeRemoved, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung entfernt"))};
+        return {skChargeRemoved, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung entfernt"))};
     bool moved = false;
     bool changed = false;
     for (int32_t i = 0; i < a.PointChargeCount; ++i) {
@@ -88,12 +94,12 @@ TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
         moved = moved || now.X != was.X || now.Y != was.Y;
         changed = changed || now.SignedUnits != was.SignedUnits;
     }
-    if (changed) return {skChargeChanged, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung geändert"))};
+    if (changed) return {skChargeChanged, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung geändert"))};
     // A drag of a charge, like one of an electrode, is one step.
-    if (moved) return {skChargeMoved, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung verschoben")), true};
+    if (moved) return {skChargeMoved, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung verschoben")), true};
     if (a.AllPositive != b.AllPositive)
-        return {skAllPositive, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linien aus jeder positiven Ladung"))};
-    return {skOther, Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Szene geändert"))};
+        return {skAllPositive, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linien aus jeder positiven Ladung"))};
+    return {skOther, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Szene geändert"))};
 }
 
 }  // namespace brovantik

@@ -4,6 +4,8 @@
 // the zoom and the language are how a scene is looked at, not what it is.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "SceneRecord.h"
@@ -38,8 +40,10 @@ enum TStepKey {
 
 struct TStepKind {
     TStepKey Key = skOther;
-    // German, for "Rückgängig: …" and "Wiederholen: …".
-    QString Name;
+    // For "Rückgängig: …" and "Wiederholen: …", in the language of the
+    // interface at the time it is asked, so a step taken before a switch
+    // of language is named in the new one.
+    std::function<QString()> Name;
     // A value moved through a range (a position, a charge): consecutive
     // moves of the same value are one step until something else happens.
     bool Continuous = false;

@@ -16,6 +16,7 @@
 #include "SceneControls.h"
 #include "SheetDrag.h"
 #include "SheetView.h"
+#include "TranslatedText.h"
 #include "Unit1.h"
 #include "Worksheet.h"
 
@@ -73,9 +74,13 @@ TSceneUndo::TSceneUndo(TForm1& form, TPhysicsOverlays& physics, TWorksheet& work
 {
     CreateActions(sheetMenuBefore);
     WatchGestures(drag);
-    worksheet.AsOneChange = [this](const QString& name, const std::function<void()>& set) { AsOneStep(name, set); };
+    worksheet.AsOneChange = [this](const std::function<QString()>& name, const std::function<void()>& set) {
+        AsOneStep(name, set);
+    };
     form_.Hooks.SceneChanged.push_back([this] { SceneChanged(); });
     form_.Hooks.RunEnded.push_back([this](TRunResult) { RunEnded(); });
+    // The steps are named anew in the new language.
+    form_.Hooks.LanguageChanged.push_back([this] { ShowActions(); });
     ShowActions();
 }
 
@@ -93,10 +98,10 @@ void TSceneUndo::CreateActions(QAction* sheetMenuBefore)
     undoAction_ = make({QKeySequence(Qt::CTRL | Qt::Key_Z)}, rqUndo);
     redoAction_ = make({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, rqRedo);
     initialAction_ = make({QKeySequence(Qt::CTRL | Qt::Key_N)}, rqInitial);
-    initialAction_->setText(Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Anfangsszene")));
-    initialAction_->setStatusTip(
-        Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Alles wie beim Programmstart einstellen")));
-    initialAction_->setToolTip(initialAction_->statusTip());
+    SetTranslated(initialAction_, ttText, "brovantik::TSceneUndo", QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Anfangsszene"));
+    for (TTextRole role : {ttStatusTip, ttToolTip})
+        SetTranslated(initialAction_, role, "brovantik::TSceneUndo",
+                      QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Alles wie beim Programmstart einstellen"));
 
     // First in the Optionen menu, as in every program's Bearbeiten menu.
     QMenu* options = form_.OptionsMenu;
@@ -157,7 +162,7 @@ void TSceneUndo::SceneChanged()
     ShowActions();
 }
 
-void TSceneUndo::AsOneStep(const QString& name, const std::function<void()>& change)
+void TSceneUndo::AsOneStep(const std::function<QString()>& name, const std::function<void()>& change)
 {
     history_.Close();
     const TSceneRecord before = last_;
@@ -217,20 +222,20 @@ void TSceneUndo::Perform(TRequest request)
         if (!history_.CanUndo()) return;
         const TSceneStep& step = history_.Undo();
         SetScene(step.Before);
-        announced = Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Rückgängig: %1")).arg(step.Kind.Name);
+        announced = Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Rückgängig: %1")).arg(step.Kind.Name());
         break;
     }
     case rqRedo: {
         if (!history_.CanRedo()) return;
         const TSceneStep& step = history_.Redo();
         SetScene(step.After);
-        announced = Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Wiederholen: %1")).arg(step.Kind.Name);
+        announced = Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Wiederholen: %1")).arg(step.Kind.Name());
         break;
     }
     case rqInitial: {
-        const QString name = initialAction_->text();
+        const auto name = [] { return Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Anfangsszene")); };
         AsOneStep(name, [this] { ApplyToControls(form_, physics_, SceneOf(TSceneRecord{})); });
-        announced = name;
+        announced = name();
         break;
     }
     }
@@ -257,10 +262,10 @@ void TSceneUndo::ShowActions()
 {
     const bool reachable = Reachable();
     const QString undo = history_.CanUndo()
-        ? Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Rückgängig: %1")).arg(history_.NextUndo().Kind.Name)
+        ? Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Rückgängig: %1")).arg(history_.NextUndo().Kind.Name())
         : Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Rückgängig"));
     const QString redo = history_.CanRedo()
-        ? Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Wiederholen: %1")).arg(history_.NextRedo().Kind.Name)
+        ? Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Wiederholen: %1")).arg(history_.NextRedo().Kind.Name())
         : Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Wiederholen"));
     // Called after every handler, also in every step of a drag.
     if (undoAction_->text() != undo) undoAction_->setText(undo);

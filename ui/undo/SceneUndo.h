@@ -58,7 +58,7 @@ private:
     // Sets the controls to record (views as they are), not as a step.
     void SetScene(const TSceneRecord& record);
     // change sets a whole scene; it is one step named name.
-    void AsOneStep(const QString& name, const std::function<void()>& change);
+    void AsOneStep(const std::function<QString()>& name, const std::function<void()>& change);
     void ShowActions();
     bool Reachable() const;
     // A hand still on a slider or on the sheet.

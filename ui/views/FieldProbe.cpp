@@ -71,6 +71,7 @@ QString ProbeNumber(double value)
 TFieldProbe::TFieldProbe(TForm1& form) : form_(form), sheet_(*form.PaintBox1)
 {
     font_.setPixelSize(12);
+    form.Hooks.LanguageChanged.push_back([this] { LanguageChanged(); });
 }
 
 TFieldProbe::~TFieldProbe() = default;
@@ -100,6 +101,7 @@ void TFieldProbe::SetOn(bool on)
     if (sheet->hasFocus()) form_.OptionsButton->setFocus(Qt::OtherFocusReason);
     sheet->setFocusPolicy(Qt::NoFocus);
     sheet->setAccessibleName(sheetName_);
+    readoutNamed_ = false;
 }
 
 void TFieldProbe::MoveTo(QPoint pixel, bool announce)
@@ -150,11 +152,26 @@ void TFieldProbe::Changed(bool announce)
     const QRect bounds = hasPoint_ ? Bounds() : QRect();
     sheet_.UpdateSheetArea(drawn_.united(bounds));
     drawn_ = bounds;
-    if (announce && hasPoint_) {
-        // A new name is sent to the screen reader as a name change, which
-        // it reads out for the focused sheet.
-        sheet_.setAccessibleName(sheetName_ + QCoreApplication::translate("FieldProbe", ", Feldsonde: ") + SpokenReadout());
-    }
+    if (announce && hasPoint_) NameSheetWithReadout();
+}
+
+void TFieldProbe::NameSheetWithReadout()
+{
+    // A new name is sent to the screen reader as a name change, which it
+    // reads out for the focused sheet.
+    sheet_.setAccessibleName(sheetName_ + QCoreApplication::translate("FieldProbe", ", Feldsonde: ") + SpokenReadout());
+    readoutNamed_ = true;
+}
+
+void TFieldProbe::LanguageChanged()
+{
+    if (!on_) return;
+    // The screen reader's support attaches before the views, so its hook
+    // has named the sheet in the new language already.
+    sheetName_ = sheet_.accessibleName();
+    if (readoutNamed_ && hasPoint_) NameSheetWithReadout();
+    // The readout at the pointer is drawn again in the new words.
+    sheet_.UpdateSheetArea(drawn_);
 }
 
 QString TFieldProbe::Readout() const

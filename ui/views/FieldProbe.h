@@ -70,6 +70,8 @@ private:
     bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
     void Measure();
     void Changed(bool announce);
+    void NameSheetWithReadout();
+    void LanguageChanged();
     void Hide();
     QRect Bounds() const;
     QRectF LabelRect() const;
@@ -85,6 +87,8 @@ private:
     TProbeSample sample_;
     double voltage_ = 0.0;
     QString sheetName_;
+    // Whether the sheet's name carries the readout now.
+    bool readoutNamed_ = false;
     QFont font_;
     QRect drawn_;
 };

@@ -220,7 +220,8 @@ void TForm1::BuildControls()
     Panel11 = MakePanel(this, 0, 0, 1020, 722);
     Image2 = new QLabel(Panel11);
     SetLayoutGeometry(Image2, QRect(11, 72, 997, 542));
-    introImage_ = DecodeIntroImage();
+    introLanguage_ = InterfaceLanguage();
+    introImage_ = DecodeIntroImage(introLanguage_);
     if (!introImage_.isNull()) Image2->setPixmap(QPixmap::fromImage(introImage_));
     Label8 = MakeLabel(Panel11, QString(), 860, 693, 145, 16, 13, false);
     Button9 = MakeButton(Panel11, QString(), 448, 648, 137, 28);

@@ -91,6 +91,16 @@ void TForm1::StyleForZoom()
     }
 }
 
+void TForm1::ShowIntroInLanguage()
+{
+    if (introLanguage_ == InterfaceLanguage()) return;
+    introLanguage_ = InterfaceLanguage();
+    introImage_ = DecodeIntroImage(introLanguage_);
+    largeIntroImage_ = QImage();
+    if (introImage_.isNull()) Image2->clear();
+    ShowIntroAtZoom();
+}
+
 void TForm1::ShowIntroAtZoom()
 {
     if (introImage_.isNull()) return;
@@ -101,7 +111,7 @@ void TForm1::ShowIntroAtZoom()
     // Scaled once to the device pixels it covers, so the screen shows it
     // without scaling it again; from the picture drawn twice as large,
     // so that its text stays sharp.
-    if (largeIntroImage_.isNull()) largeIntroImage_ = DecodeLargeIntroImage();
+    if (largeIntroImage_.isNull()) largeIntroImage_ = DecodeLargeIntroImage(introLanguage_);
     const QImage& source = largeIntroImage_.isNull() ? introImage_ : largeIntroImage_;
     const double ratio = devicePixelRatioF();
     const QSize shown = ZoomedGeometry(Image2, zoom_).size();

@@ -54,23 +54,12 @@ QTranslator* Install(QTranslator* translator, bool loaded)
 
 }  // namespace
 
-TInterfaceLanguage LanguageOfUiLanguages(const QStringList& uiLanguages)
-{
-    if (uiLanguages.isEmpty()) return ilGerman;
-    const QString first = uiLanguages.front();
-    // "en", "en-GB", "en_US", but neither "enx" nor C.
-    const bool english = first.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
-                         first.startsWith(QLatin1String("en-"), Qt::CaseInsensitive) ||
-                         first.startsWith(QLatin1String("en_"), Qt::CaseInsensitive);
-    return english ? ilEnglish : ilGerman;
-}
-
 TInterfaceLanguage StartLanguage()
 {
     const QString remembered = ProgramSettings().value(LanguageKey).toString();
     if (remembered == LanguageCode(ilGerman)) return ilGerman;
     if (remembered == LanguageCode(ilEnglish)) return ilEnglish;
-    return LanguageOfUiLanguages(QLocale::system().uiLanguages());
+    return DesktopLanguage();
 }
 
 void SetInterfaceLanguage(TInterfaceLanguage language)

@@ -12,15 +12,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "DesktopLanguage.h"
+
 class QTranslator;
 
 namespace brovantik {
-
-enum TInterfaceLanguage { ilGerman, ilEnglish };
-
-// The desktop's preferred languages (QLocale::uiLanguages()) as the rule
-// reads them: only the first one counts.
-TInterfaceLanguage LanguageOfUiLanguages(const QStringList& uiLanguages);
 
 // The remembered choice if there is a valid one, else the desktop's.
 TInterfaceLanguage StartLanguage();

@@ -23,14 +23,22 @@ QImage Decode(std::span<const uint8_t> jpeg)
 
 }  // namespace
 
-QImage DecodeIntroImage()
+QImage DecodeIntroImage(TInterfaceLanguage language)
 {
-    return Decode(IntroJpeg());
+    switch (language) {
+    case ilGerman: return Decode(IntroJpeg());
+    case ilEnglish: return Decode(IntroJpegEnglish());
+    }
+    return {};
 }
 
-QImage DecodeLargeIntroImage()
+QImage DecodeLargeIntroImage(TInterfaceLanguage language)
 {
-    return Decode(IntroJpegLarge());
+    switch (language) {
+    case ilGerman: return Decode(IntroJpegLarge());
+    case ilEnglish: return Decode(IntroJpegEnglishLarge());
+    }
+    return {};
 }
 
 }  // namespace brovantik

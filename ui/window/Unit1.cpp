@@ -274,7 +274,9 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         SetCaptions();
         SetMenuCaptions();
+        ShowIntroInLanguage();
         if (activated_) ShowDensity();
+        Button1->setToolTip(StartOffReason());
         // The rooms' menus and actions are children of the window.
         RetranslateKeptTexts(this);
         for (const auto& hook : Hooks.LanguageChanged) hook();

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "DesktopLanguage.h"
 #include "FormControls.h"
 #include "Scene.h"
 #include "Sheet.h"
@@ -299,6 +300,8 @@ private:
     void SetMenuCaptions();
     void ShowDensity();
     void ShowIntroAtZoom();
+    // The intro picture with the words of the interface's language.
+    void ShowIntroInLanguage();
     void StyleForZoom();
     void PlaceLayout();
     void ConnectHandlers();
@@ -333,6 +336,8 @@ private:
     double zoom_ = 1.0;
     bool centred_ = false;
     QPoint origin_;
+    // The intro picture in the words of introLanguage_.
+    TInterfaceLanguage introLanguage_ = ilGerman;
     QImage introImage_;
     QImage largeIntroImage_;
     TZoomStyle* zoomStyle_ = nullptr;

@@ -9,6 +9,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -63,6 +66,19 @@ void ApplyFont(QWidget* w, double zoom)
         const int width = ZoomedGeometry(w, zoom).width();
         for (int spacing = 100; spacing > 85 && QFontMetrics(font).horizontalAdvance(text) > width; spacing -= 2)
             font.setLetterSpacing(QFont::PercentageSpacing, spacing - 2);
+    }
+    // A radio button's box was made for its German word; a longer one of
+    // another language is drawn narrower where it would be cut off (glyphs
+    // condensed, which reads better than squeezed letters). A caption that
+    // fits keeps the face exactly.
+    if (const auto* radio = qobject_cast<const QRadioButton*>(w); radio && !radio->text().isEmpty()) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.rect.setSize(ZoomedGeometry(w, zoom).size());
+        option.text = radio->text();
+        const int room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+        for (int stretch = 100; stretch > 80 && QFontMetrics(font).horizontalAdvance(radio->text()) > room; stretch -= 2)
+            font.setStretch(stretch - 2);
     }
     w->setFont(font);
 }
@@ -133,7 +149,7 @@ void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin)
 void RefitCaptions(QWidget* root, double zoom)
 {
     for (QWidget* w : root->findChildren<QWidget*>())
-        if (w->property(LayoutFitCaption).toBool()) ApplyFont(w, zoom);
+        if (w->property(LayoutFitCaption).toBool() || qobject_cast<QRadioButton*>(w)) ApplyFont(w, zoom);
 }
 
 }  // namespace brovantik

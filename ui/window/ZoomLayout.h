@@ -30,7 +30,8 @@ int ZoomedWidth(int layoutPixels, double zoom);
 // top left corner at origin in root.
 void ApplyLayoutZoom(QWidget* root, double zoom, QPoint origin = QPoint());
 // The captions that must fit their boxes fitted again, after their texts
-// changed (a new language).
+// changed (a new language): labels with tighter letters, radio buttons
+// with narrower glyphs, each only where its caption would be cut off.
 void RefitCaptions(QWidget* root, double zoom);
 
 }  // namespace brovantik

@@ -30,40 +30,40 @@ std::vector<TExample> MakeExamples()
 {
     std::vector<TExample> examples;
     // The start-up scene: the homogeneous field between the plates.
-    examples.push_back({QCoreApplication::translate("Examples", "Plattenkondensator"), TSceneRecord{}});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Plattenkondensator"), TSceneRecord{}});
 
     TSceneRecord outside;
     outside.StartOption = soLeftOuter;
-    examples.push_back({QCoreApplication::translate("Examples", "Plattenkondensator, Feld außen"), outside});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Plattenkondensator, Feld außen"), outside});
 
-    examples.push_back({QCoreApplication::translate("Examples", "Dipol aus zwei Kugeln"), Spheres(cpPositive, cpNegative, soLeftInner)});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Dipol aus zwei Kugeln"), Spheres(cpPositive, cpNegative, soLeftInner)});
     // Both spheres send out their lines: the right one as the start option
     // names it, the left one as every positive body does.
     TSceneRecord equalSpheres = Spheres(cpPositive, cpPositive, soRightInner);
     equalSpheres.AllPositive = true;
     equalSpheres.Version = 2;
-    examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Kugeln"), equalSpheres});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Zwei gleichnamige Kugeln"), equalSpheres});
 
     TSceneRecord sphereBeforePlate;
     sphereBeforePlate.LeftKind = ekSphere;
-    examples.push_back({QCoreApplication::translate("Examples", "Kugel vor Platte"), sphereBeforePlate});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Kugel vor Platte"), sphereBeforePlate});
 
     TSceneRecord offset = sphereBeforePlate;
     offset.LeftY = 120;
-    examples.push_back({QCoreApplication::translate("Examples", "Kugel und Platte versetzt"), offset});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Kugel und Platte versetzt"), offset});
 
     TSceneRecord alone;
     alone.RightPolarity = cpNeutral;
-    examples.push_back({QCoreApplication::translate("Examples", "Geladene Platte allein"), alone});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Geladene Platte allein"), alone});
 
     TSceneRecord unequal = Spheres(cpPositive, cpNegative, soLeftInner);
     unequal.RightUnits = 25;
-    examples.push_back({QCoreApplication::translate("Examples", "Dipol mit ungleichen Ladungen"), unequal});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Dipol mit ungleichen Ladungen"), unequal});
 
     TSceneRecord equalPlates;
     equalPlates.RightPolarity = cpPositive;
     equalPlates.StartOption = soRightInner;
-    examples.push_back({QCoreApplication::translate("Examples", "Zwei gleichnamige Platten"), equalPlates});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Zwei gleichnamige Platten"), equalPlates});
 
     // Four equal charges at the corners of a square, alternating: the two
     // spheres are the upper pair, two point charges the lower one.
@@ -74,7 +74,7 @@ std::vector<TExample> MakeExamples()
     quadrupole.RightY = 80;
     AddCharge(quadrupole, -80, -80, -100);
     AddCharge(quadrupole, 80, -80, 100);
-    examples.push_back({QCoreApplication::translate("Examples", "Quadrupol"), quadrupole});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Quadrupol"), quadrupole});
 
     // Two positive spheres below, a negative point charge above them.
     TSceneRecord triangle = Spheres(cpPositive, cpPositive, soRightInner);
@@ -82,12 +82,12 @@ std::vector<TExample> MakeExamples()
     triangle.RightY = -60;
     triangle.AllPositive = true;
     AddCharge(triangle, 0, 113, -100);
-    examples.push_back({QCoreApplication::translate("Examples", "Drei Ladungen im Dreieck"), triangle});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Drei Ladungen im Dreieck"), triangle});
 
     // A small positive charge in the homogeneous field.
     TSceneRecord inCapacitor;
     AddCharge(inCapacitor, 0, 0, 30);
-    examples.push_back({QCoreApplication::translate("Examples", "Punktladung im Plattenkondensator"), inCapacitor});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Punktladung im Plattenkondensator"), inCapacitor});
 
     // A positive sphere in front of a negative plate, and behind the plate
     // a negative point charge.
@@ -95,11 +95,16 @@ std::vector<TExample> MakeExamples()
     beforePlate.LeftKind = ekSphere;
     beforePlate.RightX = 60;
     AddCharge(beforePlate, 160, 0, -50);
-    examples.push_back({QCoreApplication::translate("Examples", "Ladung vor einer Platte mit Gegenladung"), beforePlate});
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Ladung vor einer Platte mit Gegenladung"), beforePlate});
     return examples;
 }
 
 }  // namespace
+
+QString TExample::Name() const
+{
+    return QCoreApplication::translate("Examples", Source);
+}
 
 const std::vector<TExample>& Examples()
 {

@@ -13,8 +13,10 @@
 namespace brovantik {
 
 struct TExample {
-    QString Name;  // the menu caption
+    const char* Source;  // the menu caption as written, in German
     TSceneRecord Scene;
+    // The caption in the interface's language now.
+    QString Name() const;
 };
 
 // In the order the menu lists them.

@@ -7,14 +7,18 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "FileMessageText.h"
+#include "InterfaceLanguage.h"
 #include "SheetImage.h"
 
 namespace brovantik {
 
 QString PrintCaption(const TSceneRecord& record, const QDate& printed)
 {
-    return QString::fromStdString(DescribeScene(record)) + QCoreApplication::translate("PrintSheet", "; gedruckt am ") +
-           printed.toString(QStringLiteral("dd.MM.yyyy"));
+    //: the day a worksheet was printed, as a format of QDate::toString (English month names)
+    const QString dayFormat = QCoreApplication::translate("PrintSheet", "dd.MM.yyyy");
+    return QString::fromStdString(DescribeScene(record, FileWords(InterfaceTranslator()))) +
+           QCoreApplication::translate("PrintSheet", "; gedruckt am ") + printed.toString(dayFormat);
 }
 
 bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption)

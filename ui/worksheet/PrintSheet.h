@@ -13,8 +13,9 @@ class QPrinter;
 
 namespace brovantik {
 
-// The scene in words and the day: "Links: positive Platte bei x = −100, y = 0,
-// 100 Ladungseinheiten; Rechts: …; Dichte 1; …; gedruckt am 16.12.2026".
+// The scene in words and the day, in the interface's language: "Links:
+// positive Platte bei x = −100, y = 0, 100 Ladungseinheiten; Rechts: …;
+// Dichte 1; …; gedruckt am 16.12.2026".
 QString PrintCaption(const TSceneRecord& record, const QDate& printed);
 
 // One page on printer. False if the printer could not be opened.

@@ -123,7 +123,8 @@ void TWorksheet::CreateActions()
     examplesMenu_->setToolTipsVisible(true);
     const auto& examples = Examples();
     for (int i = 0; i < static_cast<int>(examples.size()); ++i) {
-        QAction* a = examplesMenu_->addAction(examples[i].Name);
+        QAction* a = examplesMenu_->addAction(QString());
+        SetTranslated(a, ttText, "Examples", examples[i].Source);
         SetTranslated(a, ttStatusTip, "Worksheet",
                       QT_TRANSLATE_NOOP("Worksheet", "Elektroden wie im Beispiel einstellen und zeichnen"));
         connect(a, &QAction::triggered, this, [this, i] {
@@ -167,9 +168,11 @@ QString TWorksheet::SavePicture(const QString& path, int scale)
 {
     const TSceneRecord record = CurrentRecord(form_, physics_);
     TFileMessage error;
-    const bool written = IsSvgName(path)
-                             ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_, physics_), error)
-                             : WriteScenePng(path, Picture(), record, scale, error);
+    // The picture's title and description in the interface's language.
+    const TFileWords words = FileWords(InterfaceTranslator());
+    const bool written = IsSvgName(path) ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record,
+                                                         SvgOverlaysOf(form_, physics_), error, words)
+                                         : WriteScenePng(path, Picture(), record, scale, error, words);
     return written ? QString() : FileMessageText(error, InterfaceTranslator());
 }
 
@@ -186,11 +189,11 @@ QString TWorksheet::ApplyScene(const TSceneRecord& record)
 {
     if (form_.Running()) return QCoreApplication::translate("Worksheet", "Während Linien gezeichnet werden, lässt sich keine Szene öffnen.");
     if (const QString refused = ControlsRefuse(record); !refused.isEmpty()) return refused;
-    SetScene(QCoreApplication::translate("brovantik::TWorksheet", "Szene geöffnet"), record);
+    SetScene([] { return QCoreApplication::translate("brovantik::TWorksheet", "Szene geöffnet"); }, record);
     return {};
 }
 
-void TWorksheet::SetScene(const QString& name, const TSceneRecord& record)
+void TWorksheet::SetScene(const std::function<QString()>& name, const TSceneRecord& record)
 {
     const auto set = [this, &record] { ApplyToControls(form_, physics_, record); };
     if (AsOneChange) AsOneChange(name, set);
@@ -213,7 +216,7 @@ void TWorksheet::ApplyExample(int index)
     const auto& examples = Examples();
     if (form_.Running() || index < 0 || index >= static_cast<int>(examples.size())) return;
     const TExample& example = examples[static_cast<std::size_t>(index)];
-    SetScene(QCoreApplication::translate("brovantik::TWorksheet", "Beispiel: %1").arg(example.Name),
+    SetScene([&example] { return QCoreApplication::translate("brovantik::TWorksheet", "Beispiel: %1").arg(example.Name()); },
              WithDisplayOf(example.Scene, CurrentRecord(form_, physics_)));
 }
 
@@ -285,7 +288,8 @@ void TWorksheet::ShowSaveDialog()
     const QString svgFilter = QCoreApplication::translate("Worksheet", "SVG-Grafik mit Szene (*.svg)");
     dialog->setNameFilters({pngFilter, svgFilter});
     dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->selectFile(QStringLiteral("Feldlinienbild.png"));
+    //: the name a saved picture is offered under, without its suffix
+    dialog->selectFile(QCoreApplication::translate("Worksheet", "Feldlinienbild") + QStringLiteral(".png"));
 
     auto* label = new QLabel(QCoreApplication::translate("Worksheet", "&Vergrößerung:"), dialog);
     auto* scale = new QComboBox(dialog);

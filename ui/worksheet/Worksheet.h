@@ -92,7 +92,7 @@ public:
 
     // When set, every whole scene the worksheet sets (a file's, an
     // example's) goes through it as one change with a name; set sets it.
-    std::function<void(const QString& name, const std::function<void()>& set)> AsOneChange;
+    std::function<void(const std::function<QString()>& name, const std::function<void()>& set)> AsOneChange;
 
 private:
     void CreateActions();
@@ -114,7 +114,7 @@ private:
     void OpenChosen(const QString& path);
     // Traces the restored scene, as Start does, once the menu has closed.
     void StartSoon();
-    void SetScene(const QString& name, const TSceneRecord& record);
+    void SetScene(const std::function<QString()>& name, const TSceneRecord& record);
 
     TForm1& form_;
     TPhysicsOverlays& physics_;
