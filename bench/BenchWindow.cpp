@@ -245,6 +245,26 @@ void ReportLiveDrag(int threads)
     std::printf("  undo of the drag (Strg+Z): preview shown after %.1f ms (the drag's first preview %.1f ms, "
                 "ratio %.2f), exact picture after %.3f s  (right plate at x = %d)\n",
                 undoPreviewMs, firstPreviewMs, undoPreviewMs / firstPreviewMs, undoExactSeconds, form.Scene().RightX);
+
+    // Strg+Y: the drag again, from the initial scene.
+    const uint64_t previewsBeforeRedo = RoomsOf(form).Live->PreviewsShown();
+    const int runsBeforeRedo = runsEnded;
+    const auto redone = Clock::now();
+    RoomsOf(form).Undo->Redo();
+    while (RoomsOf(form).Live->PreviewsShown() == previewsBeforeRedo)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    const double redoPreviewMs = std::chrono::duration<double, std::milli>(Clock::now() - redone).count();
+    while (runsEnded == runsBeforeRedo || form.Running() || RoomsOf(form).Live->Overlay().Shown())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double redoExactSeconds = std::chrono::duration<double>(Clock::now() - redone).count();
+    std::printf("  redo of the drag (Strg+Y): preview shown after %.1f ms (ratio to the drag's first preview "
+                "%.2f), exact picture after %.3f s  (right plate at x = %d)\n",
+                redoPreviewMs, redoPreviewMs / firstPreviewMs, redoExactSeconds, form.Scene().RightX);
+    // During the drag a preview followed every so many ms, one for each
+    // pixel the plate moved: the pace a user sees previews at.
+    const double previewEveryMs = previews > 0 ? dragSeconds * 1000.0 / static_cast<double>(previews) : 0.0;
+    std::printf("  a preview every %.1f ms during the drag: undo/usual %.2f, redo/usual %.2f\n", previewEveryMs,
+                undoPreviewMs / previewEveryMs, redoPreviewMs / previewEveryMs);
 }
 
 // The same two-plate run at 100 % and 200 %, alternating so that both see

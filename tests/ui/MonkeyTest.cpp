@@ -9,22 +9,41 @@
 // A seed replays exactly: the actions draw from one generator, the points
 // inside a run where an action is injected from another, and those points
 // are counted in steps of the run, never in time, so neither depends on
-// how fast the machine is.
+// how fast the machine is. Everything that paces by the clock (slow motion,
+// the pump of a run, the live mode's rest) reads a clock of the monkey's
+// own, and the live mode comes to rest only when the monkey says so.
+//
+// Undo, redo and Anfangsszene are among the actions, by key and by menu,
+// at rest, inside runs, in slow motion, with Live on and under the intro.
+// What they bring back is checked against what the window went through:
+// an undo or redo shows a scene the window showed before, a redo right
+// after an undo brings back exactly the scene that undo left and the other
+// way round, and Anfangsszene is the initial scene. At the end the scene
+// and its traced picture are those of the same scene built directly.
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
 #include "FormFixture.h"
 #include "Geometry.h"
+#include "LiveFieldLines.h"
+#include "PhysicsOverlays.h"
 #include "PointChargeRoom.h"
 #include "SceneControls.h"
+#include "SceneUndo.h"
+#include "TestClock.h"
 #include "SheetView.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
@@ -64,30 +83,65 @@ struct TInRunChanges {
     int Charge = 0;
 };
 
+// Undo, redo and Anfangsszene as the monkey used them: taken at rest (the
+// entry enabled), asked for inside a run, inside a run in slow motion, with
+// Live on, and pressed with the intro up.
+struct TUndoUse {
+    int Undos = 0;
+    int Redos = 0;
+    int Initial = 0;
+    int InRun = 0;
+    int InSlowMotion = 0;
+    int WithLive = 0;
+    int UnderIntro = 0;
+};
+
+// The scene the window shows, without its views: what undo brings back.
+TSceneRecord SceneNow(const TForm1& form) { return SceneOf(CurrentRecord(form)); }
+
+// A scene in words, for a failure.
+std::string Words(const TSceneRecord& scene) { return DescribeScene(scene); }
+
+void ExpectSameScene(const TSceneRecord& got, const TSceneRecord& wanted, const std::string& what)
+{
+    if (got != wanted) ADD_FAILURE() << what << "\n  is:        " << Words(got) << "\n  should be: " << Words(wanted);
+}
+
+// The live mode's rest: far beyond any run, so the exact run starts when
+// the monkey pauses ("rest") or lets go of a drag, never by the clock.
+constexpr std::chrono::milliseconds LiveRest = std::chrono::hours(1);
+
+enum TUndoRequest { Back, Forth, Initial };
+
 class Monkey {
 public:
     // The injection points get a generator of their own: what the monkey
     // does at rest never shifts where it acts inside a run.
-    Monkey(TForm1& form, uint64_t seed, TMonkeyShape shape = TMonkeyShape::Balanced)
-        : form_(form), random_(seed), schedule_(seed ^ 0x9E3779B97F4A7C15ull), shape_(shape)
+    Monkey(TForm1& form, TTestClock& clock, uint64_t seed, TMonkeyShape shape = TMonkeyShape::Balanced)
+        : form_(form), clock_(clock), random_(seed), schedule_(seed ^ 0x9E3779B97F4A7C15ull), shape_(shape)
     {
+        seen_.insert(SceneText(SceneNow(form_)));
     }
 
     // One action a user could take now: only what is visible and enabled,
-    // and only "Weiter" while the intro panel covers the window.
+    // and while the intro panel covers the window "Weiter", or the keys
+    // of undo, redo and Anfangsszene, which must do nothing there.
     void Act()
     {
         if (form_.Panel11->isVisible()) {
-            Click(form_.Button9, "Weiter");
+            Pick(3) ? Click(form_.Button9, "Weiter") : UndoKeyUnderIntro();
             return;
         }
         if (shape_ == TMonkeyShape::Electrodes && Pick(2)) {
             ElectrodeControl();
             return;
         }
-        switch (Pick(14)) {
+        switch (Pick(17)) {
         case 12:
         case 13: PressKey(); break;
+        case 14:
+        case 15: UndoRedo(); break;
+        case 16: SwitchView(); break;
         case 0: ClickRadio(); break;
         case 1:
         case 2: MoveSlider(); break;
@@ -98,8 +152,8 @@ public:
         case 7: Click(form_.Button4, "Löschen"); break;
         case 8: Click(form_.Button5, "Info"); break;
         case 9: Click(form_.Button6, "Clipboard"); break;
-        // Point charges in the balanced shape; the other shapes keep the
-        // sequences their floors were measured on.
+        // Point charges in the balanced shape; the other shapes stay with
+        // the electrodes and the controls.
         case 10: shape_ == TMonkeyShape::Balanced ? PointChargeAction() : ClickRadio(); break;
         case 11: DragOnSheet(); break;
         default: ClickRadio(); break;
@@ -110,16 +164,72 @@ public:
     // the faulting run.
     bool Start()
     {
-        faultRun_ = Pick(8) == 0;
-        if (faultRun_) {
+        // With Live on, the plates moved during the run would end it as
+        // any change does, before the fault: Live goes off first.
+        const bool fault = Pick(8) == 0;
+        if (fault) {
+            if (Live().On()) ClickMenuEntry(false, Live().Action());
             ApplyToControls(form_, FaultingScene());
-            platesMoved_ = false;
             Note("faulting run");
         }
+        faultNext_ = fault;
+        starting_ = true;
+        Click(form_.Button1, "Start");
+        starting_ = false;
+        faultNext_ = false;
+        return fault;
+    }
+
+    // Every run, also one the live mode or a key started, begins its count
+    // to the first injection afresh.
+    void RunStarting()
+    {
+        if (!starting_ && Live().On()) ++liveRuns_;
+        faultRun_ = faultNext_;
+        platesMoved_ = false;
         injectionsThisRun_ = 0;
         untilInjection_ = NextGap();
-        Click(form_.Button1, "Start");
-        return faultRun_;
+    }
+
+    // After every handler: the scene is one the window went through, which
+    // an undo may bring back, unless an undo, a redo or Anfangsszene of
+    // the monkey's own set it.
+    void SceneChanged()
+    {
+        if (!recording_) return;
+        const TSceneRecord now = SceneNow(form_);
+        if (now == lastSeen_) return;
+        lastSeen_ = now;
+        seen_.insert(SceneText(now));
+        lastUndo_.reset();
+        changedSinceRequest_ = true;
+    }
+
+    // Until the queued work of the window is done, as between two actions
+    // of a user: a step asked for during a run, the live mode's exact run.
+    // What the window does there on its own is not recorded as seen.
+    void Settle()
+    {
+        const TSceneRecord before = SceneNow(form_);
+        const bool recording = recording_;
+        recording_ = requestsInRun_ == 0;
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        recording_ = recording;
+        if (requestsInRun_ == 0 || form_.Running()) return;
+        ExpectSeen("the step asked for during a run");
+        // One request and nothing changed after it: it was taken once the
+        // run had ended.
+        if (requestsInRun_ == 1 && !changedSinceRequest_) {
+            if (requestInRun_ == Initial) {
+                ExpectSameScene(SceneNow(form_), TSceneRecord{}, "Anfangsszene asked for during a run");
+            } else if (SceneNow(form_) == before) {
+                ADD_FAILURE() << (requestInRun_ == Back ? "an undo" : "a redo")
+                              << " asked for during a run was not taken after it";
+            }
+        }
+        requestsInRun_ = 0;
+        lastSeen_ = SceneNow(form_);
+        lastUndo_.reset();
     }
 
     // Called in every step of a run: counts down to the next injection
@@ -144,7 +254,12 @@ public:
         }
         ++injected_;
         const TScene before = form_.Scene();
+        // What the monkey does inside a run is its own doing, also while
+        // the window settles after a step asked for in an earlier run.
+        const bool recording = recording_;
+        recording_ = true;
         Act();
+        recording_ = recording;
         const TScene& after = form_.Scene();
         changes_.Polarity += before.LeftPolarity != after.LeftPolarity || before.RightPolarity != after.RightPolarity;
         changes_.Kind += before.LeftKind != after.LeftKind || before.RightKind != after.RightKind;
@@ -157,6 +272,8 @@ public:
 
     uint64_t Injected() const { return injected_; }
     const TInRunChanges& InRunChanges() const { return changes_; }
+    const TUndoUse& UndoUse() const { return undoUse_; }
+    int LiveRuns() const { return liveRuns_; }
     // Everything the monkey did, in order, so two runs of a seed compare.
     const std::vector<std::string>& Log() const { return log_; }
 
@@ -246,6 +363,7 @@ private:
             {Qt::Key_F5, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
             {Qt::Key_F1, Qt::NoModifier}, {Qt::Key_C, Qt::ControlModifier}};
         const auto [key, modifiers] = keys[Pick(std::size(keys))];
+        EnsureActive();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
         if (key == Qt::Key_Space && target == form_.Button2) return;
         // Typing into the edit boxes is allowed and means nothing to the
@@ -361,7 +479,177 @@ private:
         (down ? form_.UpDown1->DownButton() : form_.UpDown1->UpButton())->click();
     }
 
+    TLiveFieldLines& Live() const { return *RoomsOf(form_).Live; }
+    TPhysicsOverlays& Physics() const { return *RoomsOf(form_).Physics; }
+    TSceneUndo& Undo() const { return *RoomsOf(form_).Undo; }
+
+    // A key at the focused control, or at the window when none has focus.
+    void KeyAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        EnsureActive();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
+        Note("key " + QKeySequence(key | modifiers).toString().toStdString() + " at " +
+             target->metaObject()->className() + " " + target->accessibleName().toStdString());
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // Opens the Optionen menu (or the sheet's menu at a random place) and
+    // clicks entry in it, as a hand would; whatever else opened is closed.
+    void ClickMenuEntry(bool sheetMenu, QAction* entry)
+    {
+        QMenu* menu = sheetMenu ? Physics().SheetMenu() : form_.OptionsMenu;
+        if (sheetMenu) {
+            const QPoint at(std::uniform_int_distribution<int>(0, 679)(random_),
+                            std::uniform_int_distribution<int>(0, 679)(random_));
+            Note("sheet menu at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
+            const QPoint view = form_.PaintBox1->ViewPointOf(at);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, view, form_.PaintBox1->mapToGlobal(view));
+            QApplication::sendEvent(form_.PaintBox1, &event);
+        } else if (form_.OptionsButton->isVisibleTo(&form_) && form_.OptionsButton->isEnabled()) {
+            Note("click Optionen");
+            form_.OptionsButton->click();
+        }
+        if (menu->isVisible()) {
+            Note("menu entry " + entry->text().toStdString());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        }
+        // A disabled entry leaves the menu open; over a point charge the
+        // charge's own menu opened instead.
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        EnsureActive();
+    }
+
+    // The window is active again once its menu or message box has closed,
+    // as on a desktop, where the keys go. The platform hands a menu that
+    // opened the activation late, so that goes first.
+    void EnsureActive()
+    {
+        auto active = [this] {
+            return QApplication::activeWindow() == &form_ && QGuiApplication::focusWindow() == form_.windowHandle();
+        };
+        if (active()) return;
+        QCoreApplication::processEvents();
+        if (active()) return;
+        form_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor(active)) << "the window did not become active again";
+    }
+
+    // Undo, redo or Anfangsszene, by key or from a menu, at rest or inside
+    // a run. At rest, what it brought back is checked at once; inside a run
+    // the scene stays until the run has ended.
+    void UndoRedo()
+    {
+        TUndoRequest what = Back;
+        switch (Pick(6)) {
+        case 0:
+        case 1:
+        case 2: what = Back; break;
+        case 3:
+        case 4: what = Forth; break;
+        default: what = Initial; break;
+        }
+        QAction* entry =
+            what == Back ? Undo().UndoAction() : what == Forth ? Undo().RedoAction() : Undo().InitialSceneAction();
+        const bool enabled = entry->isEnabled();
+        const bool running = form_.Running();
+        const TSceneRecord before = SceneNow(form_);
+        const int how = Pick(3);
+        const bool recording = recording_;
+        recording_ = false;
+        if (how == 0) {
+            switch (what) {
+            case Back: KeyAtFocus(Qt::Key_Z, Qt::ControlModifier); break;
+            case Forth:
+                Pick(2) ? KeyAtFocus(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier)
+                        : KeyAtFocus(Qt::Key_Y, Qt::ControlModifier);
+                break;
+            case Initial: KeyAtFocus(Qt::Key_N, Qt::ControlModifier); break;
+            }
+        } else {
+            // Anfangsszene is in the Optionen menu only.
+            ClickMenuEntry(how == 2 && what != Initial, entry);
+        }
+        recording_ = recording;
+        if (!enabled) {
+            ExpectSameScene(SceneNow(form_), before, "a disabled entry changed the scene");
+            return;
+        }
+        if (Live().On()) ++undoUse_.WithLive;
+        if (running) {
+            ++undoUse_.InRun;
+            if (Physics().SlowMotionOn()) ++undoUse_.InSlowMotion;
+            ExpectSameScene(SceneNow(form_), before, "the controls moved during a run");
+            EXPECT_TRUE(form_.Scene().AbortRun) << "the run goes on after an undo was asked for";
+            ++requestsInRun_;
+            requestInRun_ = what;
+            changedSinceRequest_ = false;
+            return;
+        }
+        const TSceneRecord after = SceneNow(form_);
+        if (what == Initial) {
+            ++undoUse_.Initial;
+            ExpectSameScene(after, TSceneRecord{}, "Anfangsszene is not the initial scene");
+            if (after != before) lastUndo_.reset();
+        } else {
+            ++(what == Back ? undoUse_.Undos : undoUse_.Redos);
+            EXPECT_NE(after, before) << (what == Back ? "an undo" : "a redo") << " changed nothing: " << Words(after);
+            ExpectSeen(what == Back ? "an undo" : "a redo");
+            if (lastUndo_ && lastUndo_->Back != (what == Back)) {
+                ExpectSameScene(after, lastUndo_->Before,
+                                std::string(what == Back ? "an undo right after a redo" : "a redo right after an undo") +
+                                    " did not bring back the scene before it");
+            }
+            lastUndo_ = TLastUndo{what == Back, before};
+        }
+        lastSeen_ = after;
+    }
+
+    // Under the intro only "Weiter" can be reached: the keys do nothing.
+    void UndoKeyUnderIntro()
+    {
+        static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+            {Qt::Key_N, Qt::ControlModifier}};
+        const auto [key, modifiers] = keys[Pick(std::size(keys))];
+        const TSceneRecord before = SceneNow(form_);
+        KeyAtFocus(key, modifiers);
+        ++undoUse_.UnderIntro;
+        ExpectSameScene(SceneNow(form_), before, "a key of undo changed the scene under the intro");
+        EXPECT_TRUE(form_.Panel11->isVisible()) << "a key of undo closed the intro";
+    }
+
+    // Live-Feldlinien and Zeitlupe switched, by key or menu; or a pause
+    // long enough for the live mode's change to come to rest.
+    void SwitchView()
+    {
+        switch (Pick(4)) {
+        case 0:
+            Pick(2) ? KeyAtFocus(Qt::Key_I, Qt::ControlModifier) : ClickMenuEntry(Pick(2), Live().Action());
+            break;
+        case 1: ClickMenuEntry(Pick(2), Physics().SlowMotionAction()); break;
+        default:
+            Note("rest");
+            clock_.Advance(LiveRest + std::chrono::milliseconds(1));
+            break;
+        }
+    }
+
+    void ExpectSeen(const char* what)
+    {
+        const TSceneRecord now = SceneNow(form_);
+        if (!seen_.count(SceneText(now)))
+            ADD_FAILURE() << what << " shows a scene the window never showed: " << DescribeScene(now);
+    }
+
+    struct TLastUndo {
+        bool Back;
+        TSceneRecord Before;
+    };
+
     TForm1& form_;
+    TTestClock& clock_;
     std::mt19937_64 random_;
     std::mt19937_64 schedule_;
     TMonkeyShape shape_;
@@ -369,9 +657,24 @@ private:
     int64_t untilInjection_ = 0;
     int injectionsThisRun_ = 0;
     uint64_t injected_ = 0;
+    bool faultNext_ = false;
+    bool starting_ = false;
     bool faultRun_ = false;
     bool platesMoved_ = false;
     std::vector<std::string> log_;
+    // Every scene the window went through, as scene texts.
+    std::unordered_set<std::string> seen_;
+    TSceneRecord lastSeen_;
+    bool recording_ = true;
+    // The last undo or redo at rest, while nothing else changed since.
+    std::optional<TLastUndo> lastUndo_;
+    // Undo, redo or Anfangsszene asked for during the run that just ended,
+    // the last of them, and whether the scene changed since.
+    int requestsInRun_ = 0;
+    TUndoRequest requestInRun_ = Back;
+    bool changedSinceRequest_ = false;
+    TUndoUse undoUse_;
+    int liveRuns_ = 0;
 };
 
 // The rules that hold whenever no handler is running.
@@ -437,16 +740,44 @@ struct TMonkeyRun {
     uint64_t Injected = 0;
     int FaultBoxes = 0;
     TInRunChanges InRun;
+    TUndoUse Undo;
+    int LiveRuns = 0;
     std::vector<std::string> Log;
 };
 
+// The scene the window ended with against the same scene built directly
+// from its record: the scene's values, and the picture Start traces.
+void ExpectAsBuiltDirectly(TForm1& form)
+{
+    const TSceneRecord record = CurrentRecord(form);
+    TScene direct;
+    ApplyRecordToScene(record, direct);
+    const TScene& s = form.Scene();
+    EXPECT_EQ(RecordOfScene(s), RecordOfScene(direct)) << "the window's scene is not the one its controls show";
+    EXPECT_EQ(s.Density, direct.Density);
+    if (form.Panel11->isVisible()) form.Button9->click();
+    if (!form.StartAllowed()) return;
+    form.ClearSheet();
+    form.StartRun();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.LastRunResult(), rrCompleted);
+    EXPECT_TRUE(SheetImage(form.Sheet()) == HeadlessPicture(direct))
+        << "the traced picture is not that of the scene built directly";
+}
+
 // actions actions at rest on form, starting a run now and then, the rules
-// checked after each; stops at the first broken rule.
+// checked after each; stops at the first broken rule. At the end the scene
+// is compared with the same scene built directly.
 TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions, TMonkeyShape shape = TMonkeyShape::Balanced)
 {
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-    Monkey monkey(form, seed, shape);
+    // Slow motion fast enough that a run in it costs a few event passes
+    // per line; on the monkey's clock it never waits for the machine.
+    TTestClock clock;
+    RoomsOf(form).Physics->SetSlowMotionSpeed(20000);
+    RoomsOf(form).Live->SetRestMilliseconds(static_cast<int>(LiveRest.count()));
+    Monkey monkey(form, clock, seed, shape);
     TMonkeyRun run;
 
     // A fault ends a run with a message box; the monkey reads and closes it.
@@ -465,9 +796,15 @@ TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions, TMonkeyShape
         const bool paced = pacer && pacer();
         return monkey.Step() || paced;
     };
+    const size_t sceneHook = form.Hooks.SceneChanged.size();
+    form.Hooks.SceneChanged.push_back([&monkey] { monkey.SceneChanged(); });
+    const size_t startHook = form.Hooks.RunStarting.size();
+    form.Hooks.RunStarting.push_back([&monkey] { monkey.RunStarting(); });
 
+    bool introClosedOnce = false;
     for (uint64_t i = 0; i < actions; ++i) {
         const std::string where = "action " + std::to_string(i);
+        SCOPED_TRACE(where);
         if (!form.Panel11->isVisible() && form.Button1->isEnabled() && monkey.Pick(25) == 0) {
             ++run.Runs;
             const int boxesBefore = run.FaultBoxes;
@@ -479,12 +816,27 @@ TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions, TMonkeyShape
         } else {
             monkey.Act();
         }
-        ExpectRulesHold(form, where);
-        if (::testing::Test::HasFailure()) break;
+        monkey.Settle();
+        // Before the first "Weiter" the window is still in its start-up
+        // state, which the rules are not about.
+        introClosedOnce = introClosedOnce || form.IntroClosed();
+        if (introClosedOnce) ExpectRulesHold(form, where);
+        if (::testing::Test::HasFailure()) {
+            // What led there, for the one who replays the seed.
+            const std::vector<std::string>& log = monkey.Log();
+            for (size_t k = log.size() > 20 ? log.size() - 20 : 0; k < log.size(); ++k)
+                std::printf("  %s\n", log[k].c_str());
+            break;
+        }
     }
     form.Hooks.StepPacer = pacer;
+    form.Hooks.SceneChanged.erase(form.Hooks.SceneChanged.begin() + static_cast<std::ptrdiff_t>(sceneHook));
+    form.Hooks.RunStarting.erase(form.Hooks.RunStarting.begin() + static_cast<std::ptrdiff_t>(startHook));
+    if (!::testing::Test::HasFailure()) ExpectAsBuiltDirectly(form);
     run.Injected = monkey.Injected();
     run.InRun = monkey.InRunChanges();
+    run.Undo = monkey.UndoUse();
+    run.LiveRuns = monkey.LiveRuns();
     run.Log = monkey.Log();
     return run;
 }
@@ -507,19 +859,28 @@ TEST_F(FormTest, MonkeyKeepsTheRules)
     const TMonkeyRun run = RunMonkey(*form, seed, actions);
     std::printf("monkey: %d runs (%d faulting), %llu actions inside runs, %d fault boxes\n", run.Runs,
                 run.FaultRuns, static_cast<unsigned long long>(run.Injected), run.FaultBoxes);
+    std::printf("monkey: %d undos, %d redos, %d Anfangsszene at rest, %d asked for in runs, %d live runs\n",
+                run.Undo.Undos, run.Undo.Redos, run.Undo.Initial, run.Undo.InRun, run.LiveRuns);
     if (HasFailure()) return;
     // A monkey that never got into a run tested nothing of what matters.
     EXPECT_GT(run.Runs, actions / 100);
     EXPECT_GT(run.Injected, actions / 20) << "too few actions inside runs";
     EXPECT_GT(run.FaultRuns, 0);
     EXPECT_GE(run.FaultBoxes, run.FaultRuns);
+    EXPECT_GT(run.Undo.Undos + run.Undo.Redos, actions / 100) << "too few undos and redos";
+    EXPECT_GT(run.Undo.InRun, actions / 1000) << "too few undos asked for inside runs";
 }
 
 // Three seeds of three shapes. A seed replays exactly, so each has floors
 // of its own, set a little under what it was measured to do: a change that
 // keeps the monkey from what it used to reach (runs, actions inside them,
-// a fault, polarities, kinds and charges changed during a run) fails here
-// instead of passing with nothing tested.
+// a fault, polarities, kinds and charges changed during a run, undo, redo
+// and Anfangsszene at rest, in runs, in slow motion, with Live on and under
+// the intro, the live mode's own runs) fails here instead of passing with
+// nothing tested. Measured by running each seed once and reading the line
+// it prints; each floor is about four fifths of that count, at least one
+// where the seed reached it at all. A change of the monkey's actions gives
+// every seed another sequence: measure again then.
 struct TMonkeySeed {
     const char* Name;
     uint64_t Seed;
@@ -529,15 +890,21 @@ struct TMonkeySeed {
     uint64_t Injected;
     int FaultRuns;
     TInRunChanges InRun;
+    TUndoUse Undo;
+    int LiveRuns;
 };
 
 const TMonkeySeed MonkeySeeds[] = {
-    // measured: 5 runs (1 faulting), 41 actions inside runs; 1 polarity, 0 kinds, 3 charges changed in runs
-    {"balanced", 31, TMonkeyShape::Balanced, 1000, 4, 33, 1, {1, 0, 2}},
-    // measured: 16 runs (3 faulting), 97 actions inside runs; 3 polarities, 2 kinds, 3 charges
-    {"inside_runs", 4242, TMonkeyShape::InsideRuns, 800, 13, 78, 2, {2, 1, 2}},
-    // measured: 19 runs (4 faulting), 131 actions inside runs; 13 polarities, 5 kinds, 11 charges
-    {"electrodes", 90210, TMonkeyShape::Electrodes, 1000, 15, 105, 3, {10, 4, 9}},
+    // measured: 31 runs (2 faulting), 219 actions inside runs; 2 polarities, 2 kinds, 4 charges changed in
+    // runs; 54 undos, 8 redos, 19 Anfangsszene at rest, 13 asked for in runs (4 in slow motion), 52 with
+    // Live on, 35 under the intro; 37 live runs
+    {"balanced", 31, TMonkeyShape::Balanced, 1000, 24, 175, 1, {1, 1, 3}, {43, 6, 15, 10, 3, 41, 28}, 29},
+    // measured: 18 runs (3 faulting), 80 actions inside runs; 2 polarities, 1 kind, 2 charges; 43 undos,
+    // 6 redos, 16 Anfangsszene, 9 in runs (7 in slow motion), 30 with Live on, 29 under the intro; 7 live runs
+    {"inside_runs", 4242, TMonkeyShape::InsideRuns, 800, 14, 64, 2, {1, 1, 1}, {34, 4, 12, 7, 5, 24, 23}, 5},
+    // measured: 25 runs (2 faulting), 174 actions inside runs; 15 polarities, 10 kinds, 14 charges; 25 undos,
+    // 2 redos, 8 Anfangsszene, 9 in runs (7 in slow motion), 21 with Live on, 13 under the intro; 38 live runs
+    {"electrodes", 90210, TMonkeyShape::Electrodes, 1000, 20, 139, 1, {12, 8, 11}, {20, 1, 6, 7, 5, 16, 10}, 30},
 };
 
 class MonkeySeedTest : public FormTest, public ::testing::WithParamInterface<TMonkeySeed> {};
@@ -547,10 +914,13 @@ TEST_P(MonkeySeedTest, KeepsTheRulesAndReachesWhatItReached)
     const TMonkeySeed& c = GetParam();
     SCOPED_TRACE(SeedTrace(c.Seed));
     const TMonkeyRun run = RunMonkey(*form, c.Seed, c.Actions, c.Shape);
+    const TUndoUse& u = run.Undo;
     std::printf("monkey %s: %d runs (%d faulting), %llu actions inside runs, in runs %d polarities, %d kinds, "
-                "%d charges changed\n",
+                "%d charges changed; %d undos, %d redos, %d Anfangsszene at rest, %d asked for in runs (%d in "
+                "slow motion), %d with Live on, %d under the intro; %d live runs\n",
                 c.Name, run.Runs, run.FaultRuns, static_cast<unsigned long long>(run.Injected), run.InRun.Polarity,
-                run.InRun.Kind, run.InRun.Charge);
+                run.InRun.Kind, run.InRun.Charge, u.Undos, u.Redos, u.Initial, u.InRun, u.InSlowMotion, u.WithLive,
+                u.UnderIntro, run.LiveRuns);
     if (HasFailure()) return;
     EXPECT_GE(run.Runs, c.Runs);
     EXPECT_GE(run.Injected, c.Injected);
@@ -559,21 +929,35 @@ TEST_P(MonkeySeedTest, KeepsTheRulesAndReachesWhatItReached)
     EXPECT_GE(run.InRun.Polarity, c.InRun.Polarity);
     EXPECT_GE(run.InRun.Kind, c.InRun.Kind);
     EXPECT_GE(run.InRun.Charge, c.InRun.Charge);
+    EXPECT_GE(u.Undos, c.Undo.Undos);
+    EXPECT_GE(u.Redos, c.Undo.Redos);
+    EXPECT_GE(u.Initial, c.Undo.Initial);
+    EXPECT_GE(u.InRun, c.Undo.InRun);
+    EXPECT_GE(u.InSlowMotion, c.Undo.InSlowMotion);
+    EXPECT_GE(u.WithLive, c.Undo.WithLive);
+    EXPECT_GE(u.UnderIntro, c.Undo.UnderIntro);
+    EXPECT_GE(run.LiveRuns, c.LiveRuns);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::ValuesIn(MonkeySeeds),
                          [](const ::testing::TestParamInfo<TMonkeySeed>& info) { return std::string(info.param.Name); });
 
 // The same seed, the same actions: a failure the monkey finds can be
-// replayed. Short, but with runs, actions inside them and a fault. The runs
-// trace ahead on worker threads; a third replay on the window's thread
-// alone must leave the same picture.
+// replayed. Short, but with runs, actions inside them, a fault and undos,
+// one of them asked for inside a run. The runs trace ahead on worker
+// threads; a third replay on the window's thread alone must leave the same
+// picture. Each ends, as every monkey does, in the picture of its scene
+// built directly.
 TEST_F(FormTest, MonkeyReplaysItsSeed)
 {
     const uint64_t seed = 7;
     SCOPED_TRACE(SeedTrace(seed));
     form->SetTraceThreads(4);
     const TMonkeyRun first = RunMonkey(*form, seed, 300);
+    std::printf("monkey replay: %d runs (%d faulting), %llu actions inside runs, %d undos, %d asked for in runs, "
+                "%d live runs\n",
+                first.Runs, first.FaultRuns, static_cast<unsigned long long>(first.Injected), first.Undo.Undos,
+                first.Undo.InRun, first.LiveRuns);
     const TSceneRecord firstScene = CurrentRecord(*form);
     const QImage firstPicture = SheetImage(form->Sheet());
     ASSERT_FALSE(HasFailure());
@@ -581,6 +965,8 @@ TEST_F(FormTest, MonkeyReplaysItsSeed)
     // little; another seed if a change of the actions leaves none.
     ASSERT_GT(first.Injected, 0u);
     ASSERT_GT(first.FaultRuns, 0);
+    ASSERT_GT(first.Undo.Undos, 0);
+    ASSERT_GT(first.Undo.InRun, 0);
 
     for (const int threads : {4, 1}) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
@@ -593,6 +979,9 @@ TEST_F(FormTest, MonkeyReplaysItsSeed)
         EXPECT_EQ(second.Runs, first.Runs);
         EXPECT_EQ(second.Injected, first.Injected);
         EXPECT_EQ(second.FaultBoxes, first.FaultBoxes);
+        EXPECT_EQ(second.Undo.Undos, first.Undo.Undos);
+        EXPECT_EQ(second.Undo.InRun, first.Undo.InRun);
+        EXPECT_EQ(second.LiveRuns, first.LiveRuns);
         const auto [differs, _] =
             std::mismatch(first.Log.begin(), first.Log.end(), second.Log.begin(), second.Log.end());
         EXPECT_EQ(first.Log.size(), second.Log.size());

@@ -342,6 +342,26 @@ TEST_F(PointChargeTest, LiveFollowsADraggedChargeAndEndsInTheExactPicture)
     EXPECT_EQ(Shown(), RendererPicture()) << "the exact picture of the new position";
 }
 
+// How many lines a small charge gives depends on the density: below one,
+// Start is off, and it follows the density both ways.
+TEST_F(PointChargeTest, StartFollowsTheDensityWhenOnlyASmallChargeEmits)
+{
+    form->SetPolarity(sdLeft, cpNegative);
+    ASSERT_EQ(form->AddPointCharge(0, 250, cpPositive, 1), 0);
+    const struct {
+        bool Up;
+        bool StartOn;
+    } steps[] = {{true, true}, {true, true}, {false, true}, {false, false}, {false, false}};
+    ExpectRulesHold();
+    EXPECT_FALSE(form->Control(crStart)->isEnabled()) << "one unit gives no line at density 1";
+    for (const auto& step : steps) {
+        (step.Up ? form->UpDown1->UpButton() : form->UpDown1->DownButton())->click();
+        SCOPED_TRACE("density " + form->Edit3->text().toStdString());
+        ExpectRulesHold();
+        EXPECT_EQ(form->Control(crStart)->isEnabled(), step.StartOn);
+    }
+}
+
 TEST_F(PointChargeTest, LinesFromEveryPositiveIsASceneSwitchOffAtStart)
 {
     QAction* every = Room().EveryPositiveAction();

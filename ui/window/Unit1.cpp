@@ -577,6 +577,9 @@ void TForm1::Button9Click()
 void TForm1::UpDown1Click()
 {
     UpdateDensity();
+    // Beside point charges whether anything emits a line depends on the
+    // density too: a small charge gives none at a low one.
+    if (!OnlyElectrodes(scene_)) UpdateStartEnabled();
 }
 
 void TForm1::RadioButton15Click()
