@@ -1132,6 +1132,14 @@ Voltage U = %1</translation>
         <source>Keine Elektrode ist positiv.</source>
         <translation>No electrode is positive.</translation>
     </message>
+    <message>
+        <source>Bei dieser Ladung und Dichte beginnt keine Feldlinie.</source>
+        <translation>No field line starts at this charge and density.</translation>
+    </message>
+    <message>
+        <source>Keine Ladung ist positiv.</source>
+        <translation>No charge is positive.</translation>
+    </message>
 </context>
 <context>
     <name>TRememberedChoices</name>

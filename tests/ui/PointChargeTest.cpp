@@ -359,7 +359,12 @@ TEST_F(PointChargeTest, StartFollowsTheDensityWhenOnlyASmallChargeEmits)
         SCOPED_TRACE("density " + form->Edit3->text().toStdString());
         ExpectRulesHold();
         EXPECT_EQ(form->Control(crStart)->isEnabled(), step.StartOn);
+        EXPECT_EQ(form->Control(crStart)->toolTip(),
+                  step.StartOn ? QString() : QStringLiteral("Bei dieser Ladung und Dichte beginnt keine Feldlinie."));
     }
+    // Nothing positive at all.
+    form->SetPointCharge(0, 0, 250, cpNegative, 1);
+    EXPECT_EQ(form->Control(crStart)->toolTip(), QStringLiteral("Keine Ladung ist positiv."));
 }
 
 TEST_F(PointChargeTest, LinesFromEveryPositiveIsASceneSwitchOffAtStart)

@@ -328,11 +328,23 @@ void TForm1::UpdateStartEnabled()
 
 QString TForm1::StartOffReason() const
 {
-    if (Button1->isEnabled()) return QString();
+    // Off under the intro, before the scene is read: no reason of the scene's.
+    if (Button1->isEnabled() || brovantik::StartAllowed(scene_)) return QString();
     QStringList reasons;
     if (scene_.GeometryInvalid) reasons << QCoreApplication::translate("TForm1", "Die Elektroden überlappen.");
-    if (scene_.LeftPolarity != cpPositive && scene_.RightPolarity != cpPositive)
+    bool positiveCharge = false;
+    for (int32_t i = 0; i < scene_.PointChargeCount; ++i)
+        positiveCharge = positiveCharge || scene_.PointCharges[i].Polarity == cpPositive;
+    if (scene_.LeftPolarity == cpPositive || scene_.RightPolarity == cpPositive || positiveCharge) {
+        // Something positive is there, but too weakly charged to start a
+        // line at this density.
+        if (!scene_.GeometryInvalid)
+            reasons << QCoreApplication::translate("TForm1", "Bei dieser Ladung und Dichte beginnt keine Feldlinie.");
+    } else if (scene_.PointChargeCount > 0) {
+        reasons << QCoreApplication::translate("TForm1", "Keine Ladung ist positiv.");
+    } else {
         reasons << QCoreApplication::translate("TForm1", "Keine Elektrode ist positiv.");
+    }
     return reasons.join(QLatin1Char(' '));
 }
 
