@@ -230,36 +230,36 @@ void ReportLiveDrag(int threads)
                 threads, threads == 1 ? "" : "s", static_cast<unsigned long long>(previews), previews / dragSeconds, longestWaitMs, exactSeconds,
                 form.Scene().RightX);
 
+    // A step taken back or again: how long until its preview shows, and
+    // until its exact picture is drawn.
+    struct TStepTimes {
+        double PreviewMs;
+        double ExactSeconds;
+    };
+    auto timeStep = [&](void (TSceneUndo::*step)()) {
+        const uint64_t previewsBefore = RoomsOf(form).Live->PreviewsShown();
+        const int runsBefore = runsEnded;
+        const auto started = Clock::now();
+        (RoomsOf(form).Undo->*step)();
+        while (RoomsOf(form).Live->PreviewsShown() == previewsBefore)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        const double previewMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        while (runsEnded == runsBefore || form.Running() || RoomsOf(form).Live->Overlay().Shown())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return TStepTimes{previewMs, std::chrono::duration<double>(Clock::now() - started).count()};
+    };
     // Strg+Z: the drag undone, the preview of the initial scene, then its
-    // exact run.
-    const uint64_t previewsBeforeUndo = RoomsOf(form).Live->PreviewsShown();
-    const int runsBeforeUndo = runsEnded;
-    const auto undone = Clock::now();
-    RoomsOf(form).Undo->Undo();
-    while (RoomsOf(form).Live->PreviewsShown() == previewsBeforeUndo)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-    const double undoPreviewMs = std::chrono::duration<double, std::milli>(Clock::now() - undone).count();
-    while (runsEnded == runsBeforeUndo || form.Running() || RoomsOf(form).Live->Overlay().Shown())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const double undoExactSeconds = std::chrono::duration<double>(Clock::now() - undone).count();
+    // exact run; Strg+Y: the drag again, from the initial scene.
+    const TStepTimes undone = timeStep(&TSceneUndo::Undo);
+    const double undoPreviewMs = undone.PreviewMs;
     std::printf("  undo of the drag (Strg+Z): preview shown after %.1f ms (the drag's first preview %.1f ms, "
                 "ratio %.2f), exact picture after %.3f s  (right plate at x = %d)\n",
-                undoPreviewMs, firstPreviewMs, undoPreviewMs / firstPreviewMs, undoExactSeconds, form.Scene().RightX);
-
-    // Strg+Y: the drag again, from the initial scene.
-    const uint64_t previewsBeforeRedo = RoomsOf(form).Live->PreviewsShown();
-    const int runsBeforeRedo = runsEnded;
-    const auto redone = Clock::now();
-    RoomsOf(form).Undo->Redo();
-    while (RoomsOf(form).Live->PreviewsShown() == previewsBeforeRedo)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-    const double redoPreviewMs = std::chrono::duration<double, std::milli>(Clock::now() - redone).count();
-    while (runsEnded == runsBeforeRedo || form.Running() || RoomsOf(form).Live->Overlay().Shown())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const double redoExactSeconds = std::chrono::duration<double>(Clock::now() - redone).count();
+                undoPreviewMs, firstPreviewMs, undoPreviewMs / firstPreviewMs, undone.ExactSeconds, form.Scene().RightX);
+    const TStepTimes redone = timeStep(&TSceneUndo::Redo);
+    const double redoPreviewMs = redone.PreviewMs;
     std::printf("  redo of the drag (Strg+Y): preview shown after %.1f ms (ratio to the drag's first preview "
                 "%.2f), exact picture after %.3f s  (right plate at x = %d)\n",
-                redoPreviewMs, redoPreviewMs / firstPreviewMs, redoExactSeconds, form.Scene().RightX);
+                redoPreviewMs, redoPreviewMs / firstPreviewMs, redone.ExactSeconds, form.Scene().RightX);
     // During the drag a preview followed every so many ms, one for each
     // pixel the plate moved: the pace a user sees previews at.
     const double previewEveryMs = previews > 0 ? dragSeconds * 1000.0 / static_cast<double>(previews) : 0.0;
