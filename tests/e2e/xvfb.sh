@@ -8,6 +8,10 @@
 # teacher does (apply_zoom): Strg+Plus until it stops, or "An Bildschirm
 # anpassen" from the Optionen menu; every click then goes to the zoomed place.
 work=$(mktemp -d)
+# Window titles with umlauts are searched for (xdotool) and compared by the
+# script: without a locale they would be bytes of no known encoding. C.UTF-8
+# leaves the program's language as it is (German).
+[ -n "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ] || export LANG=C.UTF-8
 # The program's settings in a place of this test's own, never the user's.
 export XDG_CONFIG_HOME="$work/config"
 xvfb_pid="" wm_pid="" app_pid="" extra_pids=""
