@@ -12,12 +12,12 @@ THelpLanguage HelpLanguageFromEnvironment()
         const char* value = std::getenv(name);
         if (!value || !*value) continue;
         const std::string_view locale(value);
-        // "de", "de_DE.UTF-8", "de_AT@euro", …
-        const bool german = locale.substr(0, 2) == "de" && (locale.size() == 2 || locale[2] == '_' ||
-                                                            locale[2] == '.' || locale[2] == '@');
-        return german ? hlGerman : hlEnglish;
+        // "en", "en_GB.UTF-8", "en_US@euro", …, but neither "enx" nor C.
+        const bool english = locale.substr(0, 2) == "en" && (locale.size() == 2 || locale[2] == '_' ||
+                                                             locale[2] == '.' || locale[2] == '@');
+        return english ? hlEnglish : hlGerman;
     }
-    return hlEnglish;
+    return hlGerman;
 }
 
 }  // namespace brovantik

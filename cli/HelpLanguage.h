@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the command-line texts (--help, usage, the renderer's
-// messages): German where the locale asks for it, English otherwise, as
-// command-line programs do. The window follows the desktop's preferred
-// language instead (InterfaceLanguage.h): English for English, German for
-// every other.
+// messages), by the window's rule: English for an English locale, German
+// for every other and for C/POSIX, so a script, a manual page and the
+// window a teacher sees speak one language.
 #pragma once
 
 namespace brovantik {
@@ -11,7 +10,7 @@ namespace brovantik {
 enum THelpLanguage { hlGerman, hlEnglish };
 
 // From LC_ALL, LC_MESSAGES and LANG, the first one set, as the C library
-// chooses the language of its messages.
+// chooses the locale of its messages.
 THelpLanguage HelpLanguageFromEnvironment();
 
 }  // namespace brovantik

@@ -738,7 +738,10 @@ TEST(RenderedFile, SvgAloneNeedsNoOut)
     EXPECT_EQ(r.ExitCode, 0) << r.Errors;
     EXPECT_TRUE(QFileInfo::exists(svg));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"only.svg"});
-    EXPECT_EQ(Render({"--updown", "1", "--svg", ""}).Errors, "brovantik-render: missing --svg FILE.svg\n");
+    EXPECT_EQ(Render({"--updown", "1", "--svg", ""}, QStringLiteral("en_GB.UTF-8")).Errors,
+              "brovantik-render: missing --svg FILE.svg\n");
+    EXPECT_EQ(Render({"--updown", "1", "--svg", ""}, QStringLiteral("C")).Errors,
+              "brovantik-render: --svg DATEI.svg fehlt\n");
 }
 
 // --- The SVG against the PNG -------------------------------------------

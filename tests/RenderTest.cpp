@@ -126,7 +126,7 @@ TEST_P(CommandLineErrorTest, ExitsWithTwoAndOneLineAndWritesNothing)
     const TErrorCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const TRendered r = Render(dir, c.Args);
+    const TRendered r = Render(dir, c.Args, "en_US.UTF-8");
     EXPECT_EQ(r.ExitCode, 2);
     EXPECT_FALSE(r.Written);
     EXPECT_EQ(r.Errors.rfind("brovantik-render: ", 0), 0u) << r.Errors;
@@ -470,6 +470,9 @@ TEST(RenderFaults, UnwritableFileExitsWithOne)
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("no/such/directory/picture.png");
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(BROVANTIK_RENDER),
                   {"--updown", "1", "--lunits", "25", "--out", path});
     ASSERT_TRUE(process.waitForFinished(120000));

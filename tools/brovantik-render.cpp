@@ -34,7 +34,6 @@
 
 #include <QTranslator>
 
-#include "DesktopLanguage.h"
 #include "Field.h"
 #include "HelpLanguage.h"
 #include "ParallelRun.h"
@@ -77,8 +76,8 @@ void PaintPreviewRun(TScene& scene, ITraceSurface& surface)
 
 int main(int argc, char** argv)
 {
-    // Every message in the language of the locale, as --help: German for a
-    // German one, English otherwise.
+    // Every message in the language of --help: English for an English
+    // locale, German for every other and for C.
     const THelpLanguage language = HelpLanguageFromEnvironment();
     QTranslator english;
     const QTranslator* translator = language == hlEnglish && LoadEnglishTexts(english) ? &english : nullptr;
@@ -136,10 +135,10 @@ int main(int argc, char** argv)
                      seconds.count());
     if (IsFault(outcome.Result))
         std::fprintf(stderr, "brovantik-render: %s\n", RunFaultText(outcome.Result, translator).toUtf8().constData());
-    // The picture's title and description follow the desktop as the
-    // window's do (German under C), so the same scene reads the same from
-    // the window and from here, and scripts keep their files as they were.
-    const TFileWords words = FileWords(DesktopLanguage() == ilEnglish ? translator : nullptr);
+    // The picture's title and description speak the messages' language
+    // (German under C), so the same scene reads the same from the window
+    // and from here, and scripts keep their files as they were.
+    const TFileWords words = FileWords(language == hlEnglish ? translator : nullptr);
     TFileMessage writeError;
     // The German message names the file and what went wrong; the English
     // line keeps the form scripts have always read.

@@ -73,21 +73,24 @@ struct TLocaleCase {
     THelpLanguage Expected;
 };
 
-// The first of LC_ALL, LC_MESSAGES, LANG that is set decides.
-TEST(HelpLanguageTest, FollowsTheLocaleAsTheCLibraryDoes)
+// The first of LC_ALL, LC_MESSAGES, LANG that is set decides: English for
+// English, German for every other locale and for C.
+TEST(HelpLanguageTest, EnglishForAnEnglishLocaleGermanOtherwise)
 {
     const TLocaleCase cases[] = {
-        {nullptr, nullptr, nullptr, hlEnglish},
+        {nullptr, nullptr, nullptr, hlGerman},
         {nullptr, nullptr, "de_DE.UTF-8", hlGerman},
-        {nullptr, nullptr, "de", hlGerman},
-        {nullptr, nullptr, "de_AT@euro", hlGerman},
+        {nullptr, nullptr, "en", hlEnglish},
+        {nullptr, nullptr, "en_US@euro", hlEnglish},
         {nullptr, nullptr, "en_GB.UTF-8", hlEnglish},
-        {nullptr, nullptr, "C", hlEnglish},
-        {nullptr, nullptr, "dex", hlEnglish},
-        {nullptr, "C", "de_DE.UTF-8", hlEnglish},
-        {"de_CH.UTF-8", "C", "en_US.UTF-8", hlGerman},
-        {"", "de_DE.UTF-8", "C", hlGerman},
-        {"C.UTF-8", nullptr, "de_DE.UTF-8", hlEnglish},
+        {nullptr, nullptr, "C", hlGerman},
+        {nullptr, nullptr, "POSIX", hlGerman},
+        {nullptr, nullptr, "fr_FR.UTF-8", hlGerman},
+        {nullptr, nullptr, "enx", hlGerman},
+        {nullptr, "C", "en_GB.UTF-8", hlGerman},
+        {"en_AU.UTF-8", "C", "de_DE.UTF-8", hlEnglish},
+        {"", "en_US.UTF-8", "C", hlEnglish},
+        {"C.UTF-8", nullptr, "en_US.UTF-8", hlGerman},
     };
     for (const TLocaleCase& c : cases) {
         auto put = [](const char* name, const char* value) {

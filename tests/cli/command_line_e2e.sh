@@ -22,11 +22,12 @@ headless() {
     set -e
 }
 
-# --help and --version: exit 0, text on standard output only, in the
-# language of the locale.
+# --help and --version: exit 0, text on standard output only, English for
+# an English locale and German for every other, C among them.
 for prog in "$app" "$render"; do
     name=$(basename "$prog")
-    for case in "C --help Usage:" "de_DE.UTF-8 --help Aufruf:" "C --version Copyright" "de_DE.UTF-8 --version Lizenz"; do
+    for case in "en_US.UTF-8 --help Usage:" "de_DE.UTF-8 --help Aufruf:" "C --help Aufruf:" \
+                "fr_FR.UTF-8 --help Aufruf:" "en_GB.UTF-8 --version Copyright" "de_DE.UTF-8 --version Lizenz"; do
         set -- $case
         headless env LC_ALL="$1" "$prog" "$2"
         if [ $rc -eq 0 ] && [ ! -s "$work/err" ] && grep -q "$3" "$work/out"; then
@@ -38,7 +39,7 @@ for prog in "$app" "$render"; do
 done
 
 # The renderer's help names every option with its range, as the README does.
-headless env LC_ALL=C "$render" --help
+headless env LC_ALL=en_US.UTF-8 "$render" --help
 for want in "--left plate|sphere" "--right plate|sphere" "--lpol pos|neg|neu" "--rpol pos|neg|neu" \
             "-200..0" "0..200" "-137..137" "-300..300" "--lunits N" "--runits N" "25..100" \
             "--start li|lo|ri|ro" "--updown N" "1..6" "--gray 1|0" "--bg 1|2|3" "--equipotentials" \
@@ -54,7 +55,7 @@ ok "renderer help lists the options"
 # a pointer to --help on standard error.
 usage_error() {  # expected-mention program args...
     mention=$1; shift
-    headless env LC_ALL=C "$@"
+    headless env LC_ALL=en_US.UTF-8 "$@"
     if [ $rc -eq 2 ] && [ ! -s "$work/out" ] && grep -qF -- "$mention" "$work/err" && grep -qF -- "--help" "$work/err"; then
         ok "$(basename "$1") ${2:-}…: exit 2, '$mention', points to --help"
     else
