@@ -236,19 +236,16 @@ bool TPointChargeRoom::RemoveSelected()
 
 int TPointChargeRoom::AddNearMiddle(bool positive)
 {
-    const QPoint at = FreePlaceNearMiddle(form_.Scene());
-    const int index = form_.AddPointCharge(at.x(), at.y(), positive ? cpPositive : cpNegative, NewChargeUnits);
-    if (index >= 0) {
-        Select(index);
-        const TPointCharge& c = form_.PointCharge(index);
-        Announce(PointChargeRowName(index, c.X, c.Y, positive, c.Units));
-    }
-    return index;
+    return AddAtModelPoint(FreePlaceNearMiddle(form_.Scene()), positive);
 }
 
 int TPointChargeRoom::AddAt(QPoint sheetPixel, bool positive)
 {
-    const QPoint at = ModelPointOf(sheetPixel);
+    return AddAtModelPoint(ModelPointOf(sheetPixel), positive);
+}
+
+int TPointChargeRoom::AddAtModelPoint(QPoint at, bool positive)
+{
     const int index = form_.AddPointCharge(at.x(), at.y(), positive ? cpPositive : cpNegative, NewChargeUnits);
     if (index >= 0) {
         Select(index);

@@ -66,6 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A new charge at a point in model coordinates, selected and announced.
+    int AddAtModelPoint(QPoint at, bool positive);
     void CreateActions();
     void CreateChargeMenu();
     void AskUnits(int index);
