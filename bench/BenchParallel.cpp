@@ -36,32 +36,32 @@ struct TBenchScene {
 
 void Position(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
 {
-    s.Controls.ScrollBar1Position = leftX + 200;
-    s.Controls.ScrollBar2Position = rightX;
-    s.Controls.ScrollBar3Position = -leftY;
-    s.Controls.ScrollBar4Position = -rightY;
+    s.Controls.LeftXSliderPosition = leftX + 200;
+    s.Controls.RightXSliderPosition = rightX;
+    s.Controls.LeftYSliderPosition = -leftY;
+    s.Controls.RightYSliderPosition = -rightY;
 }
 
 const TBenchScene Scenes[] = {
     {"initial", [](TScene&) {}},
-    {"plates_density_4", [](TScene& s) { s.Controls.UpDown1Position = 6; }},
+    {"plates_density_4", [](TScene& s) { s.Controls.DensityUpDownPosition = 6; }},
     {"spheres_density_4",
      [](TScene& s) {
          s.LeftKind = s.RightKind = ekSphere;
-         s.Controls.UpDown1Position = 6;
+         s.Controls.DensityUpDownPosition = 6;
      }},
     {"mixed",
      [](TScene& s) {
          s.RightKind = ekSphere;
-         s.Controls.UpDown1Position = 4;
+         s.Controls.DensityUpDownPosition = 4;
      }},
     // Eight lines around the left sphere; the third starts 1e-15 from the
     // negative sphere, whose grey level cannot be rounded.
     {"faulting",
      [](TScene& s) {
          s.LeftKind = s.RightKind = ekSphere;
-         s.Controls.UpDown1Position = 1;
-         s.Controls.ScrollBar5Position = 80;
+         s.Controls.DensityUpDownPosition = 1;
+         s.Controls.LeftChargeSliderPosition = 80;
          Position(s, -13, 0, 0, 0);
      }},
 };

@@ -50,7 +50,7 @@ TScene SceneOf(const TBenchScene& b)
     TScene s;
     s.LeftKind = b.Left;
     s.RightKind = b.Right;
-    s.Controls.UpDown1Position = b.UpDown;
+    s.Controls.DensityUpDownPosition = b.UpDown;
     constexpr int32_t Xs[] = {-50, 50, -50, 50, -150, 150, -150, 150, -250, 250, -250, 250};
     for (int32_t i = 0; i < b.PointCharges; ++i) {
         TPointCharge& c = s.PointCharges[s.PointChargeCount++];

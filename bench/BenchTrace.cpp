@@ -157,9 +157,9 @@ TScene PreparedScene(const TBenchScene& b)
     TScene s;
     s.LeftKind = b.Left;
     s.RightKind = b.Right;
-    s.Controls.ScrollBar1Position = 100;  // LeftX = -100
-    s.Controls.ScrollBar2Position = 100;  // RightX = 100
-    s.Controls.UpDown1Position = 3;       // density 1
+    s.Controls.LeftXSliderPosition = 100;  // LeftX = -100
+    s.Controls.RightXSliderPosition = 100;  // RightX = 100
+    s.Controls.DensityUpDownPosition = 3;       // density 1
     CheckGeometry(s);
     s.StartOption = soLeftInner;
     for (int32_t i = 0; i < b.PointCharges; ++i) {

@@ -30,7 +30,7 @@
 #include "ScenePictures.h"
 #include "SheetView.h"
 #include "StartRules.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 using namespace brovantik;
 using bench::Clock;
@@ -56,14 +56,14 @@ struct TWindowRun {
     uint64_t LineUpdates = 0;  // equipotential line sets shown during the run
 };
 
-TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp, double zoom = 1.0)
+TWindowRun WindowRun(const std::function<void(TMainWindow&)>& setUp, double zoom = 1.0)
 {
-    TForm1 form;
+    TMainWindow form;
     form.SetZoom(zoom);
-    form.resize((QSizeF(TForm1::LayoutSize()) * zoom).toSize());
+    form.resize((QSizeF(TMainWindow::LayoutSize()) * zoom).toSize());
     form.show();
     QApplication::processEvents();
-    form.Button9->click();
+    form.ContinueButton->click();
     setUp(form);
     QApplication::processEvents();
 
@@ -82,18 +82,18 @@ TWindowRun WindowRun(const std::function<void(TForm1&)>& setUp, double zoom = 1.
     });
     probe.start();
 
-    const uint64_t paintsBefore = form.PaintBox1->PaintCount();
+    const uint64_t paintsBefore = form.SheetWidget->PaintCount();
     const uint64_t linesBefore = RoomsOf(form).Physics->Equipotentials().Updates();
     const auto t0 = Clock::now();
-    form.Button1->click();
+    form.StartButton->click();
     result.Seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     result.LineUpdates = RoomsOf(form).Physics->Equipotentials().Updates() - linesBefore;
     result.Pump = form.LastRunPumpStats();
-    result.Paints = form.PaintBox1->PaintCount() - paintsBefore;
+    result.Paints = form.SheetWidget->PaintCount() - paintsBefore;
     return result;
 }
 
-void Report(const char* name, const TScene& scene, const std::function<void(TForm1&)>& setUp, int repeats,
+void Report(const char* name, const TScene& scene, const std::function<void(TMainWindow&)>& setUp, int repeats,
             double zoom = 1.0)
 {
     double headless = 1e30;
@@ -112,19 +112,19 @@ void Report(const char* name, const TScene& scene, const std::function<void(TFor
 
 // The right electrode dragged to and fro during the run, one step every
 // 20 ms, as a hand on the slider would.
-void DragRightElectrode(TForm1& form)
+void DragRightElectrode(TMainWindow& form)
 {
     auto* drag = new QTimer(&form);
     drag->setInterval(20);
     QObject::connect(drag, &QTimer::timeout, &form, [&form, step = 0]() mutable {
         if (!form.Running()) return;
         ++step;
-        form.ScrollBar2->setValue(100 + 2 * (step % 20 < 10 ? step % 10 : 10 - step % 10));
+        form.RightXSlider->setValue(100 + 2 * (step % 20 < 10 ? step % 10 : 10 - step % 10));
     });
     drag->start();
 }
 
-void EquipotentialsOn(TForm1& form)
+void EquipotentialsOn(TMainWindow& form)
 {
     RoomsOf(form).Physics->SetEquipotentialsShown(true);
     RoomsOf(form).Physics->Equipotentials().WaitForLines();
@@ -134,7 +134,7 @@ void EquipotentialsOn(TForm1& form)
 // against the same run with the lines off: how much longer input waits.
 void ReportEquipotentialsDuringRun(int repeats)
 {
-    auto best = [repeats](const std::function<void(TForm1&)>& setUp) {
+    auto best = [repeats](const std::function<void(TMainWindow&)>& setUp) {
         TWindowRun best;
         best.Pump.LongestWaitMs = 1e30;
         for (int i = 0; i < repeats; ++i) {
@@ -143,8 +143,8 @@ void ReportEquipotentialsDuringRun(int repeats)
         }
         return best;
     };
-    const TWindowRun off = best([](TForm1& f) { DragRightElectrode(f); });
-    const TWindowRun on = best([](TForm1& f) {
+    const TWindowRun off = best([](TMainWindow& f) { DragRightElectrode(f); });
+    const TWindowRun on = best([](TMainWindow& f) {
         EquipotentialsOn(f);
         DragRightElectrode(f);
     });
@@ -158,12 +158,12 @@ void ReportEquipotentialsDuringRun(int repeats)
 }
 
 // A mouse event on the sheet at a sheet pixel's centre.
-void SendMouse(TForm1& form, QEvent::Type type, QPoint pixel, Qt::MouseButtons buttons)
+void SendMouse(TMainWindow& form, QEvent::Type type, QPoint pixel, Qt::MouseButtons buttons)
 {
     const QPointF at(pixel.x() + 0.5, pixel.y() + 0.5);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, form.PaintBox1->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(form.PaintBox1, &event);
+    QMouseEvent event(type, at, form.SheetWidget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(form.SheetWidget, &event);
 }
 
 // Live-Feldlinien: the right plate taken on the sheet and drawn 100 pixels
@@ -171,12 +171,12 @@ void SendMouse(TForm1& form, QEvent::Type type, QPoint pixel, Qt::MouseButtons b
 // trace on `threads` cores.
 void ReportLiveDrag(int threads)
 {
-    TForm1 form;
+    TMainWindow form;
     form.SetTraceThreads(threads);
     form.resize(1020, 722);
     form.show();
     QApplication::processEvents();
-    form.Button9->click();
+    form.ContinueButton->click();
     RoomsOf(form).Live->SetOn(true);
     // The initial scene's exact run, which Live starts by itself.
     while (form.Running() || RoomsOf(form).Live->Overlay().Shown()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -275,7 +275,7 @@ void ReportZoom(int repeats)
     double seconds[2] = {1e30, 1e30}, longestWait[2] = {0, 0};
     for (int i = 0; i < repeats; ++i)
         for (int z = 0; z < 2; ++z) {
-            const TWindowRun run = WindowRun([](TForm1&) {}, z == 0 ? 1.0 : 2.0);
+            const TWindowRun run = WindowRun([](TMainWindow&) {}, z == 0 ? 1.0 : 2.0);
             if (run.Seconds < seconds[z]) {
                 seconds[z] = run.Seconds;
                 longestWait[z] = run.Pump.LongestWaitMs;
@@ -288,7 +288,7 @@ void ReportZoom(int repeats)
     double worstMs = 0;
     for (int i = 0; i < repeats; ++i) {
         double shownAfterMs = -1;
-        WindowRun([&shownAfterMs](TForm1& form) {
+        WindowRun([&shownAfterMs](TMainWindow& form) {
             auto* zoomOnce = new QTimer(&form);
             zoomOnce->setSingleShot(true);
             zoomOnce->setInterval(200);
@@ -296,13 +296,13 @@ void ReportZoom(int repeats)
                 if (!form.Running()) return;
                 const auto switched = Clock::now();
                 form.SetZoom(form.Zoom() == 1.0 ? 2.0 : 1.0);
-                const QSize wanted = form.PaintBox1->size();
-                const uint64_t paintsBefore = form.PaintBox1->PaintCount();
+                const QSize wanted = form.SheetWidget->size();
+                const uint64_t paintsBefore = form.SheetWidget->PaintCount();
                 auto* watch = new QTimer(&form);
                 watch->setInterval(0);
                 QObject::connect(watch, &QTimer::timeout, &form, [&form, &shownAfterMs, watch, switched, wanted,
                                                                   paintsBefore] {
-                    if (form.PaintBox1->PaintCount() == paintsBefore || form.PaintBox1->size() != wanted) return;
+                    if (form.SheetWidget->PaintCount() == paintsBefore || form.SheetWidget->size() != wanted) return;
                     shownAfterMs = std::chrono::duration<double, std::milli>(Clock::now() - switched).count();
                     watch->stop();
                 });
@@ -326,7 +326,7 @@ int main(int argc, char** argv)
     const int repeats = (argc > 1 && std::strcmp(argv[1], "--quick") == 0) ? 1 : 3;
     // One run through the window, to see that the benchmark still runs.
     if (argc > 1 && std::strcmp(argv[1], "--short") == 0) {
-        Report("two plates", TScene{}, [](TForm1&) {}, 1);
+        Report("two plates", TScene{}, [](TMainWindow&) {}, 1);
         return 0;
     }
     if (argc > 1 && std::strcmp(argv[1], "--live") == 0) {
@@ -336,26 +336,26 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    Report("two plates", TScene{}, [](TForm1&) {}, repeats);
+    Report("two plates", TScene{}, [](TMainWindow&) {}, repeats);
 
     TScene spheres;
     spheres.LeftKind = spheres.RightKind = ekSphere;
-    Report("two spheres", spheres, [](TForm1& f) {
-        f.RadioButton12->click();
-        f.RadioButton14->click();
+    Report("two spheres", spheres, [](TMainWindow& f) {
+        f.LeftSphereRadio->click();
+        f.RightSphereRadio->click();
     }, repeats);
 
     // The physics views attach a step pacer (slow motion), called in every
     // step even while slow motion is off; two spheres have the cheapest steps.
-    Report("spheres, no pacer", spheres, [](TForm1& f) {
+    Report("spheres, no pacer", spheres, [](TMainWindow& f) {
         f.Hooks.StepPacer = nullptr;
-        f.RadioButton12->click();
-        f.RadioButton14->click();
+        f.LeftSphereRadio->click();
+        f.RightSphereRadio->click();
     }, repeats);
 
     TScene mixed;
     mixed.RightKind = ekSphere;
-    Report("plate, sphere", mixed, [](TForm1& f) { f.RadioButton14->click(); }, repeats);
+    Report("plate, sphere", mixed, [](TMainWindow& f) { f.RightSphereRadio->click(); }, repeats);
     ReportEquipotentialsDuringRun(repeats);
     ReportLiveDrag(1);
     ReportLiveDrag(AllCores());

@@ -5,7 +5,7 @@
 // Positions are model coordinates, exactly as the renderer's options take
 // them: LeftX -200 … 0, RightX 0 … 200, LeftY and RightY with up positive,
 // within ±137 for a plate and ±300 for a sphere. The window's sliders hold
-// the same numbers (ScrollBar1 = LeftX + 200, ScrollBar3 = -LeftY, …).
+// the same numbers (LeftXSlider = LeftX + 200, LeftYSlider = -LeftY, …).
 //
 // Text form: one "key=value" line per field, LF-terminated, in a fixed
 // order, the format version first. The keys and values are the renderer's

@@ -64,10 +64,10 @@ bool PointChargesOverlap(const TScene& s)
 void ReadPositions(TScene& scene)
 {
     const TControlInputs& c = scene.Controls;
-    scene.LeftX = CoordinateOfSlider(psLeftX, c.ScrollBar1Position);
-    scene.RightX = CoordinateOfSlider(psRightX, c.ScrollBar2Position);
-    scene.LeftY = CoordinateOfSlider(psLeftY, c.ScrollBar3Position);
-    scene.RightY = CoordinateOfSlider(psRightY, c.ScrollBar4Position);
+    scene.LeftX = CoordinateOfSlider(psLeftX, c.LeftXSliderPosition);
+    scene.RightX = CoordinateOfSlider(psRightX, c.RightXSliderPosition);
+    scene.LeftY = CoordinateOfSlider(psLeftY, c.LeftYSliderPosition);
+    scene.RightY = CoordinateOfSlider(psRightY, c.RightYSliderPosition);
 }
 
 void CheckGeometry(TScene& scene)

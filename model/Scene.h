@@ -28,13 +28,13 @@ struct TModelPoint {
 // keeps them equal to its sliders and up-down; without a window they are
 // plain inputs.
 struct TControlInputs {
-    int32_t ScrollBar1Position = 100;  // left electrode, horizontal, 0 … 200
-    int32_t ScrollBar2Position = 100;  // right electrode, horizontal, 0 … 200
-    int32_t ScrollBar3Position = 0;    // left electrode, vertical (down is positive)
-    int32_t ScrollBar4Position = 0;    // right electrode, vertical
-    int32_t ScrollBar5Position = 100;  // left charge units, 25 … 100
-    int32_t ScrollBar6Position = 100;  // right charge units, 25 … 100
-    int32_t UpDown1Position = 3;       // line density, 1 … 6
+    int32_t LeftXSliderPosition = 100;  // left electrode, horizontal, 0 … 200
+    int32_t RightXSliderPosition = 100;  // right electrode, horizontal, 0 … 200
+    int32_t LeftYSliderPosition = 0;    // left electrode, vertical (down is positive)
+    int32_t RightYSliderPosition = 0;    // right electrode, vertical
+    int32_t LeftChargeSliderPosition = 100;  // left charge units, 25 … 100
+    int32_t RightChargeSliderPosition = 100;  // right charge units, 25 … 100
+    int32_t DensityUpDownPosition = 3;       // line density, 1 … 6
 };
 
 // A point charge anywhere on the sheet besides the two electrodes. Its field
@@ -113,8 +113,8 @@ inline bool OnlyElectrodes(const TScene& s)
 
 // The charge units the charge sliders stand at now; LeftUnits and
 // RightUnits take them only when a run starts.
-inline int32_t LeftUnitsChosen(const TScene& s) { return s.Controls.ScrollBar5Position; }
-inline int32_t RightUnitsChosen(const TScene& s) { return s.Controls.ScrollBar6Position; }
+inline int32_t LeftUnitsChosen(const TScene& s) { return s.Controls.LeftChargeSliderPosition; }
+inline int32_t RightUnitsChosen(const TScene& s) { return s.Controls.RightChargeSliderPosition; }
 
 inline bool AnyStartFlag(const TScene& s)
 {

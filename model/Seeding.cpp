@@ -11,7 +11,7 @@ constexpr long double Pi = 3.141592653589793238462643383279502884L;
 
 void UpdateDensity(TScene& scene)
 {
-    const int32_t position = scene.Controls.UpDown1Position;
+    const int32_t position = scene.Controls.DensityUpDownPosition;
     if (position >= 1 && position <= 6)
         scene.Density = DensityTable[position - 1];
 }

@@ -18,7 +18,7 @@ namespace brovantik {
 // Density factor for each position of the density up-down (1 … 6).
 constexpr double DensityTable[6] = {0.25, 0.5, 1.0, 2.0, 3.0, 4.0};
 
-// Density := the table entry of UpDown1's position; any other position
+// Density := the table entry of DensityUpDown's position; any other position
 // leaves it unchanged.
 void UpdateDensity(TScene& scene);
 

@@ -12,7 +12,7 @@
 
 namespace brovantik {
 
-// ScrollBar1 ... ScrollBar4, in that order.
+// LeftXSlider ... RightYSlider, in that order.
 enum TPositionSlider { psLeftX, psRightX, psLeftY, psRightY };
 
 constexpr int32_t LeftXSliderOffset = 200;

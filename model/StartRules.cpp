@@ -48,8 +48,8 @@ void PrepareRun(TScene& s)
     s.AbortRun = false;
     s.FinishRun = false;
     ComputeStartFlags(s);
-    s.LeftUnits = s.Controls.ScrollBar5Position;
-    s.RightUnits = s.Controls.ScrollBar6Position;
+    s.LeftUnits = s.Controls.LeftChargeSliderPosition;
+    s.RightUnits = s.Controls.RightChargeSliderPosition;
     ComputeLineCount(s);
 }
 

@@ -16,10 +16,10 @@ void MoveTo(TSheet& sheet, TPicture picture, const TPixelRect& box)
 
 void PlacePictures(const TScene& scene, TSheet& sheet)
 {
-    MoveTo(sheet, Shape1, PlateBox(scene.LeftX, scene.LeftY));
-    MoveTo(sheet, Shape4, SphereBox(scene.LeftX, scene.LeftY, LeftSphereSize));
-    MoveTo(sheet, Shape2, PlateBox(scene.RightX, scene.RightY));
-    MoveTo(sheet, Shape5, SphereBox(scene.RightX, scene.RightY, RightSphereSize));
+    MoveTo(sheet, LeftPlatePicture, PlateBox(scene.LeftX, scene.LeftY));
+    MoveTo(sheet, LeftSpherePicture, SphereBox(scene.LeftX, scene.LeftY, LeftSphereSize));
+    MoveTo(sheet, RightPlatePicture, PlateBox(scene.RightX, scene.RightY));
+    MoveTo(sheet, RightSpherePicture, SphereBox(scene.RightX, scene.RightY, RightSphereSize));
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ void ShowPointCharges(const TScene& scene, TSheet& sheet)
 
 void ApplyBackground(const TScene& scene, TSheet& sheet)
 {
-    sheet.SetFill(Shape3, BackgroundColour(scene.Background));
+    sheet.SetFill(FramePicture, BackgroundColour(scene.Background));
     const TRgb outline = ElectrodeOutline(scene.Background);
-    for (TPicture electrode : {Shape1, Shape2, Shape4, Shape5})
+    for (TPicture electrode : {LeftPlatePicture, RightPlatePicture, LeftSpherePicture, RightSpherePicture})
         sheet.SetOutline(electrode, outline);
     if (scene.LeftPolarity == cpNeutral) ApplyLeftPolarity(scene, sheet);
     if (scene.RightPolarity == cpNeutral) ApplyRightPolarity(scene, sheet);
@@ -85,15 +85,15 @@ void ApplyBackground(const TScene& scene, TSheet& sheet)
 void ApplyLeftPolarity(const TScene& scene, TSheet& sheet)
 {
     const TRgb fill = ElectrodeFill(scene.LeftPolarity, scene.Background);
-    sheet.SetFill(Shape1, fill);
-    sheet.SetFill(Shape4, fill);
+    sheet.SetFill(LeftPlatePicture, fill);
+    sheet.SetFill(LeftSpherePicture, fill);
 }
 
 void ApplyRightPolarity(const TScene& scene, TSheet& sheet)
 {
     const TRgb fill = ElectrodeFill(scene.RightPolarity, scene.Background);
-    sheet.SetFill(Shape2, fill);
-    sheet.SetFill(Shape5, fill);
+    sheet.SetFill(RightPlatePicture, fill);
+    sheet.SetFill(RightSpherePicture, fill);
 }
 
 void DrawScene(const TScene& scene, TSheet& sheet)
@@ -102,10 +102,10 @@ void DrawScene(const TScene& scene, TSheet& sheet)
     ApplyBackground(scene, sheet);
     ApplyLeftPolarity(scene, sheet);
     ApplyRightPolarity(scene, sheet);
-    sheet.SetVisible(Shape1, IsPlate(scene.LeftKind));
-    sheet.SetVisible(Shape4, IsSphere(scene.LeftKind));
-    sheet.SetVisible(Shape2, IsPlate(scene.RightKind));
-    sheet.SetVisible(Shape5, IsSphere(scene.RightKind));
+    sheet.SetVisible(LeftPlatePicture, IsPlate(scene.LeftKind));
+    sheet.SetVisible(LeftSpherePicture, IsSphere(scene.LeftKind));
+    sheet.SetVisible(RightPlatePicture, IsPlate(scene.RightKind));
+    sheet.SetVisible(RightSpherePicture, IsSphere(scene.RightKind));
     ShowPointCharges(scene, sheet);
     sheet.RepaintSheet();
 }

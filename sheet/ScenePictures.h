@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The electrode pictures follow the scene: their boxes the positions, their
-// fills the polarities, the outlines and Shape3's fill the background, and
+// fills the polarities, the outlines and FramePicture's fill the background, and
 // of each side only the picture of its kind is visible.
 #pragma once
 
@@ -28,7 +28,7 @@ void ShowPointCharges(const TScene& scene, TSheet& sheet);
 // A point charge's disc: 11 pixels, centred on the charge's pixel.
 TPixelRect PointChargeBox(int32_t x, int32_t y);
 
-// Shape3's fill, every outline, and the fills of neutral electrodes follow
+// FramePicture's fill, every outline, and the fills of neutral electrodes follow
 // the background. Changing it redraws the whole frame picture.
 void ApplyBackground(const TScene& scene, TSheet& sheet);
 

@@ -41,12 +41,12 @@ TPixelRect Union(const TPixelRect& a, const TPixelRect& b)
 TSheet::TSheet()
     : pixels_(SheetSize * SheetSize, Opaque | WindowColour), snapshot_(SheetSize * SheetSize, Opaque | White)
 {
-    pictures_[Shape3] = {skRectangle, FrameBox.Left, FrameBox.Top, FrameBox.Width, FrameBox.Height,
+    pictures_[FramePicture] = {skRectangle, FrameBox.Left, FrameBox.Top, FrameBox.Width, FrameBox.Height,
                          BackgroundColour(bgLight), FrameColour, true};
-    pictures_[Shape1] = {skRectangle, 236, 139, 9, 402, PositiveFill, Black, true};
-    pictures_[Shape4] = {skCircle, 228, 328, 24, 24, PositiveFill, Black, false};
-    pictures_[Shape2] = {skRectangle, 436, 139, 9, 402, NegativeFill, Black, true};
-    pictures_[Shape5] = {skCircle, 428, 328, 25, 25, NegativeFill, Black, false};
+    pictures_[LeftPlatePicture] = {skRectangle, 236, 139, 9, 402, PositiveFill, Black, true};
+    pictures_[LeftSpherePicture] = {skCircle, 228, 328, 24, 24, PositiveFill, Black, false};
+    pictures_[RightPlatePicture] = {skRectangle, 436, 139, 9, 402, NegativeFill, Black, true};
+    pictures_[RightSpherePicture] = {skCircle, 428, 328, 25, 25, NegativeFill, Black, false};
     for (int32_t i = 0; i < MaxPointCharges; ++i)
         pictures_[PointChargePicture(i)] = {skCircle, 335, 335, PointChargeSize, PointChargeSize, PositiveFill, Black, false};
     RepaintSheet();
@@ -141,7 +141,7 @@ void TSheet::Redraw(const TPixelRect& box)
     for (const TShapePicture& shape : pictures_)
         if (shape.Visible) DrawPicture(shape, area);
     MarkDirty(area);
-    const TPixelRect frame = pictures_[Shape3].Box();
+    const TPixelRect frame = pictures_[FramePicture].Box();
     if (Intersection(area, frame) == frame) ++clears_;
 }
 

@@ -3,8 +3,8 @@
 // collision map in one raster of its own.
 //
 // Layers, bottom to top: the window colour, the frame-and-background
-// rectangle Shape3, the electrode pictures Shape1 (left plate), Shape4 (left
-// sphere), Shape2 (right plate), Shape5 (right sphere), and the traced
+// rectangle FramePicture, the electrode pictures LeftPlatePicture (left plate), LeftSpherePicture (left
+// sphere), RightPlatePicture (right plate), RightSpherePicture (right sphere), and the traced
 // pixels painted straight over them. Redrawing an area draws the layers
 // afresh there, so traced pixels inside it disappear. The raster stays
 // readable and paintable while nobody sees it (intro panel up, window
@@ -57,7 +57,7 @@ struct TShapePicture {
 
 // The pictures, in the order they are drawn: then the discs of the point
 // charges, hidden until the scene has them.
-enum TPicture { Shape3, Shape1, Shape4, Shape2, Shape5 };
+enum TPicture { FramePicture, LeftPlatePicture, LeftSpherePicture, RightPlatePicture, RightSpherePicture };
 constexpr int ElectrodePictureCount = 5;
 constexpr int PictureCount = ElectrodePictureCount + MaxPointCharges;
 

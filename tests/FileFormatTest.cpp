@@ -173,13 +173,13 @@ TEST(SceneRecord, FillsTheControlsTheWayTheSlidersHoldThem)
 {
     TScene scene;
     ApplyRecordToScene(Unusual(), scene);
-    EXPECT_EQ(scene.Controls.ScrollBar1Position, 0);
-    EXPECT_EQ(scene.Controls.ScrollBar2Position, 37);
-    EXPECT_EQ(scene.Controls.ScrollBar3Position, -300);
-    EXPECT_EQ(scene.Controls.ScrollBar4Position, 137);
-    EXPECT_EQ(scene.Controls.ScrollBar5Position, 25);
-    EXPECT_EQ(scene.Controls.ScrollBar6Position, 99);
-    EXPECT_EQ(scene.Controls.UpDown1Position, 6);
+    EXPECT_EQ(scene.Controls.LeftXSliderPosition, 0);
+    EXPECT_EQ(scene.Controls.RightXSliderPosition, 37);
+    EXPECT_EQ(scene.Controls.LeftYSliderPosition, -300);
+    EXPECT_EQ(scene.Controls.RightYSliderPosition, 137);
+    EXPECT_EQ(scene.Controls.LeftChargeSliderPosition, 25);
+    EXPECT_EQ(scene.Controls.RightChargeSliderPosition, 99);
+    EXPECT_EQ(scene.Controls.DensityUpDownPosition, 6);
     // and what the rules derive from them
     EXPECT_EQ(scene.LeftX, -200);
     EXPECT_EQ(scene.LeftY, 300);

@@ -20,10 +20,10 @@ namespace {
 // window does it.
 void SetPositions(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
 {
-    s.Controls.ScrollBar1Position = leftX + 200;
-    s.Controls.ScrollBar2Position = rightX;
-    s.Controls.ScrollBar3Position = -leftY;
-    s.Controls.ScrollBar4Position = -rightY;
+    s.Controls.LeftXSliderPosition = leftX + 200;
+    s.Controls.RightXSliderPosition = rightX;
+    s.Controls.LeftYSliderPosition = -leftY;
+    s.Controls.RightYSliderPosition = -rightY;
 }
 
 TEST(InitialScene, TwoPlatesPlusLeftMinusRightTwoHundredApart)
@@ -58,9 +58,9 @@ TEST(InitialScene, SlidersAgreeWithTheSceneAndTheGeometryIsValid)
     EXPECT_EQ(s.LeftY, 0);
     EXPECT_EQ(s.RightY, 0);
     EXPECT_FALSE(s.GeometryInvalid);
-    EXPECT_EQ(s.Controls.ScrollBar5Position, s.LeftUnits);
-    EXPECT_EQ(s.Controls.ScrollBar6Position, s.RightUnits);
-    EXPECT_EQ(s.Controls.UpDown1Position, 3);
+    EXPECT_EQ(s.Controls.LeftChargeSliderPosition, s.LeftUnits);
+    EXPECT_EQ(s.Controls.RightChargeSliderPosition, s.RightUnits);
+    EXPECT_EQ(s.Controls.DensityUpDownPosition, 3);
 }
 
 // ReadPositions: the horizontal sliders run 0 … 200, the left one offset by
@@ -81,10 +81,10 @@ TEST_P(ReadPositionsTest, MapsSlidersToModelUnits)
 {
     const TPositionCase& c = GetParam();
     TScene s;
-    s.Controls.ScrollBar1Position = c.Bar1;
-    s.Controls.ScrollBar2Position = c.Bar2;
-    s.Controls.ScrollBar3Position = c.Bar3;
-    s.Controls.ScrollBar4Position = c.Bar4;
+    s.Controls.LeftXSliderPosition = c.Bar1;
+    s.Controls.RightXSliderPosition = c.Bar2;
+    s.Controls.LeftYSliderPosition = c.Bar3;
+    s.Controls.RightYSliderPosition = c.Bar4;
     ReadPositions(s);
     EXPECT_EQ(s.LeftX, c.LeftX);
     EXPECT_EQ(s.RightX, c.RightX);
@@ -298,9 +298,9 @@ TEST(PrepareRun, ResetsTheStopFlagsAndReadsUnitsDensityAndLineCount)
     TScene s;
     s.StopLine = s.AbortRun = s.FinishRun = true;
     s.StartOption = soRightInner;
-    s.Controls.ScrollBar5Position = 35;
-    s.Controls.ScrollBar6Position = 45;
-    s.Controls.UpDown1Position = 1;
+    s.Controls.LeftChargeSliderPosition = 35;
+    s.Controls.RightChargeSliderPosition = 45;
+    s.Controls.DensityUpDownPosition = 1;
     PrepareRun(s);
     EXPECT_FALSE(s.StopLine);
     EXPECT_FALSE(s.AbortRun);

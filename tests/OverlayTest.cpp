@@ -72,28 +72,28 @@ void Spheres(TScene& s)
 void Mixed(TScene& s)
 {
     s.RightKind = ekSphere;
-    s.Controls.ScrollBar4Position = -60;  // the sphere 60 above the middle
+    s.Controls.RightYSliderPosition = -60;  // the sphere 60 above the middle
 }
 void MixedSphereLeft(TScene& s)
 {
     s.LeftKind = ekSphere;
-    s.Controls.ScrollBar1Position = 60;  // x = -140
-    s.Controls.ScrollBar5Position = 70;
+    s.Controls.LeftXSliderPosition = 60;  // x = -140
+    s.Controls.LeftChargeSliderPosition = 70;
 }
 void UnequalPlates(TScene& s)
 {
-    s.Controls.ScrollBar1Position = 40;   // x = -160
-    s.Controls.ScrollBar3Position = -50;  // y = 50
-    s.Controls.ScrollBar6Position = 40;
-    s.Controls.ScrollBar2Position = 130;
+    s.Controls.LeftXSliderPosition = 40;   // x = -160
+    s.Controls.LeftYSliderPosition = -50;  // y = 50
+    s.Controls.RightChargeSliderPosition = 40;
+    s.Controls.RightXSliderPosition = 130;
 }
 void OffCentreSpheres(TScene& s)
 {
     s.LeftKind = s.RightKind = ekSphere;
-    s.Controls.ScrollBar3Position = 120;
-    s.Controls.ScrollBar4Position = -250;
-    s.Controls.ScrollBar2Position = 10;
-    s.Controls.ScrollBar5Position = 30;
+    s.Controls.LeftYSliderPosition = 120;
+    s.Controls.RightYSliderPosition = -250;
+    s.Controls.RightXSliderPosition = 10;
+    s.Controls.LeftChargeSliderPosition = 30;
 }
 void NeutralRight(TScene& s)
 {
@@ -563,36 +563,36 @@ INSTANTIATE_TEST_SUITE_P(
         TMirrorCase{"mixed_and_its_mirror_image",
                     [](TScene& s) {
                         s.RightKind = ekSphere;
-                        s.Controls.ScrollBar1Position = 50;   // plate at x = -150
-                        s.Controls.ScrollBar3Position = -30;  // y = 30
-                        s.Controls.ScrollBar5Position = 80;
-                        s.Controls.ScrollBar2Position = 60;   // sphere at x = 60
-                        s.Controls.ScrollBar4Position = 40;   // y = -40
-                        s.Controls.ScrollBar6Position = 50;
+                        s.Controls.LeftXSliderPosition = 50;   // plate at x = -150
+                        s.Controls.LeftYSliderPosition = -30;  // y = 30
+                        s.Controls.LeftChargeSliderPosition = 80;
+                        s.Controls.RightXSliderPosition = 60;   // sphere at x = 60
+                        s.Controls.RightYSliderPosition = 40;   // y = -40
+                        s.Controls.RightChargeSliderPosition = 50;
                     },
                     [](TScene& s) {
                         s.LeftKind = ekSphere;
                         s.LeftPolarity = cpNegative;
                         s.RightPolarity = cpPositive;
-                        s.Controls.ScrollBar1Position = 140;  // sphere at x = -60
-                        s.Controls.ScrollBar3Position = 40;
-                        s.Controls.ScrollBar5Position = 50;
-                        s.Controls.ScrollBar2Position = 150;  // plate at x = 150
-                        s.Controls.ScrollBar4Position = -30;
-                        s.Controls.ScrollBar6Position = 80;
+                        s.Controls.LeftXSliderPosition = 140;  // sphere at x = -60
+                        s.Controls.LeftYSliderPosition = 40;
+                        s.Controls.LeftChargeSliderPosition = 50;
+                        s.Controls.RightXSliderPosition = 150;  // plate at x = 150
+                        s.Controls.RightYSliderPosition = -30;
+                        s.Controls.RightChargeSliderPosition = 80;
                     },
                     true, 1},
         // Upside down: the plate's height and the sphere's height negated.
         TMirrorCase{"mixed_upside_down",
                     [](TScene& s) {
                         s.RightKind = ekSphere;
-                        s.Controls.ScrollBar3Position = -70;
-                        s.Controls.ScrollBar4Position = 150;
+                        s.Controls.LeftYSliderPosition = -70;
+                        s.Controls.RightYSliderPosition = 150;
                     },
                     [](TScene& s) {
                         s.RightKind = ekSphere;
-                        s.Controls.ScrollBar3Position = 70;
-                        s.Controls.ScrollBar4Position = -150;
+                        s.Controls.LeftYSliderPosition = 70;
+                        s.Controls.RightYSliderPosition = -150;
                     },
                     false, 1}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -608,15 +608,15 @@ TEST(Equipotentials, NeutralSideDoesNotChangeThem)
         {[](TScene& s) { s.RightPolarity = cpNeutral; },
          [](TScene& s) {
              s.RightPolarity = cpNeutral;
-             s.Controls.ScrollBar2Position = 190;
-             s.Controls.ScrollBar4Position = 100;
-             s.Controls.ScrollBar6Position = 25;
+             s.Controls.RightXSliderPosition = 190;
+             s.Controls.RightYSliderPosition = 100;
+             s.Controls.RightChargeSliderPosition = 25;
          },
          [](TScene& s) {
              s.RightPolarity = cpNeutral;
              s.RightKind = ekSphere;
-             s.Controls.ScrollBar2Position = 30;
-             s.Controls.ScrollBar4Position = 250;
+             s.Controls.RightXSliderPosition = 30;
+             s.Controls.RightYSliderPosition = 250;
          }},
         {[](TScene& s) {
              s.LeftKind = s.RightKind = ekSphere;
@@ -627,9 +627,9 @@ TEST(Equipotentials, NeutralSideDoesNotChangeThem)
              s.LeftKind = s.RightKind = ekSphere;
              s.LeftPolarity = cpNeutral;
              s.RightPolarity = cpPositive;
-             s.Controls.ScrollBar1Position = 0;
-             s.Controls.ScrollBar3Position = -280;
-             s.Controls.ScrollBar5Position = 30;
+             s.Controls.LeftXSliderPosition = 0;
+             s.Controls.LeftYSliderPosition = -280;
+             s.Controls.LeftChargeSliderPosition = 30;
          }},
     };
     for (const auto& group : groups) {

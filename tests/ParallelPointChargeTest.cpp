@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
               {}},
         TCase{"electrode_then_charges",
               [](TScene& s) {
-                  s.Controls.UpDown1Position = 2;
+                  s.Controls.DensityUpDownPosition = 2;
                   AddCharge(s, 0, 250, 50);
                   AddCharge(s, 0, -250, -50);
                   AddCharge(s, 200, 250, 25);
@@ -132,15 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
               [](TScene& s) {
                   s.LeftKind = s.RightKind = ekSphere;
                   s.RightPolarity = cpPositive;
-                  s.Controls.ScrollBar5Position = 25;
-                  s.Controls.ScrollBar6Position = 25;
+                  s.Controls.LeftChargeSliderPosition = 25;
+                  s.Controls.RightChargeSliderPosition = 25;
                   s.LinesFromEveryPositive = true;
               },
               {}},
         TCase{"every_positive_plate",
               [](TScene& s) {
                   s.RightPolarity = cpPositive;
-                  s.Controls.ScrollBar6Position = 25;
+                  s.Controls.RightChargeSliderPosition = 25;
                   s.LinesFromEveryPositive = true;
                   AddCharge(s, 0, 0, -100);
               },

@@ -37,10 +37,10 @@ using testkit::TStandInSheet;
 
 void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
 {
-    s.Controls.ScrollBar1Position = leftX + 200;
-    s.Controls.ScrollBar2Position = rightX;
-    s.Controls.ScrollBar3Position = -leftY;
-    s.Controls.ScrollBar4Position = -rightY;
+    s.Controls.LeftXSliderPosition = leftX + 200;
+    s.Controls.RightXSliderPosition = rightX;
+    s.Controls.LeftYSliderPosition = -leftY;
+    s.Controls.RightYSliderPosition = -rightY;
     CheckGeometry(s);
 }
 
@@ -141,7 +141,7 @@ TSetUp Scene(TElectrodeKind left, TElectrodeKind right, TPolarity leftPolarity, 
         s.LeftPolarity = leftPolarity;
         s.RightPolarity = rightPolarity;
         s.StartOption = start;
-        s.Controls.UpDown1Position = density;
+        s.Controls.DensityUpDownPosition = density;
         s.GrayScale = gray;
         s.Background = background;
         Place(s, leftX, leftY, rightX, rightY);
@@ -177,13 +177,13 @@ const TSceneCase SceneCases[] = {
     {"spheres_gray_fault",
      [](TScene& s) {
          Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, true, bgLight, 0, 0, -13, 0)(s);
-         s.Controls.ScrollBar5Position = 40;
+         s.Controls.LeftChargeSliderPosition = 40;
      },
      rrInvalidOp, 2},
     {"spheres_gray_fault_plain",
      [](TScene& s) {
          Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, false, bgDark, 0, 0, -13, 0)(s);
-         s.Controls.ScrollBar5Position = 40;
+         s.Controls.LeftChargeSliderPosition = 40;
      },
      rrCompleted, 4},
     // Two like spheres: the first line starts where their fields cancel.
@@ -252,8 +252,8 @@ TScript Both(TScript a, TScript b)
 
 void MoveRightTo(TScene& s, int32_t x, int32_t y)
 {
-    s.Controls.ScrollBar2Position = x;
-    s.Controls.ScrollBar4Position = -y;
+    s.Controls.RightXSliderPosition = x;
+    s.Controls.RightYSliderPosition = -y;
     CheckGeometry(s);
 }
 
@@ -319,8 +319,8 @@ const TScriptCase ScriptCases[] = {
      At(2,
         [](TScene& s, TStandInSheet&) {
             s.StopLine = true;
-            s.Controls.ScrollBar2Position = 0;
-            s.Controls.ScrollBar1Position = 196;
+            s.Controls.RightXSliderPosition = 0;
+            s.Controls.LeftXSliderPosition = 196;
             CheckGeometry(s);
         }),
      2},
@@ -395,7 +395,7 @@ TEST(ParallelRun, CarriesThePreviousPixelBetweenPlateLines)
         c.Script(pump, sheet);
         pump.At(cutStep, [column](TScene& s) {
             s.StopLine = true;
-            s.Controls.ScrollBar1Position = column - 344 + 200;
+            s.Controls.LeftXSliderPosition = column - 344 + 200;
             CheckGeometry(s);
         });
     };

@@ -122,8 +122,8 @@ TScene SceneOf(const TPhysicsCase& c)
     TScene s;
     // Two neutral plates far out: they carry nothing and stop nothing.
     s.LeftPolarity = s.RightPolarity = cpNeutral;
-    s.Controls.ScrollBar1Position = 0;    // LeftX = -200
-    s.Controls.ScrollBar2Position = 200;  // RightX = 200
+    s.Controls.LeftXSliderPosition = 0;    // LeftX = -200
+    s.Controls.RightXSliderPosition = 200;  // RightX = 200
     for (const TCharge& q : {c.A, c.B}) {
         TPointCharge& p = s.PointCharges[s.PointChargeCount++];
         p.X = static_cast<int32_t>(q.X);

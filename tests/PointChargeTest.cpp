@@ -214,12 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PointChargeGeometry, TheElectrodesRuleStillHolds)
 {
     TScene s;
-    s.Controls.ScrollBar1Position = 200;  // LeftX = 0
-    s.Controls.ScrollBar2Position = 0;    // RightX = 0
+    s.Controls.LeftXSliderPosition = 200;  // LeftX = 0
+    s.Controls.RightXSliderPosition = 0;    // RightX = 0
     AddCharge(s, 200, 250, 10);
     CheckGeometry(s);
     EXPECT_TRUE(s.GeometryInvalid);
-    s.Controls.ScrollBar2Position = 10;
+    s.Controls.RightXSliderPosition = 10;
     CheckGeometry(s);
     EXPECT_FALSE(s.GeometryInvalid);
 }
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSourcesCase{"too_few_units_for_a_line",
                      [](TScene& s) {
                          s.LeftPolarity = cpNeutral;
-                         s.Controls.UpDown1Position = 1;  // density 0.25
+                         s.Controls.DensityUpDownPosition = 1;  // density 0.25
                          AddCharge(s, 0, 0, 1);
                      },
                      {}},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TScene& s) {
                          s.LeftKind = s.RightKind = ekSphere;
                          s.RightPolarity = cpPositive;
-                         s.Controls.ScrollBar6Position = 50;
+                         s.Controls.RightChargeSliderPosition = 50;
                          s.StartOption = soLeftInner;
                          s.LinesFromEveryPositive = true;
                      },
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TScene& s) {
                          s.RightPolarity = cpPositive;
                          s.StartOption = soRightOuter;
-                         s.Controls.ScrollBar5Position = 25;
+                         s.Controls.LeftChargeSliderPosition = 25;
                          s.LinesFromEveryPositive = true;
                          AddCharge(s, 0, 0, 100);
                      },

@@ -193,8 +193,8 @@ TEST(PointChargeRun, EveryPositiveBodyMakesTheSecondSphereEmit)
     TTracedRun run;
     run.Scene.LeftKind = run.Scene.RightKind = ekSphere;
     run.Scene.RightPolarity = cpPositive;
-    run.Scene.Controls.ScrollBar5Position = 25;
-    run.Scene.Controls.ScrollBar6Position = 25;
+    run.Scene.Controls.LeftChargeSliderPosition = 25;
+    run.Scene.Controls.RightChargeSliderPosition = 25;
     run.Scene.LinesFromEveryPositive = true;
     run.Go();
     ASSERT_EQ(run.Outcome.Result, rrCompleted);
@@ -208,7 +208,7 @@ TEST(PointChargeRun, EveryPositiveBodyMakesTheSecondPlateEmitFromItsInnerFace)
 {
     TTracedRun run;
     run.Scene.RightPolarity = cpPositive;
-    run.Scene.Controls.ScrollBar6Position = 25;
+    run.Scene.Controls.RightChargeSliderPosition = 25;
     run.Scene.LinesFromEveryPositive = true;
     AddCharge(run.Scene, 0, 0, -100);
     run.Go();

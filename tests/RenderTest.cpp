@@ -208,13 +208,13 @@ TEST(ParseRenderOptions, NumbersAreModelUnitsSetThroughTheSliders)
                                    request, error))
         << error;
     const TScene& s = request.Scene;
-    EXPECT_EQ(s.Controls.ScrollBar1Position, 50);
-    EXPECT_EQ(s.Controls.ScrollBar2Position, 30);
-    EXPECT_EQ(s.Controls.ScrollBar3Position, -40);
-    EXPECT_EQ(s.Controls.ScrollBar4Position, 20);
-    EXPECT_EQ(s.Controls.ScrollBar5Position, 25);
-    EXPECT_EQ(s.Controls.ScrollBar6Position, 60);
-    EXPECT_EQ(s.Controls.UpDown1Position, 1);
+    EXPECT_EQ(s.Controls.LeftXSliderPosition, 50);
+    EXPECT_EQ(s.Controls.RightXSliderPosition, 30);
+    EXPECT_EQ(s.Controls.LeftYSliderPosition, -40);
+    EXPECT_EQ(s.Controls.RightYSliderPosition, 20);
+    EXPECT_EQ(s.Controls.LeftChargeSliderPosition, 25);
+    EXPECT_EQ(s.Controls.RightChargeSliderPosition, 60);
+    EXPECT_EQ(s.Controls.DensityUpDownPosition, 1);
     EXPECT_EQ(s.LeftX, -150);
     EXPECT_EQ(s.LeftY, 40);
     EXPECT_EQ(s.RightX, 30);
@@ -294,22 +294,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--left", "sphere", "--right", "sphere", "--ry", "-40", "--updown", "2", "--threads", "3"},
                    [](TScene& s) {
                        s.LeftKind = s.RightKind = ekSphere;
-                       s.Controls.ScrollBar4Position = 40;
-                       s.Controls.UpDown1Position = 2;
+                       s.Controls.RightYSliderPosition = 40;
+                       s.Controls.DensityUpDownPosition = 2;
                    }},
         TSceneCase{"spheres_ten_lines",
                    {"--left", "sphere", "--right", "sphere", "--ly", "30", "--updown", "1"},
                    [](TScene& s) {
                        s.LeftKind = s.RightKind = ekSphere;
-                       s.Controls.ScrollBar3Position = -30;
-                       s.Controls.UpDown1Position = 1;
+                       s.Controls.LeftYSliderPosition = -30;
+                       s.Controls.DensityUpDownPosition = 1;
                    }},
         TSceneCase{"mixed_plate_and_sphere",
                    {"--right", "sphere", "--rx", "120", "--runits", "50"},
                    [](TScene& s) {
                        s.RightKind = ekSphere;
-                       s.Controls.ScrollBar2Position = 120;
-                       s.Controls.ScrollBar6Position = 50;
+                       s.Controls.RightXSliderPosition = 120;
+                       s.Controls.RightChargeSliderPosition = 50;
                    }},
         TSceneCase{"mixed_sphere_and_positive_plate_dark",
                    {"--left", "sphere", "--lpol", "neg", "--rpol", "pos", "--start", "ro", "--bg", "3", "--updown",
@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                        s.RightPolarity = cpPositive;
                        s.StartOption = soRightOuter;
                        s.Background = bgDark;
-                       s.Controls.UpDown1Position = 2;
+                       s.Controls.DensityUpDownPosition = 2;
                    }}),
     [](const ::testing::TestParamInfo<TSceneCase>& info) { return std::string(info.param.Name); });
 
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.RightPolarity = cpPositive;
                         s.StartOption = soRightInner;
                         s.LinesFromEveryPositive = true;
-                        s.Controls.UpDown1Position = 2;
+                        s.Controls.DensityUpDownPosition = 2;
                         AddCharge(s, 0, 0, 100);
                         AddCharge(s, 0, -60, -100);
                     },
@@ -420,7 +420,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--right", "sphere", "--rx", "150", "--charge", "60,-200,30"},
                     [](TScene& s) {
                         s.RightKind = ekSphere;
-                        s.Controls.ScrollBar2Position = 150;
+                        s.Controls.RightXSliderPosition = 150;
                         AddCharge(s, 60, -200, 30);
                     },
                     52}),
@@ -454,10 +454,10 @@ TEST(RenderFaults, ZeroFieldExitsWithThreeAndWritesThePicture)
     TScene s;
     s.LeftKind = s.RightKind = ekSphere;
     s.RightPolarity = cpPositive;
-    s.Controls.ScrollBar1Position = 200;
-    s.Controls.ScrollBar2Position = 0;
-    s.Controls.ScrollBar3Position = -13;
-    s.Controls.ScrollBar4Position = 13;
+    s.Controls.LeftXSliderPosition = 200;
+    s.Controls.RightXSliderPosition = 0;
+    s.Controls.LeftYSliderPosition = -13;
+    s.Controls.RightYSliderPosition = 13;
     CheckGeometry(s);
     TSheet sheet;
     DrawScene(s, sheet);

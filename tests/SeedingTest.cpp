@@ -19,14 +19,14 @@ TEST(UpdateDensity, TableOfTheUpDownPositions)
     const double expected[] = {0.25, 0.5, 1, 2, 3, 4};
     for (int position = 1; position <= 6; ++position) {
         TScene s;
-        s.Controls.UpDown1Position = position;
+        s.Controls.DensityUpDownPosition = position;
         UpdateDensity(s);
         EXPECT_EQ(s.Density, expected[position - 1]) << position;
     }
     for (const int position : {0, 7, -3}) {
         TScene s;
         s.Density = 3;
-        s.Controls.UpDown1Position = position;
+        s.Controls.DensityUpDownPosition = position;
         UpdateDensity(s);
         EXPECT_EQ(s.Density, 3) << position;
     }

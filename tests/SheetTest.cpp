@@ -75,10 +75,10 @@ void PaintEverywhere(TSheet& sheet, TRgb rgb)
 
 void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
 {
-    s.Controls.ScrollBar1Position = leftX + 200;
-    s.Controls.ScrollBar2Position = rightX;
-    s.Controls.ScrollBar3Position = -leftY;
-    s.Controls.ScrollBar4Position = -rightY;
+    s.Controls.LeftXSliderPosition = leftX + 200;
+    s.Controls.RightXSliderPosition = rightX;
+    s.Controls.LeftYSliderPosition = -leftY;
+    s.Controls.RightYSliderPosition = -rightY;
     CheckGeometry(s);
 }
 
@@ -135,8 +135,8 @@ TEST(InitialSheet, IsWhatDrawSceneDrawsForTheInitialScene)
     TScene scene;
     DrawScene(scene, drawn);
     EXPECT_TRUE(std::equal(initial.Bits(), initial.Bits() + SheetSize * SheetSize, drawn.Bits()));
-    EXPECT_FALSE(initial.Picture(Shape4).Visible);
-    EXPECT_FALSE(initial.Picture(Shape5).Visible);
+    EXPECT_FALSE(initial.Picture(LeftSpherePicture).Visible);
+    EXPECT_FALSE(initial.Picture(RightSpherePicture).Visible);
 }
 
 // --- Pictures follow the scene --------------------------------------------
@@ -158,22 +158,22 @@ TEST(ScenePictures, PlaceElectrodesMovesAllFourPictures)
 {
     TScene scene;
     TSheet sheet;
-    scene.Controls.ScrollBar1Position = 20;   // LeftX -180
-    scene.Controls.ScrollBar3Position = -90;  // LeftY 90
-    scene.Controls.ScrollBar2Position = 0;    // RightX 0
-    scene.Controls.ScrollBar4Position = 5;    // RightY -5
+    scene.Controls.LeftXSliderPosition = 20;   // LeftX -180
+    scene.Controls.LeftYSliderPosition = -90;  // LeftY 90
+    scene.Controls.RightXSliderPosition = 0;    // RightX 0
+    scene.Controls.RightYSliderPosition = 5;    // RightY -5
     PlaceElectrodes(scene, sheet);
     EXPECT_EQ(scene.LeftX, -180);
     EXPECT_EQ(scene.LeftY, 90);
     EXPECT_EQ(scene.RightX, 0);
     EXPECT_EQ(scene.RightY, -5);
     EXPECT_FALSE(scene.GeometryInvalid);
-    EXPECT_EQ(sheet.Picture(Shape1).Box(), PlateBox(-180, 90));
-    EXPECT_EQ(sheet.Picture(Shape4).Box(), SphereBox(-180, 90, 24));
-    EXPECT_EQ(sheet.Picture(Shape2).Box(), PlateBox(0, -5));
-    EXPECT_EQ(sheet.Picture(Shape5).Box(), SphereBox(0, -5, 25));
+    EXPECT_EQ(sheet.Picture(LeftPlatePicture).Box(), PlateBox(-180, 90));
+    EXPECT_EQ(sheet.Picture(LeftSpherePicture).Box(), SphereBox(-180, 90, 24));
+    EXPECT_EQ(sheet.Picture(RightPlatePicture).Box(), PlateBox(0, -5));
+    EXPECT_EQ(sheet.Picture(RightSpherePicture).Box(), SphereBox(0, -5, 25));
 
-    scene.Controls.ScrollBar1Position = 195;  // LeftX -5: too close
+    scene.Controls.LeftXSliderPosition = 195;  // LeftX -5: too close
     PlaceElectrodes(scene, sheet);
     EXPECT_TRUE(scene.GeometryInvalid);
 }
@@ -256,9 +256,9 @@ TEST(ScenePictures, SpheresAreCirclesWithAOnePixelOutline)
     s.LeftKind = s.RightKind = ekSphere;
     TSheet sheet;
     DrawScene(s, sheet);
-    for (const auto& [picture, size] : {std::pair{Shape4, 24}, std::pair{Shape5, 25}}) {
+    for (const auto& [picture, size] : {std::pair{LeftSpherePicture, 24}, std::pair{RightSpherePicture, 25}}) {
         const TPixelRect box = sheet.Picture(picture).Box();
-        const TRgb fill = picture == Shape4 ? PositiveFill : NegativeFill;
+        const TRgb fill = picture == LeftSpherePicture ? PositiveFill : NegativeFill;
         ASSERT_EQ(box.Right - box.Left, size);
         EXPECT_EQ(sheet.Pixel(box.Left, box.Top), White);
         EXPECT_EQ(sheet.Pixel(box.Right - 1, box.Bottom - 1), White);
@@ -272,8 +272,8 @@ TEST(ScenePictures, SpheresAreCirclesWithAOnePixelOutline)
     }
 }
 
-// Of two overlapping pictures the later one shows: Shape1, Shape4, Shape2,
-// Shape5, from bottom to top.
+// Of two overlapping pictures the later one shows: LeftPlatePicture, LeftSpherePicture, RightPlatePicture,
+// RightSpherePicture, from bottom to top.
 TEST(ScenePictures, RightPicturesLieAboveLeftOnes)
 {
     TScene s;
@@ -389,13 +389,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRepaintCase{"move_visible_plate",
                      [](TScene& s, TSheet& sheet) {
-                         s.Controls.ScrollBar2Position = 150;
+                         s.Controls.RightXSliderPosition = 150;
                          PlaceElectrodes(s, sheet);
                      },
                      std::vector{PlateBox(100, 0), PlateBox(150, 0)}},
         TRepaintCase{"move_plate_a_little_up",
                      [](TScene& s, TSheet& sheet) {
-                         s.Controls.ScrollBar3Position = -30;
+                         s.Controls.LeftYSliderPosition = -30;
                          PlaceElectrodes(s, sheet);
                      },
                      std::vector{PlateBox(-100, 0), PlateBox(-100, 30)}},
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
         // without any repaint of its own.
         TRepaintCase{"move_hidden_sphere_with_its_plate",
                      [](TScene& s, TSheet& sheet) {
-                         s.Controls.ScrollBar4Position = -100;
+                         s.Controls.RightYSliderPosition = -100;
                          PlaceElectrodes(s, sheet);
                      },
                      std::vector{PlateBox(100, 0), PlateBox(100, 100)}},
@@ -420,21 +420,21 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TScene& s, TSheet& sheet) { ApplyRightPolarity(s, sheet); },
                      std::vector<TPixelRect>{}},
         TRepaintCase{"recolour_hidden_sphere",
-                     [](TScene&, TSheet& sheet) { sheet.SetFill(Shape5, PositiveFill); },
+                     [](TScene&, TSheet& sheet) { sheet.SetFill(RightSpherePicture, PositiveFill); },
                      std::vector<TPixelRect>{}},
         TRepaintCase{"outline_of_one_plate",
-                     [](TScene&, TSheet& sheet) { sheet.SetOutline(Shape2, White); },
+                     [](TScene&, TSheet& sheet) { sheet.SetOutline(RightPlatePicture, White); },
                      std::vector{PlateBox(100, 0)}},
         TRepaintCase{"show_sphere_hide_plate",
                      [](TScene&, TSheet& sheet) {
-                         sheet.SetVisible(Shape4, true);
-                         sheet.SetVisible(Shape1, false);
+                         sheet.SetVisible(LeftSpherePicture, true);
+                         sheet.SetVisible(LeftPlatePicture, false);
                      },
                      std::vector{SphereBox(-100, 0, 24), PlateBox(-100, 0)}},
         TRepaintCase{"hidden_sphere_moved_then_shown",
                      [](TScene&, TSheet& sheet) {
-                         sheet.MovePicture(Shape5, 500, 100);
-                         sheet.SetVisible(Shape5, true);
+                         sheet.MovePicture(RightSpherePicture, 500, 100);
+                         sheet.SetVisible(RightSpherePicture, true);
                      },
                      std::vector{TPixelRect{500, 100, 525, 125}}},
         TRepaintCase{"background",
@@ -470,8 +470,8 @@ TEST(Background, FillAndOutlinesFollowTheChoice)
         EXPECT_EQ(sheet.Pixel(236, 300), c.Outline);
         EXPECT_EQ(sheet.Pixel(240, 300), PositiveFill);
         EXPECT_EQ(sheet.Pixel(440, 300), NegativeFill);
-        EXPECT_EQ(sheet.Picture(Shape4).Outline, c.Outline) << "hidden pictures follow too";
-        EXPECT_EQ(sheet.Picture(Shape5).Outline, c.Outline);
+        EXPECT_EQ(sheet.Picture(LeftSpherePicture).Outline, c.Outline) << "hidden pictures follow too";
+        EXPECT_EQ(sheet.Picture(RightSpherePicture).Outline, c.Outline);
     }
 }
 
@@ -491,7 +491,7 @@ TEST(Background, NeutralElectrodesTakeTheBackgroundColour)
         s.Background = background;
         ApplyBackground(s, sheet);
         EXPECT_EQ(sheet.Pixel(440, 300), BackgroundColour(background));
-        EXPECT_EQ(sheet.Picture(Shape5).Fill, BackgroundColour(background));
+        EXPECT_EQ(sheet.Picture(RightSpherePicture).Fill, BackgroundColour(background));
         EXPECT_EQ(sheet.Pixel(240, 300), PositiveFill);
         EXPECT_TRUE(sheet.IsFreePixel(440, 300));
     }
@@ -527,8 +527,8 @@ TEST(TracedLines, CrossANeutralElectrode)
     TScene& s = run.Scene;
     s.LeftKind = s.RightKind = ekSphere;
     s.RightPolarity = cpNeutral;
-    s.Controls.UpDown1Position = 1;
-    s.Controls.ScrollBar5Position = 40;
+    s.Controls.DensityUpDownPosition = 1;
+    s.Controls.LeftChargeSliderPosition = 40;
     run.Log.KeepSteps = false;
     run.Pump.Always([](TScene& now, uint64_t) {
         if (now.LineIndex >= 3) PressAbort(now);
@@ -558,8 +558,8 @@ TEST(TracedLines, CrossEarlierLines)
     TSheetRun run;
     TScene& s = run.Scene;
     s.LeftKind = s.RightKind = ekSphere;
-    s.Controls.UpDown1Position = 1;
-    s.Controls.ScrollBar5Position = 40;
+    s.Controls.DensityUpDownPosition = 1;
+    s.Controls.LeftChargeSliderPosition = 40;
     s.RightPolarity = cpNeutral;
     run.Log.KeepSteps = false;
     DrawScene(s, run.Sheet);
@@ -609,7 +609,7 @@ TEST(TracedLines, FollowAPlateMovedDuringTheRun)
 {
     TSheetRun run;
     run.Pump.At(300, [&run](TScene& s) {
-        s.Controls.ScrollBar2Position = 160;
+        s.Controls.RightXSliderPosition = 160;
         PlaceElectrodes(s, run.Sheet);
     });
     run.Pump.Always([](TScene& now, uint64_t) {
@@ -689,15 +689,15 @@ TEST(DirtyArea, ReportsWhatChangedSinceTheLastCall)
     EXPECT_EQ(sheet.TakeDirty(), (TPixelRect{10, 5, 31, 21}));
 
     TScene s;
-    s.Controls.ScrollBar2Position = 150;
+    s.Controls.RightXSliderPosition = 150;
     PlaceElectrodes(s, sheet);  // the right plate moves; the hidden sphere too
     EXPECT_EQ(sheet.TakeDirty(), Union(PlateBox(100, 0), PlateBox(150, 0)));
 
-    sheet.MovePicture(Shape4, 10, 10);  // hidden
-    sheet.SetFill(Shape4, Black);
+    sheet.MovePicture(LeftSpherePicture, 10, 10);  // hidden
+    sheet.SetFill(LeftSpherePicture, Black);
     EXPECT_TRUE(sheet.TakeDirty().IsEmpty());
 
-    sheet.SetVisible(Shape4, true);
+    sheet.SetVisible(LeftSpherePicture, true);
     EXPECT_EQ(sheet.TakeDirty(), (TPixelRect{10, 10, 34, 34}));
 }
 
@@ -708,9 +708,9 @@ TEST(Clears, CountOnlyRedrawsOfTheWholeFramePicture)
     TSheet sheet;
     const uint64_t start = sheet.Clears();
     TScene s;
-    s.Controls.ScrollBar2Position = 150;
+    s.Controls.RightXSliderPosition = 150;
     PlaceElectrodes(s, sheet);
-    sheet.SetFill(Shape1, NegativeFill);
+    sheet.SetFill(LeftPlatePicture, NegativeFill);
     sheet.PaintPixel(300, 300, Black);
     EXPECT_EQ(sheet.Clears(), start) << "partial redraws and paints";
     sheet.RepaintSheet();

@@ -26,7 +26,7 @@ protected:
         TScene s;
         s.LeftKind = GetParam().Left;
         s.RightKind = GetParam().Right;
-        s.Controls.UpDown1Position = 1;  // density 0.25: ten lines
+        s.Controls.DensityUpDownPosition = 1;  // density 0.25: ten lines
         return s;
     }
 };

@@ -85,10 +85,10 @@ struct TRun {
 // Electrodes placed through the sliders, as the window does it.
 void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
 {
-    s.Controls.ScrollBar1Position = leftX + 200;
-    s.Controls.ScrollBar2Position = rightX;
-    s.Controls.ScrollBar3Position = -leftY;
-    s.Controls.ScrollBar4Position = -rightY;
+    s.Controls.LeftXSliderPosition = leftX + 200;
+    s.Controls.RightXSliderPosition = rightX;
+    s.Controls.LeftYSliderPosition = -leftY;
+    s.Controls.RightYSliderPosition = -rightY;
     CheckGeometry(s);
 }
 
@@ -96,7 +96,7 @@ void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t righ
 // slider at once (the pictures are the sheet's business).
 void MoveRightPlateTo(TScene& s, int32_t x)
 {
-    s.Controls.ScrollBar2Position = x;
+    s.Controls.RightXSliderPosition = x;
     CheckGeometry(s);
 }
 
@@ -292,8 +292,8 @@ TEST_P(LineStartTest, FirstPixelOfEachLine)
     s.LeftPolarity = c.LeftPolarity;
     s.RightPolarity = c.RightPolarity;
     s.StartOption = c.Option;
-    s.Controls.UpDown1Position = 1;
-    s.Controls.ScrollBar5Position = s.Controls.ScrollBar6Position = 80;
+    s.Controls.DensityUpDownPosition = 1;
+    s.Controls.LeftChargeSliderPosition = s.Controls.RightChargeSliderPosition = 80;
     Place(s, -100, c.LeftY, 100, c.RightY);
     PrepareRun(s);
     ASSERT_EQ(s.LineCount, 8);
@@ -421,7 +421,7 @@ class FinishRunTest : public ::testing::TestWithParam<int32_t> {};
 TEST_P(FinishRunTest, EndsTheRunAfterTheCurrentLine)
 {
     TRun run;
-    run.Scene.Controls.UpDown1Position = GetParam();
+    run.Scene.Controls.DensityUpDownPosition = GetParam();
     PrepareRun(run.Scene);
     ASSERT_EQ(run.Scene.LineCount, 5 << GetParam());
     run.Pump.Once([](const TScene& s, uint64_t) { return s.LineIndex == 2; },
@@ -450,8 +450,8 @@ TEST_P(LineCountLimitTest, ARunNeverGoesPastItsLineCount)
         TRun run;
         run.Scene.LeftKind = c.Left;
         run.Scene.RightKind = c.Right;
-        run.Scene.Controls.UpDown1Position = 1;
-        run.Scene.Controls.ScrollBar5Position = 25;
+        run.Scene.Controls.DensityUpDownPosition = 1;
+        run.Scene.Controls.LeftChargeSliderPosition = 25;
         PrepareRun(run.Scene);
         ASSERT_EQ(run.Scene.LineCount, 2);
         CutLines(run.Pump, 2);
@@ -549,7 +549,7 @@ TEST(TracePlates, ChargesKindsAndLineCountAreFixedAtTheStart)
         const char* Name;
         void (*Change)(TScene&);
     } const changes[] = {
-        {"units", [](TScene& s) { s.LeftUnits = s.Controls.ScrollBar5Position = 25; }},
+        {"units", [](TScene& s) { s.LeftUnits = s.Controls.LeftChargeSliderPosition = 25; }},
         {"polarity", [](TScene& s) { s.RightPolarity = cpPositive; }},
         {"kind", [](TScene& s) { s.RightKind = ekSphere; }},
         {"density", [](TScene& s) { s.Density = 4; }},
@@ -589,13 +589,13 @@ TEST(TracePlates, StartOptionAndPositionsAreReadAtEveryLineStart)
         {"other plate", [](TScene& s) { s.StartOption = soRightInner; }, {436, 150}},
         {"plate moved left",
          [](TScene& s) {
-             s.Controls.ScrollBar1Position = 50;
+             s.Controls.LeftXSliderPosition = 50;
              CheckGeometry(s);
          },
          {194, 150}},
         {"plate moved up",
          [](TScene& s) {
-             s.Controls.ScrollBar3Position = -50;
+             s.Controls.LeftYSliderPosition = -50;
              CheckGeometry(s);
          },
          {244, 150}},
@@ -695,7 +695,7 @@ TEST(TracePlates, KeepsThePreviousPixelFromOneLineToTheNext)
 {
     constexpr int32_t lastLine = 160;
     auto script = [lastLine](TRun& run) {
-        run.Scene.Controls.UpDown1Position = 6;
+        run.Scene.Controls.DensityUpDownPosition = 6;
         PrepareRun(run.Scene);
         ASSERT_EQ(run.Scene.LineCount, lastLine);
         CutLines(run.Pump, 2, lastLine - 1);  // lines 1 … 158 end at their second step
@@ -722,7 +722,7 @@ TEST(TracePlates, KeepsThePreviousPixelFromOneLineToTheNext)
     script(run);
     run.Pump.At(quiet, [column](TScene& s) {
         s.StopLine = true;
-        s.Controls.ScrollBar1Position = column - 344 + 200;  // the last line starts in that column
+        s.Controls.LeftXSliderPosition = column - 344 + 200;  // the last line starts in that column
         CheckGeometry(s);
     });
     ASSERT_EQ(run.Go(tmPlates).Result, rrCompleted);
@@ -746,15 +746,15 @@ TEST_P(PreviousPixelResetTest, EveryLinePaintsItsFirstPixel)
     TScene& s = run.Scene;
     s.LeftKind = c.Left;
     s.RightKind = c.Right;
-    s.Controls.UpDown1Position = 1;
-    s.Controls.ScrollBar5Position = 40;
+    s.Controls.DensityUpDownPosition = 1;
+    s.Controls.LeftChargeSliderPosition = 40;
     PrepareRun(s);
     ASSERT_EQ(s.LineCount, 4);
     ASSERT_TRUE(s.StartLeftSphere);
     run.Pump.At(2, [](TScene& s) {
         s.StopLine = true;
-        s.Controls.ScrollBar1Position = 100 - 13;
-        s.Controls.ScrollBar3Position = 13;
+        s.Controls.LeftXSliderPosition = 100 - 13;
+        s.Controls.LeftYSliderPosition = 13;
         CheckGeometry(s);
     });
     run.Pump.At(4, PressAbort);
@@ -788,7 +788,7 @@ TEST(TraceSpheres, ALineIntoASaddlePointEndsByItsBudget)
     TScene& s = run.Scene;
     s.LeftKind = s.RightKind = ekSphere;
     s.RightPolarity = cpPositive;
-    s.Controls.ScrollBar6Position = 81;
+    s.Controls.RightChargeSliderPosition = 81;
     Place(s, 0, 13, 0, -14);
     PrepareRun(s);
     run.Log.KeepSteps = false;
@@ -828,8 +828,8 @@ TEST(TraceFaults, ProbeStartingOnAPointChargeIsAnInvalidOperation)
     PrepareRun(run.Scene);
     run.Pump.At(2, [](TScene& s) {
         s.StopLine = true;
-        s.Controls.ScrollBar2Position = 0;
-        s.Controls.ScrollBar1Position = 196;
+        s.Controls.RightXSliderPosition = 0;
+        s.Controls.LeftXSliderPosition = 196;
         CheckGeometry(s);
     });
     EXPECT_EQ(run.Go(tmPlates).Result, rrInvalidOp);
@@ -881,8 +881,8 @@ TEST(TraceFaults, GrayLevelOfAHugeFieldIsAnInvalidOperation)
         TScene& s = run.Scene;
         s.LeftKind = s.RightKind = ekSphere;
         s.GrayScale = grayScale;
-        s.Controls.UpDown1Position = 1;
-        s.Controls.ScrollBar5Position = 40;
+        s.Controls.DensityUpDownPosition = 1;
+        s.Controls.LeftChargeSliderPosition = 40;
         Place(s, -13, 0, 0, 0);
         PrepareRun(s);
         ASSERT_EQ(s.LineCount, 4);

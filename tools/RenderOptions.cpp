@@ -189,15 +189,15 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     // A stored sphere height beyond a plate's reach, when --left/--right
     // makes it a plate: clamped, as the window's slider does.
     auto clamp = [](int32_t& position, int32_t reach) { position = std::clamp(position, -reach, reach); };
-    clamp(c.ScrollBar3Position, leftReach);
-    clamp(c.ScrollBar4Position, rightReach);
-    if (!number("--lx", -200, 0, [&](int32_t v) { c.ScrollBar1Position = SliderForCoordinate(psLeftX, v); }) ||
-        !number("--rx", 0, 200, [&](int32_t v) { c.ScrollBar2Position = SliderForCoordinate(psRightX, v); }) ||
-        !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.ScrollBar3Position = SliderForCoordinate(psLeftY, v); }) ||
-        !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.ScrollBar4Position = SliderForCoordinate(psRightY, v); }) ||
-        !number("--lunits", 25, 100, [&](int32_t v) { c.ScrollBar5Position = v; }) ||
-        !number("--runits", 25, 100, [&](int32_t v) { c.ScrollBar6Position = v; }) ||
-        !number("--updown", 1, 6, [&](int32_t v) { c.UpDown1Position = v; }) ||
+    clamp(c.LeftYSliderPosition, leftReach);
+    clamp(c.RightYSliderPosition, rightReach);
+    if (!number("--lx", -200, 0, [&](int32_t v) { c.LeftXSliderPosition = SliderForCoordinate(psLeftX, v); }) ||
+        !number("--rx", 0, 200, [&](int32_t v) { c.RightXSliderPosition = SliderForCoordinate(psRightX, v); }) ||
+        !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.LeftYSliderPosition = SliderForCoordinate(psLeftY, v); }) ||
+        !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.RightYSliderPosition = SliderForCoordinate(psRightY, v); }) ||
+        !number("--lunits", 25, 100, [&](int32_t v) { c.LeftChargeSliderPosition = v; }) ||
+        !number("--runits", 25, 100, [&](int32_t v) { c.RightChargeSliderPosition = v; }) ||
+        !number("--updown", 1, 6, [&](int32_t v) { c.DensityUpDownPosition = v; }) ||
         !number("--threads", 1, 1024, [&](int32_t v) { request.Threads = v; }))
         return false;
 

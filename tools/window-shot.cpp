@@ -15,7 +15,7 @@
 #include "Extensions.h"
 #include "Rooms.h"
 #include "PhysicsOverlays.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 int main(int argc, char** argv)
 {
@@ -36,15 +36,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     brovantik::RegisterWindowExtensions();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    brovantik::TForm1 form;
-    const QSize size = (QSizeF(brovantik::TForm1::LayoutSize()) * zoom).toSize();
+    brovantik::TMainWindow form;
+    const QSize size = (QSizeF(brovantik::TMainWindow::LayoutSize()) * zoom).toSize();
     form.resize(size);
     form.SetZoom(zoom);
     form.show();
     QApplication::processEvents();
-    form.Button9->click();
+    form.ContinueButton->click();
     if (strongLines) RoomsOf(form).Physics->SetStrongLinesShown(true);
-    form.Button1->click();
+    form.StartButton->click();
     QApplication::processEvents();
     if (!form.grab(QRect(QPoint(0, 0), size)).save(QString::fromLocal8Bit(out), "PNG")) {
         std::fprintf(stderr, "window-shot: cannot write %s\n", out);

@@ -1007,7 +1007,7 @@ Voltage U = %1</translation>
     </message>
 </context>
 <context>
-    <name>TForm1</name>
+    <name>TMainWindow</name>
     <message>
         <source>elektrische Brovantik </source>
         <translation>Electric Brovantik </translation>
@@ -1420,7 +1420,7 @@ Voltage U = %1</translation>
     </message>
 </context>
 <context>
-    <name>brovantik::TForm1</name>
+    <name>brovantik::TMainWindow</name>
     <message>
         <source>Dichte: 0,25, 0,5, 1, 2, 3 oder 4</source>
         <translation>Density: 0.25, 0.5, 1, 2, 3 or 4</translation>

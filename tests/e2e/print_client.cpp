@@ -22,7 +22,7 @@
 #include "PrintSheet.h"
 #include "Rooms.h"
 #include "SceneControls.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Worksheet.h"
 
 using namespace brovantik;
@@ -35,11 +35,11 @@ int Print(const QString& queue, const QString& picturePath, const QString& capti
         std::fprintf(stderr, "print_client: the print service does not offer %s\n", qPrintable(queue));
         return 1;
     }
-    TForm1 form;
+    TMainWindow form;
     form.show();
-    form.Button9->click();
+    form.ContinueButton->click();
     ApplyToControls(form, Examples()[3].Scene);
-    form.Button1->click();
+    form.StartButton->click();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(queue);
     printer.setDocName(QStringLiteral("brovantik Feldlinienbild"));

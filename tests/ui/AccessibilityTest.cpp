@@ -36,7 +36,7 @@ TEST_F(FormTest, EveryInteractiveControlHasAUniqueNameInItsPanel)
     QList<QWidget*> interactive;
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<QLineEdit*>(w) ||
-            w == form->PaintBox1)
+            w == form->SheetWidget)
             interactive.append(w);
     }
     ASSERT_GE(interactive.size(), 40);
@@ -48,24 +48,24 @@ TEST_F(FormTest, EveryInteractiveControlHasAUniqueNameInItsPanel)
         const auto [it, fresh] = seen.emplace(std::pair{w->parentWidget(), name}, w);
         EXPECT_TRUE(fresh) << "two controls named " << name.toStdString() << " in one panel";
     }
-    EXPECT_EQ(AccessibleName(form->ScrollBar1), QString::fromUtf8("Position links, waagrecht"));
-    EXPECT_EQ(AccessibleName(form->RadioButton7), QString::fromUtf8("links innen"));
-    EXPECT_EQ(AccessibleName(form->PaintBox1), QString::fromUtf8("Zeichenfläche"));
+    EXPECT_EQ(AccessibleName(form->LeftXSlider), QString::fromUtf8("Position links, waagrecht"));
+    EXPECT_EQ(AccessibleName(form->LeftInnerRadio), QString::fromUtf8("links innen"));
+    EXPECT_EQ(AccessibleName(form->SheetWidget), QString::fromUtf8("Zeichenfläche"));
 }
 
 TEST_F(FormTest, DescriptionsFollowTheScene)
 {
     PressWeiter();
-    EXPECT_EQ(AccessibleDescription(form->PaintBox1),
+    EXPECT_EQ(AccessibleDescription(form->SheetWidget),
               QString::fromUtf8("Links: positive Platte bei x = -100, y = 0. Rechts: negative Platte bei x = 100, y = 0."));
-    form->RadioButton14->click();
-    form->ScrollBar4->setValue(-30);
-    form->RadioButton3->click();
-    EXPECT_EQ(AccessibleDescription(form->PaintBox1),
+    form->RightSphereRadio->click();
+    form->RightYSlider->setValue(-30);
+    form->LeftNeutralRadio->click();
+    EXPECT_EQ(AccessibleDescription(form->SheetWidget),
               QString::fromUtf8("Links: neutrale Platte bei x = -100, y = 0. Rechts: negative Kugel bei x = 100, y = 30."));
-    EXPECT_EQ(AccessibleDescription(form->ScrollBar4), QStringLiteral("y = 30"));
-    form->ScrollBar5->setValue(60);
-    EXPECT_EQ(AccessibleDescription(form->ScrollBar5), QStringLiteral("60 Ladungseinheiten"));
+    EXPECT_EQ(AccessibleDescription(form->RightYSlider), QStringLiteral("y = 30"));
+    form->LeftChargeSlider->setValue(60);
+    EXPECT_EQ(AccessibleDescription(form->LeftChargeSlider), QStringLiteral("60 Ladungseinheiten"));
 }
 
 }  // namespace
@@ -87,16 +87,16 @@ TEST_F(FormTest, SlidersReadTheValuesOfTheScene)
         int32_t TScene::*value;
         double minimum, maximum;
     };
-    const Case cases[] = {{form->ScrollBar1, 100, &TScene::LeftX, -200, 0},
-                          {form->ScrollBar1, 0, &TScene::LeftX, -200, 0},
-                          {form->ScrollBar1, 200, &TScene::LeftX, -200, 0},
-                          {form->ScrollBar2, 100, &TScene::RightX, 0, 200},
-                          {form->ScrollBar2, 37, &TScene::RightX, 0, 200},
-                          {form->ScrollBar3, -137, &TScene::LeftY, -137, 137},
-                          {form->ScrollBar3, 20, &TScene::LeftY, -137, 137},
-                          {form->ScrollBar4, 137, &TScene::RightY, -137, 137},
-                          {form->ScrollBar5, 60, &TScene::LeftUnits, 25, 100},
-                          {form->ScrollBar6, 25, &TScene::RightUnits, 25, 100}};
+    const Case cases[] = {{form->LeftXSlider, 100, &TScene::LeftX, -200, 0},
+                          {form->LeftXSlider, 0, &TScene::LeftX, -200, 0},
+                          {form->LeftXSlider, 200, &TScene::LeftX, -200, 0},
+                          {form->RightXSlider, 100, &TScene::RightX, 0, 200},
+                          {form->RightXSlider, 37, &TScene::RightX, 0, 200},
+                          {form->LeftYSlider, -137, &TScene::LeftY, -137, 137},
+                          {form->LeftYSlider, 20, &TScene::LeftY, -137, 137},
+                          {form->RightYSlider, 137, &TScene::RightY, -137, 137},
+                          {form->LeftChargeSlider, 60, &TScene::LeftUnits, 25, 100},
+                          {form->RightChargeSlider, 25, &TScene::RightUnits, 25, 100}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar->accessibleName().toStdString() + " at " + std::to_string(c.position));
         c.bar->setValue(c.position);
@@ -109,12 +109,12 @@ TEST_F(FormTest, SlidersReadTheValuesOfTheScene)
         EXPECT_EQ(iface->valueInterface()->maximumValue().toDouble(), c.maximum);
     }
     // A sphere reaches further up and down.
-    form->RadioButton14->click();
-    EXPECT_EQ(Accessible(form->ScrollBar4)->valueInterface()->maximumValue().toDouble(), 300);
+    form->RightSphereRadio->click();
+    EXPECT_EQ(Accessible(form->RightYSlider)->valueInterface()->maximumValue().toDouble(), 300);
     // Setting the value through the screen reader moves the electrode there.
-    Accessible(form->ScrollBar1)->valueInterface()->setCurrentValue(-150);
+    Accessible(form->LeftXSlider)->valueInterface()->setCurrentValue(-150);
     EXPECT_EQ(form->Scene().LeftX, -150);
-    Accessible(form->ScrollBar4)->valueInterface()->setCurrentValue(42);
+    Accessible(form->RightYSlider)->valueInterface()->setCurrentValue(42);
     EXPECT_EQ(form->Scene().RightY, 42);
 }
 
@@ -130,38 +130,38 @@ TEST_F(FormTest, PanelsAreNamedGroupingsAndTheDensityIsOneControl)
     }
     EXPECT_EQ(panels, 15);
 
-    QAccessibleInterface* density = Accessible(form->UpDown1);
+    QAccessibleInterface* density = Accessible(form->DensityUpDown);
     EXPECT_EQ(density->role(), QAccessible::SpinBox);
     EXPECT_EQ(density->childCount(), 0);
     EXPECT_TRUE(density->state().focusable);
     EXPECT_EQ(density->valueInterface()->currentValue().toDouble(), 1.0);
-    form->UpDown1->DownButton()->click();
-    form->UpDown1->DownButton()->click();
+    form->DensityUpDown->DownButton()->click();
+    form->DensityUpDown->DownButton()->click();
     EXPECT_EQ(density->valueInterface()->currentValue().toDouble(), 0.25);
     EXPECT_EQ(density->text(QAccessible::Value), QStringLiteral("0,25"));
     EXPECT_EQ(density->textInterface()->text(0, -1), QStringLiteral("0,25"));
 
     // The caption stays, the name is German.
-    EXPECT_EQ(form->Button6->text(), QStringLiteral("Clipboard"));
-    EXPECT_EQ(AccessibleName(form->Button6), QStringLiteral("Zwischenablage"));
+    EXPECT_EQ(form->ClipboardButton->text(), QStringLiteral("Clipboard"));
+    EXPECT_EQ(AccessibleName(form->ClipboardButton), QStringLiteral("Zwischenablage"));
 }
 
 // While the intro is up, every control under it reports that it is not
 // showing; the intro's own controls do, and its text is all there.
 TEST_F(FormTest, IntroCoversTheWindowAndSaysWhatItsPictureSays)
 {
-    const QList<QWidget*> covered{form->Button1, form->ScrollBar1, form->Panel8, form->RadioButton11,
-                                  form->UpDown1, form->Edit3, form->Button6, form->PaintBox1};
-    const QList<QWidget*> intro{form->Panel11, form->Image2, form->Button9};
+    const QList<QWidget*> covered{form->StartButton, form->LeftXSlider, form->ElectrodePanel, form->LeftPlateRadio,
+                                  form->DensityUpDown, form->DensityEdit, form->ClipboardButton, form->SheetWidget};
+    const QList<QWidget*> intro{form->IntroPanel, form->IntroPicture, form->ContinueButton};
     for (QWidget* w : covered) EXPECT_TRUE(Accessible(w)->state().offscreen) << AccessibleName(w).toStdString();
     for (QWidget* w : intro) EXPECT_FALSE(Accessible(w)->state().offscreen) << AccessibleName(w).toStdString();
     PressWeiter();
     for (QWidget* w : covered) EXPECT_FALSE(Accessible(w)->state().offscreen) << AccessibleName(w).toStdString();
-    form->Button5->click();
-    EXPECT_TRUE(Accessible(form->Button1)->state().offscreen);
+    form->InfoButton->click();
+    EXPECT_TRUE(Accessible(form->StartButton)->state().offscreen);
 
-    EXPECT_TRUE(AccessibleDescription(form->Button9).startsWith(AccessibleDescription(form->Image2)));
-    const QString text = AccessibleDescription(form->Image2);
+    EXPECT_TRUE(AccessibleDescription(form->ContinueButton).startsWith(AccessibleDescription(form->IntroPicture)));
+    const QString text = AccessibleDescription(form->IntroPicture);
     for (const char* said :
          {"Feldlinienbilder elektrostatischer Felder", "geladenen Platte, einer geladenen Kugel",
           "zweidimensionaler Querschnitt", "400 Punktladungen", "Summe aller Coulombkräfte",
@@ -181,30 +181,30 @@ TEST_F(FormTest, RunsFaultsAndDistantChangesAreAnnounced)
     EXPECT_EQ(Accessible(announcer)->role(), QAccessible::Notification);
     EXPECT_FALSE(Accessible(announcer)->state().offscreen);
     PressWeiter();
-    form->UpDown1->DownButton()->click();
+    form->DensityUpDown->DownButton()->click();
     EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), QString::fromUtf8("Dichte: 0,5"));
-    form->UpDown1->DownButton()->click();
+    form->DensityUpDown->DownButton()->click();
 
     QString atStart;
     form->Hooks.RunStarting.push_back([&] { atStart = announcer->LastText(); });
-    form->Button1->setFocus(Qt::TabFocusReason);
-    form->Button1->click();
+    form->StartButton->setFocus(Qt::TabFocusReason);
+    form->StartButton->click();
     EXPECT_EQ(atStart, QStringLiteral("Start: 10 Linien werden gezeichnet"));
     EXPECT_EQ(Accessible(announcer)->text(QAccessible::Name), QStringLiteral("10 Linien gezeichnet"));
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), form->StartButton);
 
     for (const auto& ended : form->Hooks.RunEnded) ended(rrZeroDivide);
     EXPECT_EQ(announcer->LastText(), QString::fromUtf8("Rechenfehler: Gleitkommadivision durch Null"));
 
-    form->ScrollBar3->setValue(-40);
-    form->Button8->setFocus(Qt::TabFocusReason);
+    form->LeftYSlider->setValue(-40);
+    form->LeftZeroButton->setFocus(Qt::TabFocusReason);
     const int before = announcer->Count();
-    form->Button8->click();
+    form->LeftZeroButton->click();
     EXPECT_EQ(announcer->LastText(), QString::fromUtf8("Position links, senkrecht: 0"));
     EXPECT_EQ(announcer->Count(), before + 1);
     // A slider with the focus speaks for itself.
-    form->ScrollBar5->setFocus(Qt::TabFocusReason);
-    form->ScrollBar5->setValue(70);
+    form->LeftChargeSlider->setFocus(Qt::TabFocusReason);
+    form->LeftChargeSlider->setValue(70);
     EXPECT_EQ(announcer->Count(), before + 1);
 }
 

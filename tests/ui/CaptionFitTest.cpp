@@ -16,7 +16,7 @@ namespace brovantik {
 namespace {
 
 // Where a caption would be cut: its name, its text and by how many pixels.
-std::vector<std::string> CutCaptions(const TForm1& form)
+std::vector<std::string> CutCaptions(const TMainWindow& form)
 {
     std::vector<std::string> cut;
     const auto check = [&cut](const QWidget* w, const QString& text, int room) {
@@ -42,7 +42,7 @@ std::vector<std::string> CutCaptions(const TForm1& form)
 
 // Radio captions of one box whose faces differ: one condensed beside
 // another that is not reads as a mistake.
-std::vector<std::string> MixedFacesInABox(const TForm1& form)
+std::vector<std::string> MixedFacesInABox(const TMainWindow& form)
 {
     std::vector<std::string> mixed;
     for (const QRadioButton* a : form.findChildren<QRadioButton*>())
@@ -60,7 +60,7 @@ std::string Lines(const std::vector<std::string>& lines)
 }
 
 // Each control's place and face, to compare one layout with another.
-std::vector<std::string> Layout(const TForm1& form)
+std::vector<std::string> Layout(const TMainWindow& form)
 {
     std::vector<std::string> out;
     for (const QWidget* w : form.findChildren<QWidget*>()) {

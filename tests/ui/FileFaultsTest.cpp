@@ -141,7 +141,7 @@ protected:
     void Trace(const TSceneRecord& record)
     {
         ApplyToControls(*form, record);
-        form->Button1->click();
+        form->StartButton->click();
         ASSERT_EQ(form->LastRunResult(), rrCompleted);
     }
     QTemporaryDir dir;

@@ -20,7 +20,7 @@
 #include "ScenePictures.h"
 #include "SheetImage.h"
 #include "StartRules.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
@@ -40,7 +40,7 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         // The window's tests count lines between two event passes: on the
         // window's thread alone a line spans many of them. Tests of the
         // runs traced ahead on other cores set their own thread count.
@@ -50,7 +50,7 @@ protected:
     }
 
     // Dismisses the intro as the user does.
-    void PressWeiter() { form->Button9->click(); }
+    void PressWeiter() { form->ContinueButton->click(); }
 
     // Runs action from the event handling of a run in progress, as soon as
     // the run has traced at least afterLines lines.
@@ -67,7 +67,7 @@ protected:
         timer->start();
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TMainWindow> form;
 };
 
 }  // namespace brovantik

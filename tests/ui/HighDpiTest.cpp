@@ -17,21 +17,21 @@ TEST_F(FormTest, HighDensityScreenScalesSheetPixelByPixel)
 {
     if (form->devicePixelRatio() != 2.0) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     PressWeiter();
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    form->Button1->click();
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    form->StartButton->click();
 
     // The layout in device-independent pixels is the same as at ratio 1.
-    EXPECT_EQ(form->PaintBox1->geometry(), QRect(30, 0, 680, 680));
-    EXPECT_EQ(form->Button1->geometry(), QRect(24, 264, 234, 25));
-    EXPECT_EQ(form->Panel4->geometry(), QRect(738, 336, 282, 386));
+    EXPECT_EQ(form->SheetWidget->geometry(), QRect(30, 0, 680, 680));
+    EXPECT_EQ(form->StartButton->geometry(), QRect(24, 264, 234, 25));
+    EXPECT_EQ(form->RunPanel->geometry(), QRect(738, 336, 282, 386));
 
     // Every traced pixel becomes a crisp 2 x 2 block.
-    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->SheetWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(1360, 1360));
     const QImage sheet = SheetImage(form->Sheet());
     TScene tenLines;
-    tenLines.Controls.UpDown1Position = 1;
+    tenLines.Controls.DensityUpDownPosition = 1;
     tenLines.Density = 0.25;
     ASSERT_TRUE(sheet == HeadlessPicture(tenLines)) << "the run traced another picture";
     int mismatches = 0;
@@ -42,7 +42,7 @@ TEST_F(FormTest, HighDensityScreenScalesSheetPixelByPixel)
         }
     EXPECT_EQ(mismatches, 0);
 
-    form->Button6->click();
+    form->ClipboardButton->click();
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(680, 680));
     EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) == sheet);

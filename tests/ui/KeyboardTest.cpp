@@ -62,16 +62,16 @@ TEST_F(KeyboardTest, TabReachesEveryControlOncePerCycle)
 TEST_F(KeyboardTest, ArrowKeysMoveWithinARadioGroup)
 {
     PressWeiter();
-    form->RadioButton11->setFocus(Qt::TabFocusReason);
+    form->LeftPlateRadio->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Down);
-    EXPECT_TRUE(form->RadioButton12->isChecked());
+    EXPECT_TRUE(form->LeftSphereRadio->isChecked());
     EXPECT_EQ(form->Scene().LeftKind, ekSphere);
-    form->RadioButton17->setFocus(Qt::TabFocusReason);
+    form->LightBackgroundRadio->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Right);
     EXPECT_EQ(form->Scene().Background, bgMedium);
     // Hidden start buttons are passed over.
-    form->RadioButton11->click();
-    form->RadioButton7->setFocus(Qt::TabFocusReason);
+    form->LeftPlateRadio->click();
+    form->LeftInnerRadio->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 3; ++i) {
         Press(Qt::Key_Down);
         EXPECT_TRUE(QApplication::focusWidget()->isVisible());
@@ -82,32 +82,32 @@ TEST_F(KeyboardTest, ArrowKeysMoveWithinARadioGroup)
 TEST_F(KeyboardTest, ArrowKeysStayInTheShadingGroup)
 {
     PressWeiter();
-    form->RadioButton16->click();
-    form->RadioButton16->setFocus(Qt::TabFocusReason);
+    form->GrayScaleOffRadio->click();
+    form->GrayScaleOffRadio->setFocus(Qt::TabFocusReason);
     for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
         Press(key);
     EXPECT_EQ(form->Scene().Background, bgLight);
-    EXPECT_TRUE(form->RadioButton17->isChecked());
-    EXPECT_TRUE(QApplication::focusWidget() == form->RadioButton15 ||
-                QApplication::focusWidget() == form->RadioButton16);
+    EXPECT_TRUE(form->LightBackgroundRadio->isChecked());
+    EXPECT_TRUE(QApplication::focusWidget() == form->GrayScaleOnRadio ||
+                QApplication::focusWidget() == form->GrayScaleOffRadio);
 }
 
 // While the intro covers the window, only "Weiter" can be reached: at start
 // and after Info.
 TEST_F(KeyboardTest, IntroPanelKeepsTheFocusOnWeiter)
 {
-    form->Button9->setFocus();
+    form->ContinueButton->setFocus();
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    EXPECT_EQ(QApplication::focusWidget(), form->ContinueButton);
     Press(Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    EXPECT_EQ(QApplication::focusWidget(), form->ContinueButton);
     Press(Qt::Key_Down);
-    EXPECT_FALSE(form->Button1->isEnabled());
+    EXPECT_FALSE(form->StartButton->isEnabled());
     PressWeiter();
-    form->Button5->click();
-    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    form->InfoButton->click();
+    EXPECT_EQ(QApplication::focusWidget(), form->ContinueButton);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Button9);
+    EXPECT_EQ(QApplication::focusWidget(), form->ContinueButton);
 }
 
 TEST_F(KeyboardTest, ShortcutsAtRestActLikeTheirButtons)
@@ -116,8 +116,8 @@ TEST_F(KeyboardTest, ShortcutsAtRestActLikeTheirButtons)
     Press(Qt::Key_F5);
     EXPECT_EQ(form->Scene().LineIndex, 0);
     PressWeiter();
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
 
     Press(Qt::Key_F5);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
@@ -127,7 +127,7 @@ TEST_F(KeyboardTest, ShortcutsAtRestActLikeTheirButtons)
     TSheet clean;
     EXPECT_EQ(std::memcmp(form->Sheet().Bits(), clean.Bits(), SheetSize * SheetSize * 4), 0);
     Press(Qt::Key_F1);
-    EXPECT_TRUE(form->Panel11->isVisible());
+    EXPECT_TRUE(form->IntroPanel->isVisible());
     PressWeiter();
     Press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
@@ -136,10 +136,10 @@ TEST_F(KeyboardTest, ShortcutsAtRestActLikeTheirButtons)
 TEST_F(KeyboardTest, EscapeDuringRunAbortsLikeTheButton)
 {
     PressWeiter();
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
     DuringRun(1, [this] { Press(Qt::Key_Escape); });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, 2);
     EXPECT_TRUE(form->Scene().AbortRun);
 }
@@ -147,10 +147,10 @@ TEST_F(KeyboardTest, EscapeDuringRunAbortsLikeTheButton)
 TEST_F(KeyboardTest, DeleteDuringRunClearsAndEndsAfterTheLine)
 {
     PressWeiter();
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
     DuringRun(2, [this] { Press(Qt::Key_Delete); });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, 3);
     EXPECT_FALSE(form->Scene().AbortRun);
 }
@@ -159,7 +159,7 @@ TEST_F(KeyboardTest, ControlQDuringRunEndsRunThenCloses)
 {
     PressWeiter();
     DuringRun(1, [this] { Press(Qt::Key_Q, Qt::ControlModifier); });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, 2);
     EXPECT_FALSE(form->isVisible());
 }
@@ -170,9 +170,9 @@ TEST_F(KeyboardTest, ControlQDuringRunEndsRunThenCloses)
 namespace brovantik {
 namespace {
 
-bool SheetShowsMark(const TForm1& form) { return form.Sheet().Pixel(300, 300) == 0x808080u; }
+bool SheetShowsMark(const TMainWindow& form) { return form.Sheet().Pixel(300, 300) == 0x808080u; }
 
-void Mark(TForm1& form) { const_cast<TSheet&>(form.Sheet()).PaintPixel(300, 300, 0x808080); }
+void Mark(TMainWindow& form) { const_cast<TSheet&>(form.Sheet()).PaintPixel(300, 300, 0x808080); }
 
 // Walking past a position slider with the keyboard keeps the picture; the
 // first key that moves the slider clears it just as taking hold of it with
@@ -186,14 +186,14 @@ TEST_F(KeyboardTest, KeyboardTakesHoldOfAPositionSliderAtItsFirstMove)
         int idleKey;     // a key that cannot move it from there
         int movingKey;   // a key that moves it
     };
-    const Case cases[] = {{form->ScrollBar1, 0, Qt::Key_Left, Qt::Key_Right},
-                          {form->ScrollBar2, 200, Qt::Key_Right, Qt::Key_Left},
-                          {form->ScrollBar3, -137, Qt::Key_Up, Qt::Key_Down},
-                          {form->ScrollBar4, 137, Qt::Key_Down, Qt::Key_Up}};
+    const Case cases[] = {{form->LeftXSlider, 0, Qt::Key_Left, Qt::Key_Right},
+                          {form->RightXSlider, 200, Qt::Key_Right, Qt::Key_Left},
+                          {form->LeftYSlider, -137, Qt::Key_Up, Qt::Key_Down},
+                          {form->RightYSlider, 137, Qt::Key_Down, Qt::Key_Up}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bar->accessibleName().toStdString());
         c.bar->setValue(c.standing);
-        form->Button1->setFocus(Qt::TabFocusReason);
+        form->StartButton->setFocus(Qt::TabFocusReason);
         Mark(*form);
         c.bar->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(SheetShowsMark(*form)) << "arriving by Tab";
@@ -210,16 +210,16 @@ TEST_F(KeyboardTest, KeyboardTakesHoldOfAPositionSliderAtItsFirstMove)
 
         // A focus handed on by the program waits for a move as well; a click
         // on the slider then takes hold at once.
-        form->Button1->setFocus(Qt::TabFocusReason);
+        form->StartButton->setFocus(Qt::TabFocusReason);
         c.bar->setFocus();
         EXPECT_TRUE(SheetShowsMark(*form)) << "a focus the program hands on";
         QTest::mouseClick(c.bar, Qt::LeftButton, Qt::NoModifier, QPoint(c.bar->width() / 2, c.bar->height() / 2));
         EXPECT_FALSE(SheetShowsMark(*form)) << "a click on the slider";
     }
     // A click on a slider without the focus takes hold at once, as before.
-    form->Button1->setFocus(Qt::TabFocusReason);
+    form->StartButton->setFocus(Qt::TabFocusReason);
     Mark(*form);
-    QTest::mouseClick(form->ScrollBar2, Qt::LeftButton, Qt::NoModifier, QPoint(112, 6));
+    QTest::mouseClick(form->RightXSlider, Qt::LeftButton, Qt::NoModifier, QPoint(112, 6));
     EXPECT_FALSE(SheetShowsMark(*form));
 }
 
@@ -227,7 +227,7 @@ TEST_F(KeyboardTest, TabAroundTheWholeWindowKeepsThePicture)
 {
     PressWeiter();
     Mark(*form);
-    form->Button1->setFocus(Qt::TabFocusReason);
+    form->StartButton->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 2 * int(form->TabOrder().size()); ++i) Press(i % 3 == 2 ? Qt::Key_Backtab : Qt::Key_Tab);
     EXPECT_TRUE(SheetShowsMark(*form));
 }
@@ -236,47 +236,47 @@ TEST_F(KeyboardTest, TabAroundTheWholeWindowKeepsThePicture)
 // edit box presses nothing.
 TEST_F(KeyboardTest, EnterAndReturnPressTheFocusedButton)
 {
-    ASSERT_EQ(QApplication::focusWidget(), form->Button9);
+    ASSERT_EQ(QApplication::focusWidget(), form->ContinueButton);
     Press(Qt::Key_Return);
-    EXPECT_FALSE(form->Panel11->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_FALSE(form->IntroPanel->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->StartButton);
 
-    form->Edit1->setFocus(Qt::TabFocusReason);
+    form->LeftUnitsEdit->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(form->Scene().LineIndex, 0);
-    EXPECT_FALSE(form->Panel11->isVisible());
+    EXPECT_FALSE(form->IntroPanel->isVisible());
 
-    form->UpDown1->setFocus(Qt::TabFocusReason);
+    form->DensityUpDown->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Left);
     Press(Qt::Key_Left);
     EXPECT_EQ(form->Scene().Density, 0.25);
-    form->Button1->setFocus(Qt::TabFocusReason);
+    form->StartButton->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
     EXPECT_GT(form->Scene().LineCount, 0);
 
-    form->Button5->setFocus(Qt::TabFocusReason);
+    form->InfoButton->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Space);
-    EXPECT_TRUE(form->Panel11->isVisible()) << "Space keeps working";
+    EXPECT_TRUE(form->IntroPanel->isVisible()) << "Space keeps working";
     Press(Qt::Key_Enter);
-    EXPECT_FALSE(form->Panel11->isVisible());
+    EXPECT_FALSE(form->IntroPanel->isVisible());
     // A modified Return is not a press.
-    form->Button5->setFocus(Qt::TabFocusReason);
+    form->InfoButton->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_FALSE(form->Panel11->isVisible());
+    EXPECT_FALSE(form->IntroPanel->isVisible());
 }
 
 TEST_F(KeyboardTest, DensityIsOneStopSteppedByTheArrows)
 {
     PressWeiter();
-    EXPECT_FALSE(form->TabOrder().contains(form->UpDown1->DownButton()));
-    form->UpDown1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(form->TabOrder().contains(form->DensityUpDown->DownButton()));
+    form->DensityUpDown->setFocus(Qt::TabFocusReason);
     for (int key : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) Press(key);
     EXPECT_EQ(form->Scene().Density, 4.0) << "no wrapping at the top";
     for (int key : {Qt::Key_Left, Qt::Key_Down}) Press(key);
     EXPECT_EQ(form->Scene().Density, 2.0);
-    EXPECT_EQ(QApplication::focusWidget(), form->UpDown1);
+    EXPECT_EQ(QApplication::focusWidget(), form->DensityUpDown);
 }
 
 // WCAG relative luminance and contrast ratio.
@@ -298,19 +298,19 @@ double Contrast(QRgb a, QRgb b)
 // The focused control shows a frame at least two pixels wide all around it
 // whose colour stands at least 3:1 against what was there before; the
 // sheet does not change.
-void ExpectVisibleFocus(TForm1& form, QWidget* control)
+void ExpectVisibleFocus(TMainWindow& form, QWidget* control)
 {
     SCOPED_TRACE(control->accessibleName().toStdString());
     QWidget* parent = control->parentWidget();
     const int margin = 4;
     const QRect around = control->geometry().adjusted(-margin, -margin, margin, margin);
     if (QApplication::focusWidget()) QApplication::focusWidget()->clearFocus();
-    const QImage sheet = form.PaintBox1->grab().toImage();
+    const QImage sheet = form.SheetWidget->grab().toImage();
     const QImage before = parent->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
     control->setFocus(Qt::TabFocusReason);
     const QImage after = parent->grab(around).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(before.size(), after.size());
-    EXPECT_TRUE(form.PaintBox1->grab().toImage() == sheet);
+    EXPECT_TRUE(form.SheetWidget->grab().toImage() == sheet);
 
     // Device pixels whose centre lies 1 to 3 window pixels outside the
     // control's edge.
@@ -330,11 +330,11 @@ void ExpectVisibleFocus(TForm1& form, QWidget* control)
 
 // Every focus stop, and "Weiter" on the intro, on every background; with
 // no control focused nothing of the frame is left.
-void ExpectVisibleFocusOnEveryStop(TForm1& form)
+void ExpectVisibleFocusOnEveryStop(TMainWindow& form)
 {
-    ExpectVisibleFocus(form, form.Button9);
-    form.Button9->click();
-    for (QRadioButton* background : {form.RadioButton17, form.RadioButton18, form.RadioButton19}) {
+    ExpectVisibleFocus(form, form.ContinueButton);
+    form.ContinueButton->click();
+    for (QRadioButton* background : {form.LightBackgroundRadio, form.MediumBackgroundRadio, form.DarkBackgroundRadio}) {
         SCOPED_TRACE(background->accessibleName().toStdString());
         background->click();
         int stops = 0;
@@ -346,11 +346,11 @@ void ExpectVisibleFocusOnEveryStop(TForm1& form)
         }
         EXPECT_GE(stops, 26);
     }
-    form.Button1->setFocus(Qt::TabFocusReason);
-    form.Button1->clearFocus();
+    form.StartButton->setFocus(Qt::TabFocusReason);
+    form.StartButton->clearFocus();
     const QImage unfocused = form.grab().toImage();
-    form.ScrollBar3->setFocus(Qt::TabFocusReason);
-    form.ScrollBar3->clearFocus();
+    form.LeftYSlider->setFocus(Qt::TabFocusReason);
+    form.LeftYSlider->clearFocus();
     EXPECT_TRUE(form.grab().toImage() == unfocused);
 }
 

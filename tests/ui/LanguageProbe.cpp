@@ -14,7 +14,7 @@
 #include "Extensions.h"
 #include "InterfaceLanguage.h"
 #include "Rooms.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 #include "Worksheet.h"
 
@@ -23,14 +23,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     brovantik::RegisterWindowExtensions();
     brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
-    brovantik::TForm1 form;
+    brovantik::TMainWindow form;
     form.show();
     QCoreApplication::processEvents();
-    form.Button9->click();
+    form.ContinueButton->click();
     form.SetDensityPosition(1);
     const QString missing = brovantik::RoomsOf(form).Worksheet->OpenScene(QStringLiteral("/no/such/folder/x.png"));
-    for (const QString& line : {form.Button4->text(), form.Label5->text(), form.OptionsButton->accessibleName(),
-                                form.Control(brovantik::crStart)->accessibleDescription(), form.Edit3->text(), missing,
+    for (const QString& line : {form.ClearButton->text(), form.LeftKindLabel->text(), form.OptionsButton->accessibleName(),
+                                form.Control(brovantik::crStart)->accessibleDescription(), form.DensityEdit->text(), missing,
                                 brovantik::LanguageCode(brovantik::InterfaceLanguage())})
         std::printf("%s\n", line.toUtf8().constData());
     return 0;

@@ -96,9 +96,9 @@ protected:
     QStringList Texts() const
     {
         const TRooms& rooms = RoomsOf(*form);
-        return {form->Button4->text(), form->Label5->text(), form->RadioButton12->text(), form->windowTitle(),
+        return {form->ClearButton->text(), form->LeftKindLabel->text(), form->LeftSphereRadio->text(), form->windowTitle(),
                 form->OptionsButton->accessibleName(), form->Control(crStart)->accessibleDescription(),
-                form->LanguageMenu->title(), form->Edit3->text(), rooms.Worksheet->OpenAction()->text(),
+                form->LanguageMenu->title(), form->DensityEdit->text(), rooms.Worksheet->OpenAction()->text(),
                 rooms.Physics->StrongLinesAction()->statusTip(), rooms.Live->Action()->text()};
     }
 };
@@ -125,7 +125,7 @@ TEST_F(LanguageSwitchTest, DuringARunTheTextsChangeAndTheRunAndPictureDoNot)
         duringRun = Texts();
         runningWhenSeen = form->Running();
     });
-    form->Button1->click();
+    form->StartButton->click();
 
     EXPECT_TRUE(runningWhenSeen);
     const QStringList english{"Clear", "Left", "Sphere", "Electric Brovantik ", "Options", "Draw field lines",
@@ -151,13 +151,13 @@ TEST_F(LanguageSwitchTest, DuringARunTheTextsChangeAndTheRunAndPictureDoNot)
 TEST_F(LanguageSwitchTest, TheIntroPictureHasTheWordsOfTheLanguage)
 {
     ASSERT_TRUE(form->IntroShown());
-    const auto shown = [this] { return form->Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto shown = [this] { return form->IntroPicture->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
     const auto picture = [](TInterfaceLanguage language) {
         return DecodeIntroImage(language).convertToFormat(QImage::Format_RGB32);
     };
     const auto zoomed = [this](TInterfaceLanguage language) {
         return DecodeLargeIntroImage(language)
-            .scaled(form->Image2->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(form->IntroPicture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     };
     ASSERT_FALSE(picture(ilEnglish).isNull());
@@ -169,8 +169,8 @@ TEST_F(LanguageSwitchTest, TheIntroPictureHasTheWordsOfTheLanguage)
     EXPECT_EQ(shown(), picture(ilEnglish));
     {
         // A window made in English has it from the start.
-        const TForm1 started;
-        EXPECT_EQ(started.Image2->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture(ilEnglish));
+        const TMainWindow started;
+        EXPECT_EQ(started.IntroPicture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture(ilEnglish));
     }
 
     form->SetZoom(1.5);

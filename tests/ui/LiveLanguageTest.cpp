@@ -185,9 +185,9 @@ void OpenAndClose(QMenu* menu)
 // A window as a lesson leaves it: every menu opened once, an example drawn,
 // point charges, a step undone and one to undo, the table of charges open,
 // a charge's menu shown and its units asked for, the labels and the probe on.
-void InUse(TForm1& form)
+void InUse(TMainWindow& form)
 {
-    form.Button9->click();
+    form.ContinueButton->click();
     TRooms& rooms = RoomsOf(form);
     OpenAndClose(form.OptionsMenu);
     OpenAndClose(rooms.Physics->SheetMenu());
@@ -212,9 +212,9 @@ void InUse(TForm1& form)
 }
 
 // Two examples set and the second undone: both steps are named after them.
-void ExampleUndone(TForm1& form)
+void ExampleUndone(TMainWindow& form)
 {
-    form.Button9->click();
+    form.ContinueButton->click();
     TRooms& rooms = RoomsOf(form);
     rooms.Worksheet->ApplyExample(2);
     rooms.Worksheet->ApplyExample(5);
@@ -222,22 +222,22 @@ void ExampleUndone(TForm1& form)
 }
 
 // Start is off, and its tooltip says why.
-void StartOff(TForm1& form)
+void StartOff(TMainWindow& form)
 {
-    form.Button9->click();
+    form.ContinueButton->click();
     form.SetPolarity(sdLeft, cpNeutral);
 }
 
 struct TStateCase {
     const char* Name;
-    void (*Bring)(TForm1&);  // null: as started, the intro shown
+    void (*Bring)(TMainWindow&);  // null: as started, the intro shown
 };
 
 void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
 
-std::unique_ptr<TForm1> WindowIn(const TStateCase& state)
+std::unique_ptr<TMainWindow> WindowIn(const TStateCase& state)
 {
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TMainWindow>();
     // With the program's remembered choices ("Zuletzt geöffnet"), kept in a
     // file of this test's own.
     static const QTemporaryDir settings;
@@ -250,7 +250,7 @@ std::unique_ptr<TForm1> WindowIn(const TStateCase& state)
     return form;
 }
 
-void Switch(TForm1& form, TInterfaceLanguage language)
+void Switch(TMainWindow& form, TInterfaceLanguage language)
 {
     (language == ilEnglish ? form.EnglishAction : form.GermanAction)->trigger();
     QCoreApplication::processEvents();
@@ -272,12 +272,12 @@ protected:
 TEST_P(LiveLanguageTest, EveryTextEqualsAFreshWindowsInTheNewLanguage)
 {
     const auto WindowInUse = [] { return WindowIn(GetParam()); };
-    std::unique_ptr<TForm1> startedGerman = WindowInUse();
+    std::unique_ptr<TMainWindow> startedGerman = WindowInUse();
     const TTexts german = TTextCollector().Collect(startedGerman.get());
     ASSERT_GT(german.size(), 250u);
 
     Switch(*startedGerman, ilEnglish);
-    std::unique_ptr<TForm1> startedEnglish = WindowInUse();
+    std::unique_ptr<TMainWindow> startedEnglish = WindowInUse();
     const TTexts english = TTextCollector().Collect(startedEnglish.get());
     // The English window is English, not the German one by another way.
     EXPECT_GT(Differences(german, english).size(), 200u);
@@ -287,7 +287,7 @@ TEST_P(LiveLanguageTest, EveryTextEqualsAFreshWindowsInTheNewLanguage)
     EXPECT_TRUE(toEnglish.empty()) << "switched to English, as German ≠ as started in English:" << Lines(toEnglish);
 
     Switch(*startedGerman, ilGerman);
-    std::unique_ptr<TForm1> freshGerman = WindowInUse();
+    std::unique_ptr<TMainWindow> freshGerman = WindowInUse();
     const auto fresh = Differences(TTextCollector().Collect(freshGerman.get()), german);
     EXPECT_TRUE(fresh.empty()) << "a second German window ≠ the first:" << Lines(fresh);
     const auto back = Differences(TTextCollector().Collect(startedGerman.get()), german);

@@ -112,7 +112,7 @@ TEST_F(LiveTest, AReleasedDragEndsInTheRenderersExactPicture)
         previewPixelsDuringRun = OpaquePixels(Live().Overlay().Image());
     });
     const QPoint grip = CentreOf(form->Scene(), false);
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
     for (int i = 1; i <= 40; ++i) QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-i, i / 2)));
     Live().WaitForPreview();
@@ -135,7 +135,7 @@ TEST_F(LiveTest, EveryChangeShowsAPreviewAtOnceOverTheSheet)
     ASSERT_TRUE(WaitForExactRun());
     const uint64_t before = Live().PreviewsShown();
     RoomsOf(*form).Live->SetRestMilliseconds(60000);  // the exact run waits
-    form->RadioButton14->click();            // the right electrode a sphere
+    form->RightSphereRadio->click();            // the right electrode a sphere
     Live().WaitForPreview();
     EXPECT_GT(Live().PreviewsShown(), before);
     EXPECT_TRUE(Live().Overlay().Shown());
@@ -146,11 +146,11 @@ TEST_F(LiveTest, EveryChangeShowsAPreviewAtOnceOverTheSheet)
     DrawScene(bare, fresh);
     EXPECT_EQ(Shown(), SheetImage(fresh));
     // The clipboard takes the sheet, never the preview.
-    form->Button6->click();
+    form->ClipboardButton->click();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), SheetImage(fresh));
     // The left charge: another preview, with fewer lines.
     const int lines = OpaquePixels(Live().Overlay().Image());
-    form->ScrollBar5->setValue(25);
+    form->LeftChargeSlider->setValue(25);
     Live().WaitForPreview();
     EXPECT_LT(OpaquePixels(Live().Overlay().Image()), lines) << "fewer charge units, fewer lines";
 }
@@ -160,8 +160,8 @@ TEST_F(LiveTest, AChangeDuringTheExactRunEndsItAndThePreviewFollows)
     Live().SetOn(true);
     bool changed = false;
     DuringRun(2, [&] {
-        form->ScrollBar2->setFocus(Qt::MouseFocusReason);
-        form->ScrollBar2->setValue(150);
+        form->RightXSlider->setFocus(Qt::MouseFocusReason);
+        form->RightXSlider->setValue(150);
         changed = true;
     });
     clock_.Advance(Rest);  // the exact run of the scene as it is
@@ -183,9 +183,9 @@ TEST_F(LiveTest, TheExactRunStartsWhenTheLastStepIsARestOld)
     const uint64_t rests = Live().Rests();
     int starts = 0;
     form->Hooks.RunStarting.push_back([&] { ++starts; });
-    form->ScrollBar6->setValue(60);
+    form->RightChargeSlider->setValue(60);
     clock_.Advance(Rest - std::chrono::milliseconds(50));
-    form->ScrollBar6->setValue(70);  // the pause begins again
+    form->RightChargeSlider->setValue(70);  // the pause begins again
     clock_.Advance(Rest - std::chrono::milliseconds(1));
     QCoreApplication::processEvents();
     EXPECT_EQ(Live().Rests(), rests);
@@ -202,15 +202,15 @@ TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
 {
     Live().SetOn(true);
     ASSERT_TRUE(WaitForExactRun());
-    form->ScrollBar1->setValue(195);  // the left plate at x = -5
+    form->LeftXSlider->setValue(195);  // the left plate at x = -5
     ASSERT_TRUE(WaitForExactRun());
     const QPoint grip = CentreOf(form->Scene(), false);
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     // To x = 1, beyond the reach of the mirror place x = 5, which is allowed.
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-99, 0)));
     Live().WaitForPreview();
-    EXPECT_FALSE(form->Button1->isEnabled());
+    EXPECT_FALSE(form->StartButton->isEnabled());
     EXPECT_EQ(OpaquePixels(Live().Overlay().Image()), 0);
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-99, 0)));
     runs_ = 0;
@@ -225,7 +225,7 @@ TEST_F(LiveTest, InvalidGeometryShowsNoPreviewLinesAndStartsNothing)
 TEST_F(LiveTest, AbbrechenEndsTheLivePictureUntilTheNextChange)
 {
     Live().SetOn(true);
-    DuringRun(2, [&] { form->Button3->click(); });
+    DuringRun(2, [&] { form->AbortButton->click(); });
     ASSERT_TRUE(WaitForExactRun());
     PassRests();
     EXPECT_FALSE(form->Running());
@@ -235,7 +235,7 @@ TEST_F(LiveTest, AbbrechenEndsTheLivePictureUntilTheNextChange)
     // The next change brings the live picture back: a preview, then the
     // exact run of the new scene to its end.
     const uint64_t previews = Live().PreviewsShown();
-    form->ScrollBar2->setValue(110);
+    form->RightXSlider->setValue(110);
     ASSERT_TRUE(WaitForExactRun());
     EXPECT_GT(Live().PreviewsShown(), previews);
     EXPECT_EQ(form->Scene().RightX, 110);
@@ -250,12 +250,12 @@ TEST_F(LiveTest, OffNothingFollowsAChange)
     form->Hooks.RunStarting.push_back([&] { ++runs; });
     const QPoint grip = CentreOf(form->Scene(), false);
     MouseDrag(*form, grip, {grip + QPoint(-10, 0)});
-    form->ScrollBar6->setValue(50);
+    form->RightChargeSlider->setValue(50);
     PassRests();
     EXPECT_EQ(runs, 0);
     EXPECT_FALSE(Live().Overlay().Shown());
     EXPECT_EQ(Live().PreviewsShown(), 0u);
-    EXPECT_EQ(form->ScrollBar2->value(), 90) << "the drag itself works without Live";
+    EXPECT_EQ(form->RightXSlider->value(), 90) << "the drag itself works without Live";
 }
 
 }  // namespace

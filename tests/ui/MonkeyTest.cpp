@@ -97,7 +97,7 @@ struct TUndoUse {
 };
 
 // The scene the window shows, without its views: what undo brings back.
-TSceneRecord SceneNow(const TForm1& form) { return SceneOf(CurrentRecord(form)); }
+TSceneRecord SceneNow(const TMainWindow& form) { return SceneOf(CurrentRecord(form)); }
 
 // A scene in words, for a failure.
 std::string Words(const TSceneRecord& scene) { return DescribeScene(scene); }
@@ -117,7 +117,7 @@ class Monkey {
 public:
     // The injection points get a generator of their own: what the monkey
     // does at rest never shifts where it acts inside a run.
-    Monkey(TForm1& form, TTestClock& clock, uint64_t seed, TMonkeyShape shape = TMonkeyShape::Balanced)
+    Monkey(TMainWindow& form, TTestClock& clock, uint64_t seed, TMonkeyShape shape = TMonkeyShape::Balanced)
         : form_(form), clock_(clock), random_(seed), schedule_(seed ^ 0x9E3779B97F4A7C15ull), shape_(shape)
     {
         seen_.insert(SceneText(SceneNow(form_)));
@@ -128,8 +128,8 @@ public:
     // of undo, redo and Anfangsszene, which must do nothing there.
     void Act()
     {
-        if (form_.Panel11->isVisible()) {
-            Pick(3) ? Click(form_.Button9, "Weiter") : UndoKeyUnderIntro();
+        if (form_.IntroPanel->isVisible()) {
+            Pick(3) ? Click(form_.ContinueButton, "Weiter") : UndoKeyUnderIntro();
             return;
         }
         if (shape_ == TMonkeyShape::Electrodes && Pick(2)) {
@@ -146,12 +146,12 @@ public:
         case 1:
         case 2: MoveSlider(); break;
         case 3: FocusSlider(); break;
-        case 4: Pick(2) ? Click(form_.Button7, "0 links") : Click(form_.Button8, "0 rechts"); break;
+        case 4: Pick(2) ? Click(form_.RightZeroButton, "0 links") : Click(form_.LeftZeroButton, "0 rechts"); break;
         case 5: ClickUpDown(); break;
-        case 6: Click(form_.Button3, "Abbrechen"); break;
-        case 7: Click(form_.Button4, "Löschen"); break;
-        case 8: Click(form_.Button5, "Info"); break;
-        case 9: Click(form_.Button6, "Clipboard"); break;
+        case 6: Click(form_.AbortButton, "Abbrechen"); break;
+        case 7: Click(form_.ClearButton, "Löschen"); break;
+        case 8: Click(form_.InfoButton, "Info"); break;
+        case 9: Click(form_.ClipboardButton, "Clipboard"); break;
         // Point charges in the balanced shape; the other shapes stay with
         // the electrodes and the controls.
         case 10: shape_ == TMonkeyShape::Balanced ? PointChargeAction() : ClickRadio(); break;
@@ -174,7 +174,7 @@ public:
         }
         faultNext_ = fault;
         starting_ = true;
-        Click(form_.Button1, "Start");
+        Click(form_.StartButton, "Start");
         starting_ = false;
         faultNext_ = false;
         return fault;
@@ -241,15 +241,15 @@ public:
             if (platesMoved_ || form_.Scene().LineIndex <= 1) return false;
             platesMoved_ = true;
             Note("plates onto each other");
-            form_.ScrollBar2->setValue(0);
-            form_.ScrollBar1->setValue(196);
+            form_.RightXSlider->setValue(0);
+            form_.LeftXSlider->setValue(196);
             return true;
         }
         if (injectionsThisRun_ > MaxInjectionsPerRun || --untilInjection_ > 0) return false;
         untilInjection_ = NextGap();
         Note("in run at line " + std::to_string(form_.Scene().LineIndex));
         if (++injectionsThisRun_ > MaxInjectionsPerRun) {
-            Click(form_.Button3, "Abbrechen");  // a run ends after a bounded number of them
+            Click(form_.AbortButton, "Abbrechen");  // a run ends after a bounded number of them
             return true;
         }
         ++injected_;
@@ -263,8 +263,8 @@ public:
         const TScene& after = form_.Scene();
         changes_.Polarity += before.LeftPolarity != after.LeftPolarity || before.RightPolarity != after.RightPolarity;
         changes_.Kind += before.LeftKind != after.LeftKind || before.RightKind != after.RightKind;
-        changes_.Charge += form_.ScrollBar5->value() != before.Controls.ScrollBar5Position ||
-                           form_.ScrollBar6->value() != before.Controls.ScrollBar6Position;
+        changes_.Charge += form_.LeftChargeSlider->value() != before.Controls.LeftChargeSliderPosition ||
+                           form_.RightChargeSlider->value() != before.Controls.RightChargeSliderPosition;
         return true;
     }
 
@@ -300,11 +300,11 @@ private:
 
     void ClickRadio()
     {
-        QRadioButton* all[] = {form_.RadioButton1,  form_.RadioButton2,  form_.RadioButton3,  form_.RadioButton4,
-                               form_.RadioButton5,  form_.RadioButton6,  form_.RadioButton7,  form_.RadioButton8,
-                               form_.RadioButton9,  form_.RadioButton10, form_.RadioButton11, form_.RadioButton12,
-                               form_.RadioButton13, form_.RadioButton14, form_.RadioButton15, form_.RadioButton16,
-                               form_.RadioButton17, form_.RadioButton18, form_.RadioButton19};
+        QRadioButton* all[] = {form_.LeftPositiveRadio,  form_.LeftNegativeRadio,  form_.LeftNeutralRadio,  form_.RightPositiveRadio,
+                               form_.RightNegativeRadio,  form_.RightNeutralRadio,  form_.LeftInnerRadio,  form_.LeftOuterRadio,
+                               form_.RightInnerRadio,  form_.RightOuterRadio, form_.LeftPlateRadio, form_.LeftSphereRadio,
+                               form_.RightPlateRadio, form_.RightSphereRadio, form_.GrayScaleOnRadio, form_.GrayScaleOffRadio,
+                               form_.LightBackgroundRadio, form_.MediumBackgroundRadio, form_.DarkBackgroundRadio};
         const int index = Pick(19);
         QRadioButton* b = all[index];
         if (!b->isVisibleTo(&form_)) return;
@@ -315,8 +315,8 @@ private:
     // A shown slider, and its number.
     std::pair<QScrollBar*, int> AnySlider()
     {
-        QScrollBar* all[] = {form_.ScrollBar1, form_.ScrollBar2, form_.ScrollBar3,
-                             form_.ScrollBar4, form_.ScrollBar5, form_.ScrollBar6};
+        QScrollBar* all[] = {form_.LeftXSlider, form_.RightXSlider, form_.LeftYSlider,
+                             form_.RightYSlider, form_.LeftChargeSlider, form_.RightChargeSlider};
         const int index = Pick(6);
         QScrollBar* bar = all[index];
         return {bar->isVisibleTo(&form_) ? bar : nullptr, index + 1};
@@ -348,7 +348,7 @@ private:
         if (!bar) return;
         const bool byTab = Pick(2);
         Note("focus slider " + std::to_string(number) + (byTab ? " by Tab" : " by mouse"));
-        form_.Button6->setFocus(Qt::TabFocusReason);
+        form_.ClipboardButton->setFocus(Qt::TabFocusReason);
         bar->setFocus(byTab ? Qt::TabFocusReason : Qt::MouseFocusReason);
     }
 
@@ -365,7 +365,7 @@ private:
         const auto [key, modifiers] = keys[Pick(std::size(keys))];
         EnsureActive();
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &form_;
-        if (key == Qt::Key_Space && target == form_.Button2) return;
+        if (key == Qt::Key_Space && target == form_.EndButton) return;
         // Typing into the edit boxes is allowed and means nothing to the
         // program, but it would change what the rules below compare.
         if (qobject_cast<QLineEdit*>(target) && key != Qt::Key_Tab && key != Qt::Key_Backtab) return;
@@ -382,7 +382,7 @@ private:
         const bool left = Pick(2);
         auto near = [this](int from) { return from + std::uniform_int_distribution<int>(-15, 15)(random_); };
         auto anywhere = [this] { return std::uniform_int_distribution<int>(-300, 980)(random_); };
-        QWidget* sheet = form_.PaintBox1;
+        QWidget* sheet = form_.SheetWidget;
         const QPoint grip(near((left ? s.LeftX : s.RightX) + 340), near(340 - (left ? s.LeftY : s.RightY)));
         Note("drag from " + std::to_string(grip.x()) + "," + std::to_string(grip.y()));
         QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, grip);
@@ -421,7 +421,7 @@ private:
         switch (what) {
         case 1: {
             Note("drag point charge " + std::to_string(index));
-            QWidget* sheet = form_.PaintBox1;
+            QWidget* sheet = form_.SheetWidget;
             QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, grip);
             QPoint at = grip;
             for (int i = 1 + Pick(4); i > 0; --i) {
@@ -442,7 +442,7 @@ private:
         default:
             Note("Entf on point charge " + std::to_string(index));
             room.Select(index);
-            form_.PaintBox1->setFocus();
+            form_.SheetWidget->setFocus();
             QTest::keyClick(&form_, Qt::Key_Delete);
             break;
         }
@@ -451,10 +451,10 @@ private:
     // A kind, a polarity, a charge or a drag: what changes the electrodes.
     void ElectrodeControl()
     {
-        QRadioButton* radios[] = {form_.RadioButton1,  form_.RadioButton2,  form_.RadioButton3,
-                                  form_.RadioButton4,  form_.RadioButton5,  form_.RadioButton6,
-                                  form_.RadioButton11, form_.RadioButton12, form_.RadioButton13,
-                                  form_.RadioButton14};
+        QRadioButton* radios[] = {form_.LeftPositiveRadio,  form_.LeftNegativeRadio,  form_.LeftNeutralRadio,
+                                  form_.RightPositiveRadio,  form_.RightNegativeRadio,  form_.RightNeutralRadio,
+                                  form_.LeftPlateRadio, form_.LeftSphereRadio, form_.RightPlateRadio,
+                                  form_.RightSphereRadio};
         const int what = Pick(4);
         if (what < 2) {
             const int index = Pick(10);
@@ -463,7 +463,7 @@ private:
             Note("electrode radio " + std::to_string(index));
             b->click();
         } else if (what == 2) {
-            QScrollBar* bar = Pick(2) ? form_.ScrollBar5 : form_.ScrollBar6;
+            QScrollBar* bar = Pick(2) ? form_.LeftChargeSlider : form_.RightChargeSlider;
             if (!bar->isVisibleTo(&form_)) return;
             bar->setValue(std::uniform_int_distribution<int>(bar->minimum(), bar->maximum())(random_));
             Note("charge at " + std::to_string(bar->value()));
@@ -476,7 +476,7 @@ private:
     {
         const bool down = Pick(2);
         Note(down ? "density down" : "density up");
-        (down ? form_.UpDown1->DownButton() : form_.UpDown1->UpButton())->click();
+        (down ? form_.DensityUpDown->DownButton() : form_.DensityUpDown->UpButton())->click();
     }
 
     TLiveFieldLines& Live() const { return *RoomsOf(form_).Live; }
@@ -502,9 +502,9 @@ private:
             const QPoint at(std::uniform_int_distribution<int>(0, 679)(random_),
                             std::uniform_int_distribution<int>(0, 679)(random_));
             Note("sheet menu at " + std::to_string(at.x()) + "," + std::to_string(at.y()));
-            const QPoint view = form_.PaintBox1->ViewPointOf(at);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, view, form_.PaintBox1->mapToGlobal(view));
-            QApplication::sendEvent(form_.PaintBox1, &event);
+            const QPoint view = form_.SheetWidget->ViewPointOf(at);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, view, form_.SheetWidget->mapToGlobal(view));
+            QApplication::sendEvent(form_.SheetWidget, &event);
         } else if (form_.OptionsButton->isVisibleTo(&form_) && form_.OptionsButton->isEnabled()) {
             Note("click Optionen");
             form_.OptionsButton->click();
@@ -617,7 +617,7 @@ private:
         KeyAtFocus(key, modifiers);
         ++undoUse_.UnderIntro;
         ExpectSameScene(SceneNow(form_), before, "a key of undo changed the scene under the intro");
-        EXPECT_TRUE(form_.Panel11->isVisible()) << "a key of undo closed the intro";
+        EXPECT_TRUE(form_.IntroPanel->isVisible()) << "a key of undo closed the intro";
     }
 
     // Live-Feldlinien and Zeitlupe switched, by key or menu; or a pause
@@ -648,7 +648,7 @@ private:
         TSceneRecord Before;
     };
 
-    TForm1& form_;
+    TMainWindow& form_;
     TTestClock& clock_;
     std::mt19937_64 random_;
     std::mt19937_64 schedule_;
@@ -678,7 +678,7 @@ private:
 };
 
 // The rules that hold whenever no handler is running.
-void ExpectRulesHold(const TForm1& form, const std::string& where)
+void ExpectRulesHold(const TMainWindow& form, const std::string& where)
 {
     SCOPED_TRACE(where);
     const TScene& s = form.Scene();
@@ -691,38 +691,38 @@ void ExpectRulesHold(const TForm1& form, const std::string& where)
     TScene checked = s;
     CheckGeometry(checked);
     ASSERT_EQ(s.GeometryInvalid, checked.GeometryInvalid);
-    ASSERT_EQ(form.Button1->isEnabled(), !s.GeometryInvalid && (OnlyElectrodes(s) ? anyPositive : CanEmit(s)));
+    ASSERT_EQ(form.StartButton->isEnabled(), !s.GeometryInvalid && (OnlyElectrodes(s) ? anyPositive : CanEmit(s)));
 
     // The choices are the checked buttons.
-    ASSERT_EQ(form.RadioButton11->isChecked(), s.LeftKind == ekPlate);
-    ASSERT_EQ(form.RadioButton13->isChecked(), s.RightKind == ekPlate);
-    QRadioButton* starts[] = {form.RadioButton7, form.RadioButton8, form.RadioButton9, form.RadioButton10};
+    ASSERT_EQ(form.LeftPlateRadio->isChecked(), s.LeftKind == ekPlate);
+    ASSERT_EQ(form.RightPlateRadio->isChecked(), s.RightKind == ekPlate);
+    QRadioButton* starts[] = {form.LeftInnerRadio, form.LeftOuterRadio, form.RightInnerRadio, form.RightOuterRadio};
     ASSERT_TRUE(starts[s.StartOption]->isChecked());
 
     // The start buttons and charge panels follow the table of kinds and polarities.
     for (TStartOption o : {soLeftInner, soLeftOuter, soRightInner, soRightOuter})
         ASSERT_EQ(starts[o]->isVisibleTo(w), StartOptionOffered(s, o)) << "start button " << o;
-    ASSERT_EQ(form.RadioButton7->text(), s.LeftKind == ekPlate ? QStringLiteral("innen") : QString());
-    ASSERT_EQ(form.RadioButton9->text(), s.RightKind == ekPlate ? QStringLiteral("innen") : QString());
-    ASSERT_EQ(form.Panel12->isVisibleTo(w), s.LeftPolarity != cpNeutral);
-    ASSERT_EQ(form.Panel14->isVisibleTo(w), s.RightPolarity != cpNeutral);
+    ASSERT_EQ(form.LeftInnerRadio->text(), s.LeftKind == ekPlate ? QStringLiteral("innen") : QString());
+    ASSERT_EQ(form.RightInnerRadio->text(), s.RightKind == ekPlate ? QStringLiteral("innen") : QString());
+    ASSERT_EQ(form.LeftChargePanel->isVisibleTo(w), s.LeftPolarity != cpNeutral);
+    ASSERT_EQ(form.RightChargePanel->isVisibleTo(w), s.RightPolarity != cpNeutral);
     // Lines start from a positive electrode whenever there is one.
     if (anyPositive) {
         ASSERT_TRUE(StartOptionOffered(s, s.StartOption));
     }
 
     // Positions, units and density follow their controls.
-    ASSERT_EQ(s.LeftX, form.ScrollBar1->value() - 200);
-    ASSERT_EQ(s.RightX, form.ScrollBar2->value());
-    ASSERT_EQ(s.LeftY, -form.ScrollBar3->value());
-    ASSERT_EQ(s.RightY, -form.ScrollBar4->value());
-    ASSERT_EQ(form.ScrollBar3->maximum(), s.LeftKind == ekPlate ? 137 : 300);
-    ASSERT_EQ(form.ScrollBar4->maximum(), s.RightKind == ekPlate ? 137 : 300);
-    ASSERT_EQ(form.Edit1->text(), QString::number(form.ScrollBar5->value()));
-    ASSERT_EQ(form.Edit2->text(), QString::number(form.ScrollBar6->value()));
-    ASSERT_EQ(s.Density, DensityTable[form.UpDown1->Position() - 1]);
+    ASSERT_EQ(s.LeftX, form.LeftXSlider->value() - 200);
+    ASSERT_EQ(s.RightX, form.RightXSlider->value());
+    ASSERT_EQ(s.LeftY, -form.LeftYSlider->value());
+    ASSERT_EQ(s.RightY, -form.RightYSlider->value());
+    ASSERT_EQ(form.LeftYSlider->maximum(), s.LeftKind == ekPlate ? 137 : 300);
+    ASSERT_EQ(form.RightYSlider->maximum(), s.RightKind == ekPlate ? 137 : 300);
+    ASSERT_EQ(form.LeftUnitsEdit->text(), QString::number(form.LeftChargeSlider->value()));
+    ASSERT_EQ(form.RightUnitsEdit->text(), QString::number(form.RightChargeSlider->value()));
+    ASSERT_EQ(s.Density, DensityTable[form.DensityUpDown->Position() - 1]);
     const char* const densityTexts[] = {"0,25", "0,5", "1", "2", "3", "4"};
-    ASSERT_EQ(form.Edit3->text(), QString::fromLatin1(densityTexts[form.UpDown1->Position() - 1]));
+    ASSERT_EQ(form.DensityEdit->text(), QString::fromLatin1(densityTexts[form.DensityUpDown->Position() - 1]));
 
     // The pictures stand where the scene says, in its colours: redrawn, the
     // sheet is exactly a freshly drawn sheet of the scene.
@@ -747,7 +747,7 @@ struct TMonkeyRun {
 
 // The scene the window ended with against the same scene built directly
 // from its record: the scene's values, and the picture Start traces.
-void ExpectAsBuiltDirectly(TForm1& form)
+void ExpectAsBuiltDirectly(TMainWindow& form)
 {
     const TSceneRecord record = CurrentRecord(form);
     TScene direct;
@@ -755,7 +755,7 @@ void ExpectAsBuiltDirectly(TForm1& form)
     const TScene& s = form.Scene();
     EXPECT_EQ(RecordOfScene(s), RecordOfScene(direct)) << "the window's scene is not the one its controls show";
     EXPECT_EQ(s.Density, direct.Density);
-    if (form.Panel11->isVisible()) form.Button9->click();
+    if (form.IntroPanel->isVisible()) form.ContinueButton->click();
     if (!form.StartAllowed()) return;
     form.ClearSheet();
     form.StartRun();
@@ -768,7 +768,7 @@ void ExpectAsBuiltDirectly(TForm1& form)
 // actions actions at rest on form, starting a run now and then, the rules
 // checked after each; stops at the first broken rule. At the end the scene
 // is compared with the same scene built directly.
-TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions, TMonkeyShape shape = TMonkeyShape::Balanced)
+TMonkeyRun RunMonkey(TMainWindow& form, uint64_t seed, uint64_t actions, TMonkeyShape shape = TMonkeyShape::Balanced)
 {
     form.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -805,7 +805,7 @@ TMonkeyRun RunMonkey(TForm1& form, uint64_t seed, uint64_t actions, TMonkeyShape
     for (uint64_t i = 0; i < actions; ++i) {
         const std::string where = "action " + std::to_string(i);
         SCOPED_TRACE(where);
-        if (!form.Panel11->isVisible() && form.Button1->isEnabled() && monkey.Pick(25) == 0) {
+        if (!form.IntroPanel->isVisible() && form.StartButton->isEnabled() && monkey.Pick(25) == 0) {
             ++run.Runs;
             const int boxesBefore = run.FaultBoxes;
             if (monkey.Start()) {
@@ -970,7 +970,7 @@ TEST_F(FormTest, MonkeyReplaysItsSeed)
 
     for (const int threads : {4, 1}) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         form->SetTraceThreads(threads);
         form->show();
         QCoreApplication::processEvents();

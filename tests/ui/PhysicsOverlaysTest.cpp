@@ -57,16 +57,16 @@ protected:
 
     void SmallScene(const TSceneCase& c, TScene& headless)
     {
-        if (c.Left == ekSphere) form->RadioButton12->click();
-        if (c.Right == ekSphere) form->RadioButton14->click();
-        for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-        form->ScrollBar5->setValue(50);
-        form->ScrollBar6->setValue(50);
+        if (c.Left == ekSphere) form->LeftSphereRadio->click();
+        if (c.Right == ekSphere) form->RightSphereRadio->click();
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+        form->LeftChargeSlider->setValue(50);
+        form->RightChargeSlider->setValue(50);
         headless.LeftKind = c.Left;
         headless.RightKind = c.Right;
-        headless.Controls.UpDown1Position = 1;
+        headless.Controls.DensityUpDownPosition = 1;
         headless.Density = 0.25;
-        headless.Controls.ScrollBar5Position = headless.Controls.ScrollBar6Position = 50;
+        headless.Controls.LeftChargeSliderPosition = headless.Controls.RightChargeSliderPosition = 50;
         headless.LeftUnits = headless.RightUnits = 50;
     }
 
@@ -91,12 +91,12 @@ TEST_P(PhysicsOverlaysTest, EveryOptionOnLeavesTheTracedPictureByteEqual)
     PressWeiter();
     TScene headless;
     SmallScene(GetParam(), headless);
-    form->Button1->click();
+    form->StartButton->click();
     ASSERT_EQ(form->LastRunResult(), rrCompleted);
     const QImage plain = SheetImage(form->Sheet());
     EXPECT_TRUE(plain == HeadlessPicture(headless));
 
-    form->Button4->click();
+    form->ClearButton->click();
     EveryOption(true);
     const uint64_t waitsBefore = Physics().SlowMotion().Waits();
     bool switchedOff = false;
@@ -109,7 +109,7 @@ TEST_P(PhysicsOverlaysTest, EveryOptionOnLeavesTheTracedPictureByteEqual)
         Physics().SetSlowMotionOn(true);
         switchedOn = Physics().SlowMotion().On();
     });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
     ASSERT_TRUE(switchedOff && switchedOn) << "slow motion was not switched off and on during the run";
@@ -134,7 +134,7 @@ protected:
         FormTest::SetUp();
         PressWeiter();
         // Density 0.25: ten lines.
-        for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+        for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
         RoomsOf(*form).Physics->SetSlowMotionSpeed(TestPace);
         RoomsOf(*form).Physics->SetSlowMotionOn(true);
     }
@@ -146,12 +146,12 @@ TEST_F(SlowMotionTest, ControlsEndTheRunAfterTheCurrentLine)
 {
     struct TCase {
         const char* Name;
-        QPushButton* TForm1::*Button;
+        QPushButton* TMainWindow::*Button;
         int AfterLines;
         int EndsAfter;
     };
-    for (const TCase& c : {TCase{"Abbrechen", &TForm1::Button3, 1, 2}, TCase{"Löschen", &TForm1::Button4, 2, 3},
-                           TCase{"Info", &TForm1::Button5, 1, 2}}) {
+    for (const TCase& c : {TCase{"Abbrechen", &TMainWindow::AbortButton, 1, 2}, TCase{"Löschen", &TMainWindow::ClearButton, 2, 3},
+                           TCase{"Info", &TMainWindow::InfoButton, 1, 2}}) {
         SCOPED_TRACE(c.Name);
         bool penShown = false;
         double fromLine = 1e9;
@@ -167,14 +167,14 @@ TEST_F(SlowMotionTest, ControlsEndTheRunAfterTheCurrentLine)
             fromField = QLineF(slow.ForceDirection(), QPointF(there.SheetDirectionX, there.SheetDirectionY)).length();
             (form.get()->*c.Button)->click();
         });
-        form->Button1->click();
+        form->StartButton->click();
         EXPECT_EQ(form->LastRunResult(), rrCompleted);
         EXPECT_EQ(form->Scene().LineIndex, c.EndsAfter);
         EXPECT_FALSE(form->Running());
         EXPECT_TRUE(penShown);
         EXPECT_LT(fromLine, 1.5);
         EXPECT_LT(fromField, 1e-6);
-        if (form->Panel11->isVisible()) form->Button9->click();
+        if (form->IntroPanel->isVisible()) form->ContinueButton->click();
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(SlowMotionTest, ARunTakesTheLengthOfItsLinesAtThePace)
     form->Hooks.RunStarting.push_back([&] { started = clock_.Now(); });
     form->Hooks.RunEnded.push_back([&](TRunResult) { ended = clock_.Now(); });
     const uint64_t waitsBefore = RoomsOf(*form).Physics->SlowMotion().Waits();
-    form->Button1->click();
+    form->StartButton->click();
     ASSERT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_EQ(SheetImage(form->Sheet()), SheetImage(sheet)) << "not the run that was measured";
 
@@ -321,13 +321,13 @@ TEST_F(FieldProbeTest, MouseShowsTheLibrarySampleAndTheVoltage)
     RoomsOf(*form).Physics->ProbeAction()->trigger();
     ASSERT_TRUE(Probe().On());
     for (auto kinds : {std::pair{ekPlate, ekPlate}, {ekSphere, ekSphere}, {ekPlate, ekSphere}}) {
-        (kinds.first == ekPlate ? form->RadioButton11 : form->RadioButton12)->click();
-        (kinds.second == ekPlate ? form->RadioButton13 : form->RadioButton14)->click();
-        QTest::mouseMove(form->PaintBox1, QPoint(250, 300));
+        (kinds.first == ekPlate ? form->LeftPlateRadio : form->LeftSphereRadio)->click();
+        (kinds.second == ekPlate ? form->RightPlateRadio : form->RightSphereRadio)->click();
+        QTest::mouseMove(form->SheetWidget, QPoint(250, 300));
         ExpectShows(QPoint(250, 300));
-        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ControlModifier, QPoint(250, 300));
+        QTest::mouseClick(form->SheetWidget, Qt::LeftButton, Qt::ControlModifier, QPoint(250, 300));
         ASSERT_TRUE(Probe().HasPin());
-        QTest::mouseMove(form->PaintBox1, QPoint(420, 333));
+        QTest::mouseMove(form->SheetWidget, QPoint(420, 333));
         ExpectShows(QPoint(420, 333));
         const double u = LibrarySample(form->Scene(), QPoint(420, 333)).Potential -
                          LibrarySample(form->Scene(), QPoint(250, 300)).Potential;
@@ -335,7 +335,7 @@ TEST_F(FieldProbeTest, MouseShowsTheLibrarySampleAndTheVoltage)
         EXPECT_TRUE(Probe().Readout().endsWith(QStringLiteral("\nSpannung U = %1").arg(ProbeNumber(Probe().Voltage()))));
     }
     // The values follow an electrode that moves under the probe.
-    form->ScrollBar2->setValue(150);
+    form->RightXSlider->setValue(150);
     ExpectShows(QPoint(420, 333));
 }
 
@@ -344,21 +344,21 @@ TEST_F(FieldProbeTest, MouseShowsTheLibrarySampleAndTheVoltage)
 // name; off again, the sheet leaves the tab order.
 TEST_F(FieldProbeTest, KeyboardMovesTheCrossAndAnnouncesIt)
 {
-    EXPECT_EQ(form->PaintBox1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form->SheetWidget->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(form.get(), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(Probe().On());
-    ASSERT_TRUE(form->PaintBox1->hasFocus());
+    ASSERT_TRUE(form->SheetWidget->hasFocus());
     ASSERT_TRUE(Probe().HasPoint());
     const QPoint start = Probe().Point();
-    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
-    QTest::keyClick(form->PaintBox1, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(form->SheetWidget, Qt::Key_Right);
+    QTest::keyClick(form->SheetWidget, Qt::Key_Down, Qt::ShiftModifier);
     ExpectShows(start + QPoint(1, 10));
-    QTest::keyClick(form->PaintBox1, Qt::Key_Space);
+    QTest::keyClick(form->SheetWidget, Qt::Key_Space);
     ASSERT_TRUE(Probe().HasPin());
     EXPECT_EQ(Probe().PinnedPoint(), start + QPoint(1, 10));
-    QTest::keyClick(form->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(form->SheetWidget, Qt::Key_Left, Qt::ShiftModifier);
     ExpectShows(start + QPoint(-9, 10));
-    const QString name = form->PaintBox1->accessibleName();
+    const QString name = form->SheetWidget->accessibleName();
     EXPECT_TRUE(name.startsWith(QStringLiteral("Zeichenfläche, Feldsonde: x = %1, y = %2, Feldstärke %3")
                                     .arg(ModelXOfColumn(start.x() - 9))
                                     .arg(ModelYOfRow(start.y() + 10))
@@ -368,16 +368,16 @@ TEST_F(FieldProbeTest, KeyboardMovesTheCrossAndAnnouncesIt)
 
     // Tab leaves the sheet for Optionen, never for a slider that would clear,
     // and Shift+Tab comes back with the pinned point kept.
-    QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
+    QTest::keyClick(form->SheetWidget, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->OptionsButton);
     QTest::keyClick(form->OptionsButton, Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), form->PaintBox1);
+    EXPECT_EQ(QApplication::focusWidget(), form->SheetWidget);
     EXPECT_TRUE(Probe().HasPin());
-    QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
+    QTest::keyClick(form->SheetWidget, Qt::Key_Tab);
 
     RoomsOf(*form).Physics->SetProbeOn(false);
-    EXPECT_EQ(form->PaintBox1->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(form->PaintBox1->accessibleName(), QStringLiteral("Zeichenfläche"));
+    EXPECT_EQ(form->SheetWidget->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(form->SheetWidget->accessibleName(), QStringLiteral("Zeichenfläche"));
     EXPECT_FALSE(Probe().Shown());
 }
 
@@ -386,11 +386,11 @@ TEST_F(FieldProbeTest, KeyboardMovesTheCrossAndAnnouncesIt)
 TEST_F(FormTest, ClipboardHasOverlaysOnlyWhileShown)
 {
     PressWeiter();
-    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    form->Button1->click();
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    form->StartButton->click();
     const QImage sheet = SheetImage(form->Sheet());
     auto copied = [this] {
-        form->Button6->click();
+        form->ClipboardButton->click();
         return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     };
     EXPECT_TRUE(copied() == sheet);
@@ -420,10 +420,10 @@ TEST_F(FormTest, ClipboardHasOverlaysOnlyWhileShown)
 TEST_F(FormTest, ArrowsFollowTheTracedLines)
 {
     PressWeiter();
-    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    form->RadioButton14->click();  // plate and sphere
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    form->RightSphereRadio->click();  // plate and sphere
     RoomsOf(*form).Physics->SetArrowsShown(true);
-    form->Button1->click();
+    form->StartButton->click();
     const auto& heads = RoomsOf(*form).Physics->Arrows().Heads();
     ASSERT_GE(heads.size(), 10u);
     for (const TArrowHead& head : heads) {
@@ -431,7 +431,7 @@ TEST_F(FormTest, ArrowsFollowTheTracedLines)
         EXPECT_GT(head.DirectionX * field.SheetDirectionX + head.DirectionY * field.SheetDirectionY, 0.8)
             << head.Tip.X << "," << head.Tip.Y;
     }
-    form->Button4->click();
+    form->ClearButton->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(RoomsOf(*form).Physics->Arrows().Heads().empty());
 }
@@ -440,19 +440,19 @@ TEST_F(FormTest, ArrowsFollowTheTracedLines)
 TEST_F(FormTest, EquipotentialsFollowAnElectrodeMovedDuringARun)
 {
     PressWeiter();
-    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
     RoomsOf(*form).Physics->SetEquipotentialsShown(true);
     TEquipotentialOverlay& lines = RoomsOf(*form).Physics->Equipotentials();
     lines.WaitForLines();
     EXPECT_TRUE(lines.Lines().Key == PotentialKeyOf(form->Scene()));
     bool followedDuringRun = false;
     DuringRun(1, [&] {
-        form->ScrollBar2->setValue(160);
+        form->RightXSlider->setValue(160);
         lines.WaitForLines();
         followedDuringRun = form->Running() && lines.Lines().Key == PotentialKeyOf(form->Scene()) &&
                             lines.Lines().Key.RightX == 160;
     });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_TRUE(followedDuringRun);
 }
 
@@ -507,21 +507,21 @@ TEST_F(FormTest, EntriesAreGermanCheckableAndReachable)
 TEST_F(FormTest, SheetMenuOpensWithoutHoldingUpARun)
 {
     PressWeiter();
-    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
     bool openDuringRun = false;
     DuringRun(1, [&] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), form->PaintBox1->mapToGlobal(QPoint(200, 200)));
-        QApplication::sendEvent(form->PaintBox1, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 200), form->SheetWidget->mapToGlobal(QPoint(200, 200)));
+        QApplication::sendEvent(form->SheetWidget, &event);
         openDuringRun = RoomsOf(*form).Physics->SheetMenu()->isVisible() && form->Running();
     });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_TRUE(openDuringRun);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
     EXPECT_TRUE(RoomsOf(*form).Physics->SheetMenu()->isVisible());
     // Its pin entry pins where the menu was opened.
     RoomsOf(*form).Physics->SetProbeOn(true);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 80), form->PaintBox1->mapToGlobal(QPoint(120, 80)));
-    QApplication::sendEvent(form->PaintBox1, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(120, 80), form->SheetWidget->mapToGlobal(QPoint(120, 80)));
+    QApplication::sendEvent(form->SheetWidget, &event);
     RoomsOf(*form).Physics->SheetMenu()->actions().at(5)->trigger();
     EXPECT_EQ(RoomsOf(*form).Physics->Probe().PinnedPoint(), QPoint(120, 80));
     RoomsOf(*form).Physics->SheetMenu()->hide();
@@ -565,7 +565,7 @@ TEST_F(FormTest, HighDensityScreenShowsCrispEquipotentials)
             }
         return count;
     };
-    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = form->SheetWidget->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(shown.size(), QSize(1360, 1360));
     EXPECT_EQ(different(shown, sheetWithLines(2.0)), 0);
     // Lines drawn at 680 x 680 and enlarged would not pass for these.

@@ -52,8 +52,8 @@ protected:
     void RightClickAt(QPoint pixel)
     {
         const QPoint at = ViewPointOf(*form, pixel);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->PaintBox1->mapToGlobal(at));
-        QCoreApplication::sendEvent(form->PaintBox1, &event);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, form->SheetWidget->mapToGlobal(at));
+        QCoreApplication::sendEvent(form->SheetWidget, &event);
     }
 
     // The rules after every change: the geometry as the model checks it, and
@@ -105,39 +105,39 @@ TEST_F(PointChargeTest, AfterStartTheWindowsPictureIsTheRenderersWithTheSameChar
 {
     const struct {
         const char* name;
-        std::function<void(TForm1&)> electrodes;
+        std::function<void(TMainWindow&)> electrodes;
         std::vector<TCharge> charges;
         bool allPositive;
         bool startAllowed;
     } cases[] = {
-        {"one beside the plates", [](TForm1&) {}, {{0, 150, 60}}, false, true},
-        {"between the plates", [](TForm1&) {}, {{0, 0, -40}}, false, true},
-        {"several", [](TForm1& f) { f.SetKind(sdLeft, ekSphere); }, {{0, 120, 80}, {40, -150, -30}, {-150, -200, 20}}, false, true},
+        {"one beside the plates", [](TMainWindow&) {}, {{0, 150, 60}}, false, true},
+        {"between the plates", [](TMainWindow&) {}, {{0, 0, -40}}, false, true},
+        {"several", [](TMainWindow& f) { f.SetKind(sdLeft, ekSphere); }, {{0, 120, 80}, {40, -150, -30}, {-150, -200, 20}}, false, true},
         {"negative only, the electrodes neutral",
-         [](TForm1& f) {
+         [](TMainWindow& f) {
              f.SetPolarity(sdLeft, cpNeutral);
              f.SetPolarity(sdRight, cpNeutral);
          },
          {{0, 0, -50}}, false, false},
         {"a positive charge beside neutral electrodes",
-         [](TForm1& f) {
+         [](TMainWindow& f) {
              f.SetPolarity(sdLeft, cpNeutral);
              f.SetPolarity(sdRight, cpNeutral);
          },
          {{0, 0, 50}, {0, 120, -50}}, false, true},
         {"two positive spheres with lines from both",
-         [](TForm1& f) {
+         [](TMainWindow& f) {
              f.SetKind(sdLeft, ekSphere);
              f.SetKind(sdRight, ekSphere);
              f.SetPolarity(sdRight, cpPositive);
          },
          {{0, 150, -100}}, true, true},
-        {"a charge on an electrode", [](TForm1&) {}, {{-100, 0, 50}}, false, false},
-        {"two charges on each other", [](TForm1&) {}, {{0, 0, 50}, {6, 0, 50}}, false, false},
+        {"a charge on an electrode", [](TMainWindow&) {}, {{-100, 0, 50}}, false, false},
+        {"two charges on each other", [](TMainWindow&) {}, {{0, 0, 50}, {6, 0, 50}}, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         form->show();
         PressWeiter();
         c.electrodes(*form);
@@ -249,8 +249,8 @@ TEST_F(PointChargeTest, TheTableEditsEveryCellRemovesAndAddsRows)
     table->item(0, 0)->setText(QStringLiteral("-60"));
     EXPECT_EQ(form->PointCharge(0).X, -60);
     table->item(0, 1)->setText(QStringLiteral("500"));
-    EXPECT_EQ(form->PointCharge(0).Y, TForm1::ChargeReach) << "kept inside the frame";
-    EXPECT_EQ(table->item(0, 1)->text(), QString::number(TForm1::ChargeReach));
+    EXPECT_EQ(form->PointCharge(0).Y, TMainWindow::ChargeReach) << "kept inside the frame";
+    EXPECT_EQ(table->item(0, 1)->text(), QString::number(TMainWindow::ChargeReach));
     qobject_cast<QComboBox*>(table->cellWidget(0, 2))->setCurrentIndex(1);
     EXPECT_EQ(form->PointCharge(0).Polarity, cpNegative);
     qobject_cast<QSpinBox*>(table->cellWidget(0, 3))->setValue(7);
@@ -278,9 +278,9 @@ TEST_F(PointChargeTest, EntfRemovesTheSelectedChargeOtherwiseItIsLoeschen)
     form->AddPointCharge(0, -150, cpPositive, 50);
     form->activateWindow();
     // Taking a charge on the sheet selects it and gives the sheet the focus.
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, PixelOf(0)));
+    QTest::mouseClick(form->SheetWidget, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, PixelOf(0)));
     EXPECT_EQ(Room().Selected(), 0);
-    EXPECT_TRUE(form->PaintBox1->hasFocus());
+    EXPECT_TRUE(form->SheetWidget->hasFocus());
     QTest::keyClick(form.get(), Qt::Key_Delete);
     ASSERT_EQ(form->PointChargeCount(), 1);
     EXPECT_EQ(form->PointCharge(0).Y, -150);
@@ -327,7 +327,7 @@ TEST_F(PointChargeTest, LiveFollowsADraggedChargeAndEndsInTheExactPicture)
     live.SetOn(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0 && !form->Running(); }, 120000));
     const QPoint grip = PixelOf(0);
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
     for (int i = 1; i <= 40; ++i) QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(i, i / 2)));
     live.WaitForPreview();
@@ -355,8 +355,8 @@ TEST_F(PointChargeTest, StartFollowsTheDensityWhenOnlyASmallChargeEmits)
     ExpectRulesHold();
     EXPECT_FALSE(form->Control(crStart)->isEnabled()) << "one unit gives no line at density 1";
     for (const auto& step : steps) {
-        (step.Up ? form->UpDown1->UpButton() : form->UpDown1->DownButton())->click();
-        SCOPED_TRACE("density " + form->Edit3->text().toStdString());
+        (step.Up ? form->DensityUpDown->UpButton() : form->DensityUpDown->DownButton())->click();
+        SCOPED_TRACE("density " + form->DensityEdit->text().toStdString());
         ExpectRulesHold();
         EXPECT_EQ(form->Control(crStart)->isEnabled(), step.StartOn);
         EXPECT_EQ(form->Control(crStart)->toolTip(),
@@ -395,12 +395,12 @@ TEST_F(PointChargeTest, LabelsAreAViewNeverInTheRaster)
     form->AddPointCharge(0, 150, cpNegative, 42);
     static_cast<QPushButton*>(form->Control(crStart))->click();
     const QImage raster = Shown();
-    EXPECT_EQ(form->PaintBox1->WithOverlays(raster), raster) << "hidden labels are in no picture";
+    EXPECT_EQ(form->SheetWidget->WithOverlays(raster), raster) << "hidden labels are in no picture";
     form->activateWindow();
     QTest::keyClick(form.get(), Qt::Key_B, Qt::ControlModifier);
     ASSERT_TRUE(labels->isChecked());
     EXPECT_EQ(Shown(), raster) << "the labels never enter the raster";
-    const QImage labelled = form->PaintBox1->WithOverlays(raster);
+    const QImage labelled = form->SheetWidget->WithOverlays(raster);
     EXPECT_NE(labelled, raster);
     // Something is drawn in every charged body and beside it.
     auto changedNear = [&](QPoint centre, int reach) {
@@ -416,8 +416,8 @@ TEST_F(PointChargeTest, LabelsAreAViewNeverInTheRaster)
     EXPECT_GT(changedNear(CentreOf(form->Scene(), false), 4), 0) << "no sign in the right plate";
     // The selection ring is for the screen only.
     Room().Select(0);
-    form->PaintBox1->setFocus();
-    EXPECT_EQ(form->PaintBox1->WithOverlays(raster), labelled);
+    form->SheetWidget->setFocus();
+    EXPECT_EQ(form->SheetWidget->WithOverlays(raster), labelled);
 }
 
 TEST_F(PointChargeTest, TwoEqualSpheresShowBothSpheresLinesAndTheCaptionNamesBothStarts)

@@ -20,7 +20,7 @@
 #include "RememberedChoices.h"
 #include "Rooms.h"
 #include "StrongLines.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Worksheet.h"
 
 namespace brovantik {
@@ -29,7 +29,7 @@ namespace {
 
 // The program's start: the window, its remembered choices, shown.
 struct TStart {
-    explicit TStart(const QString& settingsFile) : Form(std::make_unique<TForm1>())
+    explicit TStart(const QString& settingsFile) : Form(std::make_unique<TMainWindow>())
     {
         // A 4K screen, where every zoom step fits and none is refused.
         RoomsOf(*Form).Projector->SetAvailableArea([] { return QSize(3840, 2160); });
@@ -44,12 +44,12 @@ struct TStart {
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TMainWindow> Form;
     TRememberedChoices* Remembered = nullptr;
 };
 
 // Where every control of the window lies, and the window's own size.
-QList<QRect> Layout(const TForm1& form)
+QList<QRect> Layout(const TMainWindow& form)
 {
     QList<QRect> layout{QRect(QPoint(), form.size()), form.OptionsButton->geometry()};
     for (int role = crSheet; role <= crIntroClose; ++role)
@@ -60,7 +60,7 @@ QList<QRect> Layout(const TForm1& form)
 // Today's start, as the program made it before it remembered anything.
 QImage PlainStartPicture()
 {
-    TForm1 form;
+    TMainWindow form;
     form.ShowMaximizedOnScreen();
     TStart::Settle();
     return form.grab().toImage();
@@ -73,7 +73,7 @@ void WriteFile(const QString& path, const QByteArray& contents)
     file.write(contents);
 }
 
-int MessagesShown(const TForm1& form)
+int MessagesShown(const TMainWindow& form)
 {
     int shown = 0;
     for (const QMessageBox* box : form.findChildren<QMessageBox*>())
@@ -85,7 +85,7 @@ int MessagesShown(const TForm1& form)
 
 TEST(RememberedChoicesTest, TheTestsKeepTheirSettingsInAPlaceOfTheirOwn)
 {
-    TForm1 form;
+    TMainWindow form;
     auto* remembered = new TRememberedChoices(form, RoomsOf(form));
     const QString own = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(own.isEmpty());
@@ -116,7 +116,7 @@ TEST_P(RoundTrip, ASecondStartComesBackAsTheFirstWasLeft)
     double firstZoom = 0;
     {
         TStart first(settings);
-        first.Form->Button9->click();
+        first.Form->ContinueButton->click();
         TRooms& rooms = first.Rooms();
         if (c.zoom > 0) rooms.Projector->ZoomTo(c.zoom);
         else rooms.Projector->SetFitToWindow(true);
@@ -192,7 +192,7 @@ TEST_P(HostileSettings, StartNormallyAndTakeOnlyTheSoundValues)
     const QImage plain = PlainStartPicture();
     int plainWidth = 0;
     {
-        TForm1 form;
+        TMainWindow form;
         plainWidth = RoomsOf(form).Physics->StrongLineWidth();
     }
 
@@ -254,7 +254,7 @@ TEST(RememberedChoicesTest, AnUnwritablePlaceIsReportedOnceAndTheProgramWorksOn)
     EXPECT_EQ(start.Form->Zoom(), 1.0);
     EXPECT_EQ(start.Remembered->WriteFailuresReported(), 0);
 
-    start.Form->Button9->click();
+    start.Form->ContinueButton->click();
     TRooms& rooms = start.Rooms();
     rooms.Projector->ZoomTo(1.5);
     rooms.Projector->ZoomTo(2.0);
@@ -275,7 +275,7 @@ TEST(RememberedChoicesTest, RecentFilesListTheLastFiveOpenThemAndDropAVanishedOn
     QStringList files;
     {
         TStart start(settings);
-        start.Form->Button9->click();
+        start.Form->ContinueButton->click();
         TRooms& rooms = start.Rooms();
         QMenu* recent = start.Remembered->RecentMenu();
         // Beside the open entry, and empty at first.
@@ -287,7 +287,7 @@ TEST(RememberedChoicesTest, RecentFilesListTheLastFiveOpenThemAndDropAVanishedOn
         // Six scenes that differ in the left charge: 40, 50, … 90 units.
         for (int i = 0; i < 6; ++i) {
             const QString path = dir.filePath(QStringLiteral("Szene%1.png").arg(i));
-            start.Form->ScrollBar5->setValue(40 + 10 * i);
+            start.Form->LeftChargeSlider->setValue(40 + 10 * i);
             ASSERT_TRUE(rooms.Worksheet->SavePicture(path).isEmpty());
             files << path;
         }

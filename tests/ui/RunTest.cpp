@@ -24,15 +24,15 @@ bool HasTracedPixels(const TSheet& sheet)
 }
 
 // Density 0.25 instead of 1: 10 lines instead of 40, for quicker runs.
-void LowDensity(TForm1& form)
+void LowDensity(TMainWindow& form)
 {
-    for (int i = 0; i < 2; ++i) QTest::mouseClick(form.UpDown1->DownButton(), Qt::LeftButton);
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(form.DensityUpDown->DownButton(), Qt::LeftButton);
 }
 
 TEST_F(FormTest, RunOfInitialSceneMatchesHeadlessPicture)
 {
     PressWeiter();
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_EQ(form->Scene().LineIndex, 40);
     EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(TScene{}));
@@ -45,7 +45,7 @@ TEST_F(FormTest, RunOnAllCoresMatchesHeadlessPictureAndClearStillEndsItAfterTheL
 {
     PressWeiter();
     form->SetTraceThreads(4);
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_EQ(form->Scene().LineIndex, 40);
     EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(TScene{}));
@@ -53,9 +53,9 @@ TEST_F(FormTest, RunOnAllCoresMatchesHeadlessPictureAndClearStillEndsItAfterTheL
     int32_t clearedIn = 0;
     DuringRun(2, [this, &clearedIn] {
         clearedIn = form->Scene().LineIndex;
-        form->Button4->click();
+        form->ClearButton->click();
     });
-    form->Button1->click();
+    form->StartButton->click();
     ASSERT_GT(clearedIn, 2);
     EXPECT_EQ(form->Scene().LineIndex, clearedIn);
     EXPECT_LT(clearedIn, 40) << "the run ended before its last line";
@@ -66,8 +66,8 @@ TEST_F(FormTest, ClearDuringRunEndsItAfterCurrentLine)
 {
     PressWeiter();
     LowDensity(*form);
-    DuringRun(2, [this] { form->Button4->click(); });
-    form->Button1->click();
+    DuringRun(2, [this] { form->ClearButton->click(); });
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineCount, 10);
     EXPECT_EQ(form->Scene().LineIndex, 3);
     EXPECT_FALSE(form->Running());
@@ -80,14 +80,14 @@ TEST_F(FormTest, PathsFollowWhatTheSheetShows)
 {
     PressWeiter();
     LowDensity(*form);
-    form->Button1->click();
+    form->StartButton->click();
     ASSERT_EQ(form->Paths().Lines.size(), 10u);
     EXPECT_EQ(form->Paths().Lines.back().LineIndex, 10);
-    form->RadioButton18->click();  // a new background clears the sheet
+    form->MediumBackgroundRadio->click();  // a new background clears the sheet
     EXPECT_TRUE(form->Paths().Empty());
 
-    DuringRun(2, [this] { form->Button4->click(); });
-    form->Button1->click();
+    DuringRun(2, [this] { form->ClearButton->click(); });
+    form->StartButton->click();
     ASSERT_EQ(form->Paths().Lines.size(), 1u);
     EXPECT_EQ(form->Paths().Lines.front().LineIndex, 3);
     for (const TPathPoint& p : form->Paths().Lines.front().Points)
@@ -98,10 +98,10 @@ TEST_F(FormTest, AbortDuringRunStartsNoFurtherLineAndNextStartRunsFully)
 {
     PressWeiter();
     LowDensity(*form);
-    DuringRun(1, [this] { form->Button3->click(); });
-    form->Button1->click();
+    DuringRun(1, [this] { form->AbortButton->click(); });
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, 2);
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
 }
 
@@ -111,16 +111,16 @@ TEST_F(FormTest, InfoDuringRunThenWeiterRestoresPictureOfThatMoment)
     LowDensity(*form);
     QImage atInfo;
     DuringRun(3, [this, &atInfo] {
-        form->Button5->click();
+        form->InfoButton->click();
         atInfo = SheetImage(form->Sheet());
     });
-    form->Button1->click();
-    EXPECT_TRUE(form->Panel11->isVisible());
+    form->StartButton->click();
+    EXPECT_TRUE(form->IntroPanel->isVisible());
     EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount);
-    form->Button9->click();
-    EXPECT_FALSE(form->Panel11->isVisible());
+    form->ContinueButton->click();
+    EXPECT_FALSE(form->IntroPanel->isVisible());
     EXPECT_TRUE(SheetImage(form->Sheet()) == atInfo);
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->StartButton->isEnabled());
 }
 
 // With Start disabled nothing is restored, and the traced picture must
@@ -129,14 +129,14 @@ TEST_F(FormTest, WeiterWithStartDisabledKeepsThePicture)
 {
     PressWeiter();
     LowDensity(*form);
-    form->Button1->click();
-    form->RadioButton1->click();
-    form->RadioButton2->click();  // both negative: Start disabled
-    ASSERT_FALSE(form->Button1->isEnabled());
-    form->Button5->click();
+    form->StartButton->click();
+    form->LeftPositiveRadio->click();
+    form->LeftNegativeRadio->click();  // both negative: Start disabled
+    ASSERT_FALSE(form->StartButton->isEnabled());
+    form->InfoButton->click();
     const QImage before = SheetImage(form->Sheet());
     ASSERT_TRUE(HasTracedPixels(form->Sheet()));
-    form->Button9->click();
+    form->ContinueButton->click();
     EXPECT_TRUE(SheetImage(form->Sheet()) == before);
 }
 
@@ -145,8 +145,8 @@ TEST_F(FormTest, WeiterWithStartDisabledKeepsThePicture)
 // scene allows it, with the reason while it is off.
 struct TDuringRunCase {
     const char* Name;
-    std::function<void(TForm1&)> Before;
-    std::function<void(TForm1&)> During;
+    std::function<void(TMainWindow&)> Before;
+    std::function<void(TMainWindow&)> During;
     bool StartAfter;
     const char* Reason;
 };
@@ -154,22 +154,22 @@ struct TDuringRunCase {
 TEST_F(FormTest, ChangesDuringARunDecideStartAfterIt)
 {
     const TDuringRunCase cases[] = {
-        {"left plate negative", [](TForm1&) {}, [](TForm1& f) { f.RadioButton2->click(); }, false,
+        {"left plate negative", [](TMainWindow&) {}, [](TMainWindow& f) { f.LeftNegativeRadio->click(); }, false,
          "Keine Elektrode ist positiv."},
-        {"left neutral, right positive", [](TForm1&) {},
-         [](TForm1& f) {
-             f.RadioButton3->click();
-             f.RadioButton4->click();
+        {"left neutral, right positive", [](TMainWindow&) {},
+         [](TMainWindow& f) {
+             f.LeftNeutralRadio->click();
+             f.RightPositiveRadio->click();
          },
          true, ""},
         // Plates 15 apart; a sphere there touches the plate.
         {"left plate becomes a sphere",
-         [](TForm1& f) {
-             f.ScrollBar1->setValue(195);
-             f.ScrollBar2->setValue(10);
+         [](TMainWindow& f) {
+             f.LeftXSlider->setValue(195);
+             f.RightXSlider->setValue(10);
          },
-         [](TForm1& f) { f.RadioButton12->click(); }, false, "Die Elektroden überlappen."},
-        {"left charge", [](TForm1&) {}, [](TForm1& f) { f.ScrollBar5->setValue(30); }, true, ""},
+         [](TMainWindow& f) { f.LeftSphereRadio->click(); }, false, "Die Elektroden überlappen."},
+        {"left charge", [](TMainWindow&) {}, [](TMainWindow& f) { f.LeftChargeSlider->setValue(30); }, true, ""},
     };
     for (const TDuringRunCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -177,22 +177,22 @@ TEST_F(FormTest, ChangesDuringARunDecideStartAfterIt)
         PressWeiter();
         LowDensity(*form);
         c.Before(*form);
-        ASSERT_TRUE(form->Button1->isEnabled());
+        ASSERT_TRUE(form->StartButton->isEnabled());
         bool changedDuringRun = false;
         DuringRun(1, [&] {
             changedDuringRun = form->Running();
             c.During(*form);
         });
-        form->Button1->click();
+        form->StartButton->click();
         ASSERT_TRUE(changedDuringRun) << "the change never came during the run";
         EXPECT_FALSE(form->Running());
-        EXPECT_EQ(form->Button1->isEnabled(), c.StartAfter);
-        EXPECT_EQ(form->Button1->isEnabled(), StartAllowed(form->Scene()));
-        EXPECT_EQ(form->Button1->toolTip(), QString::fromUtf8(c.Reason));
+        EXPECT_EQ(form->StartButton->isEnabled(), c.StartAfter);
+        EXPECT_EQ(form->StartButton->isEnabled(), StartAllowed(form->Scene()));
+        EXPECT_EQ(form->StartButton->toolTip(), QString::fromUtf8(c.Reason));
     }
     // The charge of the last case counts from the next run on.
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("30"));
-    form->Button1->click();
+    EXPECT_EQ(form->LeftUnitsEdit->text(), QStringLiteral("30"));
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LeftUnits, 30);
 }
 
@@ -208,10 +208,10 @@ TEST_F(FormTest, StartDuringRunIsIgnored)
     DuringRun(1, [&] {
         pressedDuringRun = form->Running();
         lineWhenPressed = form->Scene().LineIndex;
-        form->Button1->click();
+        form->StartButton->click();
         lineAfterPress = form->Scene().LineIndex;
     });
-    form->Button1->click();
+    form->StartButton->click();
     ASSERT_TRUE(pressedDuringRun) << "Start was never pressed during the run";
     EXPECT_GE(lineWhenPressed, 2);
     EXPECT_LT(lineWhenPressed, 10);
@@ -228,7 +228,7 @@ TEST_F(FormTest, ClosingDuringRunEndsRunThenClosesWindow)
         form->close();
         EXPECT_TRUE(form->isVisible());  // the run still uses the window
     });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, 2);
     EXPECT_FALSE(form->isVisible());
 }
@@ -236,8 +236,8 @@ TEST_F(FormTest, ClosingDuringRunEndsRunThenClosesWindow)
 TEST_F(FormTest, EndDuringRunEndsRunThenClosesWindow)
 {
     PressWeiter();
-    DuringRun(1, [this] { form->Button2->click(); });
-    form->Button1->click();
+    DuringRun(1, [this] { form->EndButton->click(); });
+    form->StartButton->click();
     EXPECT_EQ(form->Scene().LineIndex, 2);
     EXPECT_FALSE(form->isVisible());
 }
@@ -246,8 +246,8 @@ TEST_F(FormTest, ClipboardHoldsTheWholeSheet)
 {
     PressWeiter();
     LowDensity(*form);
-    form->Button1->click();
-    form->Button6->click();
+    form->StartButton->click();
+    form->ClipboardButton->click();
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), QSize(SheetSize, SheetSize));
     EXPECT_TRUE(copied.convertToFormat(QImage::Format_RGB32) == SheetImage(form->Sheet()));
@@ -258,9 +258,9 @@ TEST_F(FormTest, BackgroundSwitchDuringRunRecoloursFromThatStep)
 {
     PressWeiter();
     LowDensity(*form);
-    form->RadioButton16->click();  // shading off: black lines on light backgrounds
-    DuringRun(1, [this] { form->RadioButton19->click(); });
-    form->Button1->click();
+    form->GrayScaleOffRadio->click();  // shading off: black lines on light backgrounds
+    DuringRun(1, [this] { form->DarkBackgroundRadio->click(); });
+    form->StartButton->click();
     // The switch cleared the sheet; what was traced since is white on dark.
     const TSheet& sheet = form->Sheet();
     int white = 0, black = 0;
@@ -279,8 +279,8 @@ TEST_F(FormTest, FaultEndsRunWithMessageAndNextStartWorks)
     // After line 1, the right plate moves onto x = 0 and the left to x = -4:
     // the next line starts exactly on a charge of the right plate.
     DuringRun(1, [this] {
-        form->ScrollBar2->setValue(0);
-        form->ScrollBar1->setValue(196);
+        form->RightXSlider->setValue(0);
+        form->LeftXSlider->setValue(196);
     });
     QString message;
     QTimer closer;
@@ -292,16 +292,16 @@ TEST_F(FormTest, FaultEndsRunWithMessageAndNextStartWorks)
         }
     });
     closer.start();
-    form->Button1->click();
+    form->StartButton->click();
     closer.stop();
     EXPECT_EQ(form->LastRunResult(), rrInvalidOp);
     EXPECT_EQ(message, QString::fromUtf8("Ungültige Gleitkommaoperation"));
     EXPECT_FALSE(form->Running());
 
-    form->ScrollBar1->setValue(100);
-    form->ScrollBar2->setValue(100);
+    form->LeftXSlider->setValue(100);
+    form->RightXSlider->setValue(100);
     LowDensity(*form);
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
 }

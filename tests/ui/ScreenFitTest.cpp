@@ -27,7 +27,7 @@ QAction* StepAction(TProjector& projector, double step)
 
 // Every shown control of the window lies inside area (window coordinates
 // of a window at the area's top left corner).
-void ExpectEveryControlInside(const TForm1& form, const QRect& area, const char* where)
+void ExpectEveryControlInside(const TMainWindow& form, const QRect& area, const char* where)
 {
     for (const QWidget* w : form.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&form) || w->isWindow() || w->size().isEmpty()) continue;
@@ -75,7 +75,7 @@ TEST_F(ScreenFitTest, EveryControlIsOnTheScreenAtEveryOfferedStepAndTheOthersAre
         for (double step : ZoomSteps) {
             QAction* action = StepAction(Projector(), step);
             ASSERT_NE(action, nullptr);
-            const QSize window = TForm1::LayoutSizeAt(step);
+            const QSize window = TMainWindow::LayoutSizeAt(step);
             const bool fits = window.width() <= c.Screen.width() && window.height() <= c.Screen.height();
             EXPECT_EQ(action->isEnabled(), fits || step == 1.0) << step;
             if (!action->isEnabled()) continue;
@@ -130,24 +130,24 @@ TEST_F(ScreenFitTest, FittedTheLayoutIsCentredAndAtOneHundredPercentNothingMoves
     OnScreen({4000, 3000});
     form->resize(1800, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->Panel4->geometry(), QRect(738, 336, 282, 386)) << "nothing moves at 100 %";
-    EXPECT_EQ(form->PaintBox1->geometry().topLeft(), QPoint(30, 0));
+    EXPECT_EQ(form->RunPanel->geometry(), QRect(738, 336, 282, 386)) << "nothing moves at 100 %";
+    EXPECT_EQ(form->SheetWidget->geometry().topLeft(), QPoint(30, 0));
 
     Projector().SetFitToWindow(true);
     for (const QSize window : {QSize(1920, 1050), QSize(1500, 1400), QSize(3840, 2100)}) {
         form->resize(window);
         QCoreApplication::processEvents();
-        const int left = form->Panel10->geometry().left() - 1;  // the strip stands at x = 1
-        const int right = window.width() - (form->Panel8->geometry().right() + 1);
-        const int top = form->Panel8->geometry().top();
-        const int bottom = window.height() - (form->Panel4->geometry().bottom() + 1);
+        const int left = form->LeftStrip->geometry().left() - 1;  // the strip stands at x = 1
+        const int right = window.width() - (form->ElectrodePanel->geometry().right() + 1);
+        const int top = form->ElectrodePanel->geometry().top();
+        const int bottom = window.height() - (form->RunPanel->geometry().bottom() + 1);
         EXPECT_LE(std::abs(left - right), 1) << window.width() << ": " << left << " / " << right;
         EXPECT_LE(std::abs(top - bottom), 1) << window.height() << ": " << top << " / " << bottom;
         EXPECT_TRUE(std::min(left, right) <= 1 || std::min(top, bottom) <= 1) << "one direction is filled";
     }
     Projector().SetFitToWindow(false);
     Projector().ZoomTo(1.0);
-    EXPECT_EQ(form->Panel4->geometry(), QRect(738, 336, 282, 386));
+    EXPECT_EQ(form->RunPanel->geometry(), QRect(738, 336, 282, 386));
 }
 
 }  // namespace
@@ -199,12 +199,12 @@ TEST_F(TwoScreensTest, OnTwoScreensFullScreenCentresTheLayoutOnTheWindowColour)
         RoomsOf(*form).Projector->SetFullScreen(true);
         QCoreApplication::processEvents();
         ASSERT_EQ(form->size(), screen->geometry().size());
-        const int left = form->Panel10->geometry().left() - 1;
-        const int right = form->width() - (form->Panel8->geometry().right() + 1);
+        const int left = form->LeftStrip->geometry().left() - 1;
+        const int right = form->width() - (form->ElectrodePanel->geometry().right() + 1);
         EXPECT_GT(left, 100);
         EXPECT_LE(std::abs(left - right), 1) << left << " / " << right;
-        const int top = form->Panel8->geometry().top();
-        const int bottom = form->height() - (form->Panel4->geometry().bottom() + 1);
+        const int top = form->ElectrodePanel->geometry().top();
+        const int bottom = form->height() - (form->RunPanel->geometry().bottom() + 1);
         EXPECT_LE(std::abs(top - bottom), 1) << top << " / " << bottom;
         // The margins show the window's own colour.
         const QImage shot = form->grab().toImage();
@@ -212,7 +212,7 @@ TEST_F(TwoScreensTest, OnTwoScreensFullScreenCentresTheLayoutOnTheWindowColour)
         EXPECT_EQ(QColor(shot.pixel(form->width() - right / 2, form->height() / 2)), QColor(75, 75, 75));
         RoomsOf(*form).Projector->SetFullScreen(false);
         QCoreApplication::processEvents();
-        EXPECT_EQ(form->Panel4->geometry(), QRect(738, 336, 282, 386)) << "back in a window, back in the corner";
+        EXPECT_EQ(form->RunPanel->geometry(), QRect(738, 336, 282, 386)) << "back in a window, back in the corner";
     }
 }
 

@@ -25,10 +25,10 @@ protected:
         FormTest::SetUp();
         PressWeiter();
     }
-    static void MakeSpheres(TForm1& f, bool left, bool right)
+    static void MakeSpheres(TMainWindow& f, bool left, bool right)
     {
-        if (left) f.RadioButton12->click();
-        if (right) f.RadioButton14->click();
+        if (left) f.LeftSphereRadio->click();
+        if (right) f.RightSphereRadio->click();
     }
     QImage Shown() const { return SheetImage(form->Sheet()); }
     TAnnouncer* Announcer() const
@@ -61,9 +61,9 @@ TEST_F(SheetDragTest, MovesTheElectrodeAndItsSlidersAsTheSlidersWould)
     for (const TDragCase& c : DragCases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        TForm1 bySliders;
+        TMainWindow bySliders;
         bySliders.show();
-        bySliders.Button9->click();
+        bySliders.ContinueButton->click();
         MakeSpheres(*form, c.Left && c.Sphere, !c.Left && c.Sphere);
         MakeSpheres(bySliders, c.Left && c.Sphere, !c.Left && c.Sphere);
 
@@ -72,16 +72,16 @@ TEST_F(SheetDragTest, MovesTheElectrodeAndItsSlidersAsTheSlidersWould)
         MouseDrag(*form, grip, {grip + QPoint(c.Dx / 2, c.Dy / 3), grip + QPoint(c.Dx, c.Dy)});
 
         // Both initial positions are the sliders' middles: 100 across, 0 up and down.
-        QScrollBar* horizontal = c.Left ? form->ScrollBar1 : form->ScrollBar2;
-        QScrollBar* vertical = c.Left ? form->ScrollBar3 : form->ScrollBar4;
+        QScrollBar* horizontal = c.Left ? form->LeftXSlider : form->RightXSlider;
+        QScrollBar* vertical = c.Left ? form->LeftYSlider : form->RightYSlider;
         EXPECT_EQ(horizontal->value(), 100 + c.Dx);
         EXPECT_EQ(vertical->value(), c.Dy);
         // The pixel taken stays under the pointer.
         EXPECT_EQ(CentreOf(form->Scene(), c.Left), centre + QPoint(c.Dx, c.Dy));
 
         // The same moves made on the sliders, taken hold of as by a click.
-        QScrollBar* otherH = c.Left ? bySliders.ScrollBar1 : bySliders.ScrollBar2;
-        QScrollBar* otherV = c.Left ? bySliders.ScrollBar3 : bySliders.ScrollBar4;
+        QScrollBar* otherH = c.Left ? bySliders.LeftXSlider : bySliders.RightXSlider;
+        QScrollBar* otherV = c.Left ? bySliders.LeftYSlider : bySliders.RightYSlider;
         otherH->setFocus(Qt::MouseFocusReason);
         otherH->setValue(100 + c.Dx);
         otherV->setFocus(Qt::MouseFocusReason);
@@ -93,17 +93,17 @@ TEST_F(SheetDragTest, MovesTheElectrodeAndItsSlidersAsTheSlidersWould)
         EXPECT_EQ(a.RightX, b.RightX);
         EXPECT_EQ(a.RightY, b.RightY);
         EXPECT_EQ(a.GeometryInvalid, b.GeometryInvalid);
-        EXPECT_EQ(form->Button1->isEnabled(), bySliders.Button1->isEnabled());
+        EXPECT_EQ(form->StartButton->isEnabled(), bySliders.StartButton->isEnabled());
         EXPECT_EQ(Shown(), SheetImage(bySliders.Sheet()));
 
-        form->Button1->click();
+        form->StartButton->click();
         EXPECT_EQ(Shown(), HeadlessPicture(b)) << "the picture after Start";
     }
 }
 
 TEST_F(SheetDragTest, TheFirstMovementTakesHoldAndAPressAloneChangesNothing)
 {
-    form->Button1->click();
+    form->StartButton->click();
     const QImage traced = Shown();
     const uint64_t clears = form->Sheet().Clears();
     const QPoint grip = CentreOf(form->Scene(), false);
@@ -116,23 +116,23 @@ TEST_F(SheetDragTest, TheFirstMovementTakesHoldAndAPressAloneChangesNothing)
     MouseDrag(*form, grip, {grip + QPoint(5, 0)});
     EXPECT_GT(form->Sheet().Clears(), clears) << "taking hold clears the picture";
     EXPECT_TRUE(form->Paths().Empty());
-    EXPECT_EQ(form->ScrollBar2->value(), 105);
+    EXPECT_EQ(form->RightXSlider->value(), 105);
 }
 
 TEST_F(SheetDragTest, StaysWithinTheSlidersRanges)
 {
     const QPoint grip = CentreOf(form->Scene(), false);
     MouseDrag(*form, grip, {grip + QPoint(900, -900)});
-    EXPECT_EQ(form->ScrollBar2->value(), 200);
-    EXPECT_EQ(form->ScrollBar4->value(), -137);
+    EXPECT_EQ(form->RightXSlider->value(), 200);
+    EXPECT_EQ(form->RightYSlider->value(), -137);
     EXPECT_EQ(form->Scene().RightX, 200);
     EXPECT_EQ(form->Scene().RightY, 137);
 
     MakeSpheres(*form, true, false);
     const QPoint left = CentreOf(form->Scene(), true);
     MouseDrag(*form, left, {left + QPoint(-900, 900)});
-    EXPECT_EQ(form->ScrollBar1->value(), 0);
-    EXPECT_EQ(form->ScrollBar3->value(), 300);
+    EXPECT_EQ(form->LeftXSlider->value(), 0);
+    EXPECT_EQ(form->LeftYSlider->value(), 300);
     EXPECT_EQ(form->Scene().LeftX, -200);
     EXPECT_EQ(form->Scene().LeftY, -300);
 }
@@ -140,44 +140,44 @@ TEST_F(SheetDragTest, StaysWithinTheSlidersRanges)
 TEST_F(SheetDragTest, FastFlicksAndAReleaseOutsideTheWindowEndWhereThePointerIs)
 {
     const QPoint grip = CentreOf(form->Scene(), false);
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(95, 0)));
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-140, 130)));
-    EXPECT_EQ(form->ScrollBar2->value(), 0);
-    EXPECT_EQ(form->ScrollBar4->value(), 130);
+    EXPECT_EQ(form->RightXSlider->value(), 0);
+    EXPECT_EQ(form->RightYSlider->value(), 130);
     // Let go far below and left of the window: the last position, clamped.
     const QPoint outside(-4000, 5000);
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, outside);
-    EXPECT_EQ(form->ScrollBar2->value(), 0);
-    EXPECT_EQ(form->ScrollBar4->value(), 137);
+    EXPECT_EQ(form->RightXSlider->value(), 0);
+    EXPECT_EQ(form->RightYSlider->value(), 137);
     EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
     // A later move without the button moves nothing.
     Hover(*form, grip);
-    EXPECT_EQ(form->ScrollBar2->value(), 0);
+    EXPECT_EQ(form->RightXSlider->value(), 0);
 }
 
 TEST_F(SheetDragTest, InvalidGeometryDuringADragDisablesStart)
 {
-    form->ScrollBar1->setValue(195);  // the left plate at x = -5
+    form->LeftXSlider->setValue(195);  // the left plate at x = -5
     const QPoint grip = CentreOf(form->Scene(), false);
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-80, 0)));
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->StartButton->isEnabled());
     // The right plate at x = 0, five pixels from the left one.
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-100, 0)));
     EXPECT_EQ(form->Scene().RightX, 0);
     EXPECT_TRUE(form->Scene().GeometryInvalid);
-    EXPECT_FALSE(form->Button1->isEnabled());
+    EXPECT_FALSE(form->StartButton->isEnabled());
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-50, 0)));
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->StartButton->isEnabled());
     // x = 1 lies beyond the reach of the mirror place x = 5.
     QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(-99, 0)));
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(-99, 0)));
     EXPECT_EQ(form->Scene().RightX, 1);
     EXPECT_TRUE(form->Scene().GeometryInvalid);
-    EXPECT_FALSE(form->Button1->isEnabled());
+    EXPECT_FALSE(form->StartButton->isEnabled());
 }
 
 TEST_F(SheetDragTest, DuringARunTheMovedElectrodeBendsTheRunningLine)
@@ -188,7 +188,7 @@ TEST_F(SheetDragTest, DuringARunTheMovedElectrodeBendsTheRunningLine)
         MouseDrag(*form, grip, {grip + QPoint(-30, 40)});
         seenDuringRun = {form->Running() ? 1 : 0, form->Scene().RightX, form->Scene().RightY};
     });
-    form->Button1->click();
+    form->StartButton->click();
     ASSERT_EQ(seenDuringRun.size(), 3u) << "the drag never happened";
     EXPECT_EQ(seenDuringRun, (std::vector<int>{1, 70, -40}));
     EXPECT_FALSE(form->Scene().AbortRun) << "a drag does not end the run";
@@ -206,7 +206,7 @@ TEST_F(SheetDragTest, DuringSlowMotionTheRunGoesOnAtItsPace)
         MouseDrag(*form, grip, {grip + QPoint(0, -25)});
         dragged = form->Running() && form->Scene().LeftY == 25;
     });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_TRUE(dragged);
     EXPECT_FALSE(form->Scene().AbortRun);
     EXPECT_EQ(form->Scene().LineIndex, form->Scene().LineCount);
@@ -217,32 +217,32 @@ TEST_F(SheetDragTest, WithTheProbeOnAPressOnAnElectrodeDragsAndElsewhereProbes)
     RoomsOf(*form).Physics->SetProbeOn(true);
     const QPoint grip = CentreOf(form->Scene(), false);
     MouseDrag(*form, grip, {grip + QPoint(20, 0)});
-    EXPECT_EQ(form->ScrollBar2->value(), 120);
+    EXPECT_EQ(form->RightXSlider->value(), 120);
     // Away from both electrodes the pointer probes and drags nothing.
     MouseDrag(*form, QPoint(340, 200), {QPoint(360, 220)});
-    EXPECT_EQ(form->ScrollBar2->value(), 120);
-    EXPECT_EQ(form->ScrollBar1->value(), 100);
+    EXPECT_EQ(form->RightXSlider->value(), 120);
+    EXPECT_EQ(form->LeftXSlider->value(), 100);
     EXPECT_EQ(RoomsOf(*form).Physics->Probe().Point(), QPoint(360, 220));
     // Ctrl+click on an electrode still pins the probe's point.
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ControlModifier,
+    QTest::mouseClick(form->SheetWidget, Qt::LeftButton, Qt::ControlModifier,
                       ViewPointOf(*form, CentreOf(form->Scene(), true)));
     EXPECT_TRUE(RoomsOf(*form).Physics->Probe().HasPin());
-    EXPECT_EQ(form->ScrollBar1->value(), 100);
+    EXPECT_EQ(form->LeftXSlider->value(), 100);
     // Switched off again, the sheet still shows the hand over an electrode.
     RoomsOf(*form).Physics->SetProbeOn(false);
-    EXPECT_TRUE(form->PaintBox1->hasMouseTracking());
+    EXPECT_TRUE(form->SheetWidget->hasMouseTracking());
 }
 
 TEST_F(SheetDragTest, NothingIsDraggedWhileTheIntroIsUp)
 {
-    form->Button5->click();  // Info
-    ASSERT_TRUE(form->Panel11->isVisible());
+    form->InfoButton->click();  // Info
+    ASSERT_TRUE(form->IntroPanel->isVisible());
     const QPoint grip = CentreOf(form->Scene(), false);
     Hover(*form, grip);
-    EXPECT_NE(form->PaintBox1->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_NE(form->SheetWidget->cursor().shape(), Qt::OpenHandCursor);
     MouseDrag(*form, grip, {grip + QPoint(40, 40)});
-    EXPECT_EQ(form->ScrollBar2->value(), 100);
-    EXPECT_EQ(form->ScrollBar4->value(), 0);
+    EXPECT_EQ(form->RightXSlider->value(), 100);
+    EXPECT_EQ(form->RightYSlider->value(), 0);
     EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
 }
 
@@ -250,18 +250,18 @@ TEST_F(SheetDragTest, TheHandOpensOverAnElectrodeAndClosesWhileDragging)
 {
     const QPoint grip = CentreOf(form->Scene(), false);
     Hover(*form, QPoint(340, 340));
-    EXPECT_NE(form->PaintBox1->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_NE(form->SheetWidget->cursor().shape(), Qt::OpenHandCursor);
     // A few pixels beside the plate's box still take it.
     Hover(*form, QPoint(444 + TSheetDrag::MouseMargin, 300));
-    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(form->SheetWidget->cursor().shape(), Qt::OpenHandCursor);
     Hover(*form, QPoint(444 + TSheetDrag::MouseMargin + 1, 300));
-    EXPECT_NE(form->PaintBox1->cursor().shape(), Qt::OpenHandCursor);
-    QTest::mousePress(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
-    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::ClosedHandCursor);
-    QTest::mouseMove(form->PaintBox1, ViewPointOf(*form, grip + QPoint(5, 5)));
-    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::ClosedHandCursor);
-    QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(5, 5)));
-    EXPECT_EQ(form->PaintBox1->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_NE(form->SheetWidget->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mousePress(form->SheetWidget, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
+    EXPECT_EQ(form->SheetWidget->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseMove(form->SheetWidget, ViewPointOf(*form, grip + QPoint(5, 5)));
+    EXPECT_EQ(form->SheetWidget->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(form->SheetWidget, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip + QPoint(5, 5)));
+    EXPECT_EQ(form->SheetWidget->cursor().shape(), Qt::OpenHandCursor);
 }
 
 TEST_F(SheetDragTest, AScreenReaderHearsTheNewPositionOnceAtTheRelease)
@@ -270,7 +270,7 @@ TEST_F(SheetDragTest, AScreenReaderHearsTheNewPositionOnceAtTheRelease)
     ASSERT_NE(announcer, nullptr);
     const int before = announcer->Count();
     const QPoint grip = CentreOf(form->Scene(), false);
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));
     for (int i = 1; i <= 30; ++i) QTest::mouseMove(sheet, ViewPointOf(*form, grip + QPoint(i, -i)));
     EXPECT_EQ(announcer->Count(), before) << "nothing is spoken while dragging";
@@ -278,23 +278,23 @@ TEST_F(SheetDragTest, AScreenReaderHearsTheNewPositionOnceAtTheRelease)
     EXPECT_EQ(announcer->Count(), before + 1);
     EXPECT_EQ(announcer->LastText(), QStringLiteral("Elektrode rechts: x = 130, y = 30"));
     // Afterwards a slider moved from elsewhere is announced again.
-    form->Button7->click();
+    form->RightZeroButton->click();
     EXPECT_EQ(announcer->Count(), before + 2);
 }
 
 TEST_F(SheetDragTest, AFingerDragsAsTheMouseDoes)
 {
-    TForm1 byMouse;
+    TMainWindow byMouse;
     byMouse.show();
-    byMouse.Button9->click();
+    byMouse.ContinueButton->click();
     const QPoint grip = CentreOf(form->Scene(), true) + QPoint(-1, 50);
     const std::vector<QPoint> path{grip + QPoint(10, -10), grip + QPoint(35, -42)};
     TouchDrag(*form, grip, path);
     MouseDrag(byMouse, grip, path);
-    EXPECT_EQ(form->ScrollBar1->value(), 135);
-    EXPECT_EQ(form->ScrollBar3->value(), -42);
-    EXPECT_EQ(form->ScrollBar1->value(), byMouse.ScrollBar1->value());
-    EXPECT_EQ(form->ScrollBar3->value(), byMouse.ScrollBar3->value());
+    EXPECT_EQ(form->LeftXSlider->value(), 135);
+    EXPECT_EQ(form->LeftYSlider->value(), -42);
+    EXPECT_EQ(form->LeftXSlider->value(), byMouse.LeftXSlider->value());
+    EXPECT_EQ(form->LeftYSlider->value(), byMouse.LeftYSlider->value());
     EXPECT_EQ(Shown(), SheetImage(byMouse.Sheet()));
     EXPECT_FALSE(RoomsOf(*form).Drag->Held().has_value());
     // A finger takes hold a little farther from a picture than the mouse:
@@ -302,19 +302,19 @@ TEST_F(SheetDragTest, AFingerDragsAsTheMouseDoes)
     // fourteen; the mouse not at ten.
     const QPoint ten(271 - 10, 300), fourteen(271 - 14, 300);
     MouseDrag(*form, ten, {ten + QPoint(-5, 0)});
-    EXPECT_EQ(form->ScrollBar1->value(), 135) << "the mouse took hold ten pixels beside";
+    EXPECT_EQ(form->LeftXSlider->value(), 135) << "the mouse took hold ten pixels beside";
     TouchDrag(*form, fourteen, {fourteen + QPoint(-5, 0)});
-    EXPECT_EQ(form->ScrollBar1->value(), 135) << "a finger took hold fourteen pixels beside";
+    EXPECT_EQ(form->LeftXSlider->value(), 135) << "a finger took hold fourteen pixels beside";
     TouchDrag(*form, ten, {ten + QPoint(-5, 0)});
-    EXPECT_EQ(form->ScrollBar1->value(), 130) << "a finger did not take hold ten pixels beside";
+    EXPECT_EQ(form->LeftXSlider->value(), 130) << "a finger did not take hold ten pixels beside";
 }
 
 // A drag with the mouse, Umschalt held or not; before the release, the
 // guide lines shown are handed to during.
-void DragWith(TForm1& form, Qt::KeyboardModifiers modifiers, QPoint from, QPoint to,
+void DragWith(TMainWindow& form, Qt::KeyboardModifiers modifiers, QPoint from, QPoint to,
               const std::function<void()>& during)
 {
-    QWidget* sheet = form.PaintBox1;
+    QWidget* sheet = form.SheetWidget;
     auto send = [&](QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons buttons) {
         const QPointF at(ViewPointOf(form, pixel));
         QMouseEvent event(type, at, sheet->mapToGlobal(at), button, buttons, modifiers);
@@ -358,15 +358,15 @@ TEST_F(SheetDragTest, DragsSnapToStraightPlacesAndUmschaltDragsFreely)
     for (const TSnapCase& c : SnapCases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        if (c.LeftSphere) form->RadioButton12->click();
-        form->ScrollBar1->setValue(SliderForCoordinate(psLeftX, c.OtherX));
-        form->ScrollBar3->setValue(SliderForCoordinate(psLeftY, c.OtherY));
+        if (c.LeftSphere) form->LeftSphereRadio->click();
+        form->LeftXSlider->setValue(SliderForCoordinate(psLeftX, c.OtherX));
+        form->LeftYSlider->setValue(SliderForCoordinate(psLeftY, c.OtherY));
         const QPoint grip = CentreOf(form->Scene(), false) + QPoint(1, -2);
         std::optional<TSnapGuide::TLines> guide;
         QImage view;
         DragWith(*form, c.Shift ? Qt::ShiftModifier : Qt::NoModifier, grip, grip + QPoint(c.Dx, -c.Dy), [&] {
             guide = RoomsOf(*form).Drag->Guide().Lines();
-            view = form->PaintBox1->grab().toImage();
+            view = form->SheetWidget->grab().toImage();
         });
         const TScene& s = form->Scene();
         EXPECT_EQ(s.RightX, c.X);
@@ -381,7 +381,7 @@ TEST_F(SheetDragTest, DragsSnapToStraightPlacesAndUmschaltDragsFreely)
         }
         if (c.GuideRow >= 0) {
             // The line shows on the screen, left of both electrodes.
-            const QRgb seen = view.pixel(static_cast<int>(20 * form->PaintBox1->ScaleX()), c.GuideRow);
+            const QRgb seen = view.pixel(static_cast<int>(20 * form->SheetWidget->ScaleX()), c.GuideRow);
             EXPECT_NE(QColor(seen), QColor(255, 255, 255)) << "no guide line on the screen";
         }
         // Gone at the release, and never in the sheet: the raster is the
@@ -390,7 +390,7 @@ TEST_F(SheetDragTest, DragsSnapToStraightPlacesAndUmschaltDragsFreely)
         TSheet drawn;
         DrawScene(s, drawn);
         EXPECT_EQ(Shown(), SheetImage(drawn));
-        EXPECT_EQ(form->PaintBox1->WithOverlays(SheetImage(form->Sheet())), SheetImage(drawn));
+        EXPECT_EQ(form->SheetWidget->WithOverlays(SheetImage(form->Sheet())), SheetImage(drawn));
     }
 }
 

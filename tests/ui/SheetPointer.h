@@ -14,37 +14,37 @@
 #include <gtest/gtest.h>
 
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
 // The centre of a sheet pixel in the view's own coordinates, whatever the
 // view's scale; checked against the view's own mapping.
-inline QPoint ViewPointOf(const TForm1& form, QPoint pixel)
+inline QPoint ViewPointOf(const TMainWindow& form, QPoint pixel)
 {
-    const double scale = form.PaintBox1->width() / 680.0;
+    const double scale = form.SheetWidget->width() / 680.0;
     const QPoint at(static_cast<int>(std::floor((pixel.x() + 0.5) * scale)),
                     static_cast<int>(std::floor((pixel.y() + 0.5) * scale)));
-    EXPECT_EQ(form.PaintBox1->SheetPixelAt(QPointF(at)), pixel) << "the view maps its points otherwise";
+    EXPECT_EQ(form.SheetWidget->SheetPixelAt(QPointF(at)), pixel) << "the view maps its points otherwise";
     return at;
 }
 
 // Press at from, move through every pixel of path, release at the last.
-inline void MouseDrag(TForm1& form, QPoint from, const std::vector<QPoint>& path)
+inline void MouseDrag(TMainWindow& form, QPoint from, const std::vector<QPoint>& path)
 {
-    QWidget* sheet = form.PaintBox1;
+    QWidget* sheet = form.SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(form, from));
     for (const QPoint& p : path) QTest::mouseMove(sheet, ViewPointOf(form, p));
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(form, path.empty() ? from : path.back()));
 }
 
 // A move with no button held, as the pointer passing over the sheet.
-inline void Hover(TForm1& form, QPoint pixel)
+inline void Hover(TMainWindow& form, QPoint pixel)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(ViewPointOf(form, pixel)),
-                     QPointF(form.PaintBox1->mapToGlobal(ViewPointOf(form, pixel))), Qt::NoButton, Qt::NoButton,
+                     QPointF(form.SheetWidget->mapToGlobal(ViewPointOf(form, pixel))), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(form.PaintBox1, &move);
+    QApplication::sendEvent(form.SheetWidget, &move);
 }
 
 inline QPointingDevice* TouchScreen()
@@ -54,10 +54,10 @@ inline QPointingDevice* TouchScreen()
 }
 
 // The same drag with one finger on a touch screen.
-inline void TouchDrag(TForm1& form, QPoint from, const std::vector<QPoint>& path)
+inline void TouchDrag(TMainWindow& form, QPoint from, const std::vector<QPoint>& path)
 {
     QWindow* window = form.window()->windowHandle();
-    auto at = [&form](QPoint pixel) { return form.PaintBox1->mapTo(&form, ViewPointOf(form, pixel)); };
+    auto at = [&form](QPoint pixel) { return form.SheetWidget->mapTo(&form, ViewPointOf(form, pixel)); };
     QTest::touchEvent(window, TouchScreen()).press(0, at(from), window);
     for (const QPoint& p : path) QTest::touchEvent(window, TouchScreen()).move(0, at(p), window);
     QTest::touchEvent(window, TouchScreen()).release(0, at(path.empty() ? from : path.back()), window);

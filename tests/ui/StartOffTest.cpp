@@ -50,26 +50,26 @@ protected:
 
 TEST_F(StartOffTest, OffItsTextIsGreyAndOnItIsBlackAsBefore)
 {
-    ASSERT_TRUE(form->Button1->isEnabled());
-    const int on = DarkestGrey(form->Button1);
+    ASSERT_TRUE(form->StartButton->isEnabled());
+    const int on = DarkestGrey(form->StartButton);
     EXPECT_LT(on, 40) << "black text while Start is on";
-    form->RadioButton2->click();  // both negative
-    ASSERT_FALSE(form->Button1->isEnabled());
-    const int off = DarkestGrey(form->Button1);
+    form->LeftNegativeRadio->click();  // both negative
+    ASSERT_FALSE(form->StartButton->isEnabled());
+    const int off = DarkestGrey(form->StartButton);
     EXPECT_GT(off, on + 60) << "grey text while Start is off";
-    form->RadioButton1->click();
-    EXPECT_EQ(DarkestGrey(form->Button1), on);
+    form->LeftPositiveRadio->click();
+    EXPECT_EQ(DarkestGrey(form->StartButton), on);
 }
 
 // Radio buttons and sliders show it the style's way as well.
 TEST_F(StartOffTest, ADisabledRadioButtonHasGreyText)
 {
-    const int on = LightestGrey(form->RadioButton16);
+    const int on = LightestGrey(form->GrayScaleOffRadio);
     EXPECT_GT(on, 230) << "white text while enabled";
-    form->RadioButton16->setEnabled(false);
-    EXPECT_LT(LightestGrey(form->RadioButton16), on - 20);
-    form->RadioButton16->setEnabled(true);
-    EXPECT_EQ(LightestGrey(form->RadioButton16), on);
+    form->GrayScaleOffRadio->setEnabled(false);
+    EXPECT_LT(LightestGrey(form->GrayScaleOffRadio), on - 20);
+    form->GrayScaleOffRadio->setEnabled(true);
+    EXPECT_EQ(LightestGrey(form->GrayScaleOffRadio), on);
 }
 
 struct TReasonCase {
@@ -91,22 +91,22 @@ TEST_F(StartOffTest, TheTooltipAndTheScreenReaderNameTheReason)
     for (const TReasonCase& c : ReasonCases) {
         SCOPED_TRACE(c.Name);
         SetUp();
-        if (c.LeftNegative) form->RadioButton2->click();
+        if (c.LeftNegative) form->LeftNegativeRadio->click();
         if (c.Overlap) {
-            form->ScrollBar1->setValue(195);  // the left plate at x = -5
-            form->ScrollBar2->setValue(0);    // the right one at x = 0
+            form->LeftXSlider->setValue(195);  // the left plate at x = -5
+            form->RightXSlider->setValue(0);    // the right one at x = 0
         }
         const QString reason = QString::fromUtf8(c.Reason);
-        EXPECT_EQ(form->Button1->isEnabled(), reason.isEmpty());
-        EXPECT_EQ(form->Button1->toolTip(), reason);
-        EXPECT_EQ(DescriptionOf(form->Button1), reason.isEmpty() ? QStringLiteral("Feldlinien zeichnen") : reason);
+        EXPECT_EQ(form->StartButton->isEnabled(), reason.isEmpty());
+        EXPECT_EQ(form->StartButton->toolTip(), reason);
+        EXPECT_EQ(DescriptionOf(form->StartButton), reason.isEmpty() ? QStringLiteral("Feldlinien zeichnen") : reason);
     }
     // Put right again, the reason goes.
-    form->ScrollBar1->setValue(100);
-    form->RadioButton1->click();
-    EXPECT_TRUE(form->Button1->isEnabled());
-    EXPECT_TRUE(form->Button1->toolTip().isEmpty());
-    EXPECT_EQ(DescriptionOf(form->Button1), QStringLiteral("Feldlinien zeichnen"));
+    form->LeftXSlider->setValue(100);
+    form->LeftPositiveRadio->click();
+    EXPECT_TRUE(form->StartButton->isEnabled());
+    EXPECT_TRUE(form->StartButton->toolTip().isEmpty());
+    EXPECT_EQ(DescriptionOf(form->StartButton), QStringLiteral("Feldlinien zeichnen"));
 }
 
 }  // namespace

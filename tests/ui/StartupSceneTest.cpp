@@ -41,7 +41,7 @@ protected:
     // A fresh window started with path on its command line.
     void StartWith(const QString& path)
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         new TStartupScene(*form, path);
         runsEnded = 0;
         form->Hooks.RunEnded.push_back([this](TRunResult) { ++runsEnded; });
@@ -91,7 +91,7 @@ TEST_F(StartupSceneTest, SavedPictureIsTracedOnceWeiterClosesTheIntro)
         EXPECT_EQ(Message(), nullptr);
 
         // Info and Weiter again: the scene is not opened a second time.
-        form->Button5->click();
+        form->InfoButton->click();
         PressWeiter();
         HandlePendingEvents();
         EXPECT_EQ(runsEnded, 1);
@@ -132,11 +132,11 @@ TEST_F(StartupSceneTest, UnusableFileKeepsTheInitialSceneAndSaysWhyAfterTheIntro
         EXPECT_EQ(CurrentRecord(*form), initialRecord);
         EXPECT_EQ(SheetImage(form->Sheet()), initialPicture);
         EXPECT_EQ(runsEnded, 0);
-        EXPECT_TRUE(form->Button1->isEnabled());
+        EXPECT_TRUE(form->StartButton->isEnabled());
         box->accept();
         QCoreApplication::processEvents();
         // Shown once: not again when the intro is closed another time.
-        form->Button5->click();
+        form->InfoButton->click();
         PressWeiter();
         QCoreApplication::processEvents();
         EXPECT_EQ(Message(), nullptr);

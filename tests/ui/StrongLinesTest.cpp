@@ -23,7 +23,7 @@ protected:
 
     QImage Copied()
     {
-        form->Button6->click();
+        form->ClipboardButton->click();
         return QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     }
 
@@ -55,7 +55,7 @@ TEST_F(StrongLinesTest, TheRasterStaysTheTracersPicture)
     Physics().SetStrongLinesShown(true);
     Physics().SetStrongLineWidth(3);
     form->SetZoom(1.5);
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_TRUE(SheetImage(form->Sheet()) == HeadlessPicture(TScene{}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(StrongLinesTest, TheRasterStaysTheTracersPicture)
 TEST_F(StrongLinesTest, TheCopyCarriesStrokesAlongTheLinesOnlyWhileShown)
 {
     PressWeiter();
-    form->Button1->click();
+    form->StartButton->click();
     const QImage raster = SheetImage(form->Sheet());
     EXPECT_TRUE(Copied() == raster);
 
@@ -92,7 +92,7 @@ TEST_F(StrongLinesTest, TheCopyCarriesStrokesAlongTheLinesOnlyWhileShown)
 TEST_F(StrongLinesTest, TheSvgTakesTheWidthAsStrokeWidth)
 {
     PressWeiter();
-    form->Button1->click();
+    form->StartButton->click();
     QTemporaryDir dir;
     auto fieldLines = [&](const char* name) {
         const QString path = dir.filePath(QString::fromUtf8(name));
@@ -115,11 +115,11 @@ TEST_F(StrongLinesTest, TheSvgTakesTheWidthAsStrokeWidth)
 TEST_F(StrongLinesTest, OnTheScreenStrokesAreDrawnAtTheScreensDensity)
 {
     PressWeiter();
-    form->Button1->click();
+    form->StartButton->click();
     form->SetZoom(2.0);
     Physics().SetStrongLinesShown(true);
     Physics().SetStrongLineWidth(2);
-    const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = form->SheetWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int splitBlocks = 0;
     for (int y = 0; y < 680; ++y)
         for (int x = 0; x < 680; ++x) {

@@ -56,7 +56,7 @@ protected:
 // One change of every kind a scene is made of, as the user makes it.
 struct TChange {
     const char* Kind;
-    std::function<void(TForm1&)> Make;
+    std::function<void(TMainWindow&)> Make;
     const char* Step;
 };
 
@@ -78,24 +78,24 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneToTheDirectScene)
     ASSERT_TRUE(WriteScenePng(saved, Direct(SavedScene()), SavedScene(), 1, error)) << error;
 
     const TChange changes[] = {
-        {"kind", [](TForm1& f) { f.RadioButton12->click(); }, "Linke Elektrode: Kugel"},
-        {"polarity", [](TForm1& f) { f.RadioButton6->click(); }, "Rechte Elektrode: neutral"},
-        {"units", [](TForm1& f) { f.ScrollBar5->triggerAction(QAbstractSlider::SliderPageStepSub); }, "Ladung links"},
-        {"position", [](TForm1& f) { f.ScrollBar2->triggerAction(QAbstractSlider::SliderPageStepAdd); },
+        {"kind", [](TMainWindow& f) { f.LeftSphereRadio->click(); }, "Linke Elektrode: Kugel"},
+        {"polarity", [](TMainWindow& f) { f.RightNeutralRadio->click(); }, "Rechte Elektrode: neutral"},
+        {"units", [](TMainWindow& f) { f.LeftChargeSlider->triggerAction(QAbstractSlider::SliderPageStepSub); }, "Ladung links"},
+        {"position", [](TMainWindow& f) { f.RightXSlider->triggerAction(QAbstractSlider::SliderPageStepAdd); },
          "Rechte Elektrode verschoben"},
-        {"height", [](TForm1& f) { f.ScrollBar3->triggerAction(QAbstractSlider::SliderToMinimum); },
+        {"height", [](TMainWindow& f) { f.LeftYSlider->triggerAction(QAbstractSlider::SliderToMinimum); },
          "Linke Elektrode verschoben"},
-        {"start side", [](TForm1& f) { f.RadioButton8->click(); }, "Start links außen"},
-        {"density", [](TForm1& f) { f.UpDown1->UpButton()->click(); }, "Dichte"},
-        {"grey levels", [](TForm1& f) { f.RadioButton16->click(); }, "Graustufen"},
-        {"background", [](TForm1& f) { f.RadioButton19->click(); }, "Hintergrund"},
-        {"opened file", [&saved](TForm1& f) { EXPECT_EQ(RoomsOf(f).Worksheet->OpenScene(saved), QString()); },
+        {"start side", [](TMainWindow& f) { f.LeftOuterRadio->click(); }, "Start links außen"},
+        {"density", [](TMainWindow& f) { f.DensityUpDown->UpButton()->click(); }, "Dichte"},
+        {"grey levels", [](TMainWindow& f) { f.GrayScaleOffRadio->click(); }, "Graustufen"},
+        {"background", [](TMainWindow& f) { f.DarkBackgroundRadio->click(); }, "Hintergrund"},
+        {"opened file", [&saved](TMainWindow& f) { EXPECT_EQ(RoomsOf(f).Worksheet->OpenScene(saved), QString()); },
          "Szene geöffnet"},
-        {"example", [](TForm1& f) { RoomsOf(f).Worksheet->ApplyExample(2); }, "Beispiel: Dipol aus zwei Kugeln"},
+        {"example", [](TMainWindow& f) { RoomsOf(f).Worksheet->ApplyExample(2); }, "Beispiel: Dipol aus zwei Kugeln"},
     };
     for (const TChange& c : changes) {
         SCOPED_TRACE(c.Kind);
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TMainWindow>();
         form->show();
         QCoreApplication::processEvents();
         PressWeiter();
@@ -129,16 +129,16 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneToTheDirectScene)
 TEST_F(UndoTest, PointChargeStepsAreNamedAndUndoneToTheDirectScene)
 {
     const TChange changes[] = {
-        {"added", [](TForm1& f) { EXPECT_EQ(f.AddPointCharge(0, 150, cpNegative, 60), 0); }, "Punktladung hinzugefügt"},
-        {"changed", [](TForm1& f) { f.SetPointCharge(0, 0, 150, cpPositive, 30); }, "Punktladung geändert"},
+        {"added", [](TMainWindow& f) { EXPECT_EQ(f.AddPointCharge(0, 150, cpNegative, 60), 0); }, "Punktladung hinzugefügt"},
+        {"changed", [](TMainWindow& f) { f.SetPointCharge(0, 0, 150, cpPositive, 30); }, "Punktladung geändert"},
         {"moved",
-         [](TForm1& f) {
+         [](TMainWindow& f) {
              f.TakeHoldOfPointCharge(0);
              for (int x = 1; x <= 20; ++x) f.MovePointCharge(0, x, 150);
          },
          "Punktladung verschoben"},
-        {"switch", [](TForm1& f) { f.SetLinesFromEveryPositive(true); }, "Linien aus jeder positiven Ladung"},
-        {"removed", [](TForm1& f) { f.RemovePointCharge(0); }, "Punktladung entfernt"},
+        {"switch", [](TMainWindow& f) { f.SetLinesFromEveryPositive(true); }, "Linien aus jeder positiven Ladung"},
+        {"removed", [](TMainWindow& f) { f.RemovePointCharge(0); }, "Punktladung entfernt"},
     };
     size_t steps = 0;
     for (const TChange& c : changes) {
@@ -163,7 +163,7 @@ TEST_F(UndoTest, PointChargeStepsAreNamedAndUndoneToTheDirectScene)
 TEST_F(UndoTest, ViewsAreNoStepsAndStayAsTheyAreOverAnUndo)
 {
     TPhysicsOverlays& physics = *RoomsOf(*form).Physics;
-    form->RadioButton18->click();
+    form->MediumBackgroundRadio->click();
     physics.SetArrowsShown(true);
     physics.SetEquipotentialsShown(true);
     EXPECT_EQ(Undo().History().Steps(), 1u);
@@ -176,7 +176,7 @@ TEST_F(UndoTest, ViewsAreNoStepsAndStayAsTheyAreOverAnUndo)
 TEST_F(UndoTest, ManyStepsGoBackOneByOneAndANewChangeDropsTheRedo)
 {
     // Two backgrounds in turn, 150 times: far more than a lesson needs.
-    for (int i = 0; i < 150; ++i) (i % 2 ? form->RadioButton17 : form->RadioButton18)->click();
+    for (int i = 0; i < 150; ++i) (i % 2 ? form->LightBackgroundRadio : form->MediumBackgroundRadio)->click();
     ASSERT_EQ(Undo().History().Steps(), 150u);
     for (int i = 0; i < 149; ++i) Undo().Undo();
     EXPECT_EQ(form->Scene().Background, bgMedium);
@@ -187,7 +187,7 @@ TEST_F(UndoTest, ManyStepsGoBackOneByOneAndANewChangeDropsTheRedo)
     Undo().Undo();  // nothing left: nothing happens
     EXPECT_EQ(Undo().History().Done(), 0u);
     Undo().Redo();
-    form->RadioButton19->click();
+    form->DarkBackgroundRadio->click();
     EXPECT_EQ(Undo().History().Steps(), 2u);
     EXPECT_FALSE(Undo().RedoAction()->isEnabled());
 }
@@ -206,7 +206,7 @@ TEST_F(UndoTest, ADragOverAHundredPixelsIsOneStep)
     EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: Rechte Elektrode verschoben"));
     // A second drag of the same electrode is a step of its own, with the
     // move its release makes.
-    QWidget* sheet = form->PaintBox1;
+    QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, path.back()));
     QTest::mouseMove(sheet, ViewPointOf(*form, path.back() + QPoint(-3, 0)));
     QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, path.back() + QPoint(-9, 0)));
@@ -220,7 +220,7 @@ TEST_F(UndoTest, ADragOverAHundredPixelsIsOneStep)
 
 TEST_F(UndoTest, AHeldSliderAndARunOfKeysAreOneStepEach)
 {
-    QScrollBar* units = form->ScrollBar5;
+    QScrollBar* units = form->LeftChargeSlider;
     units->setSliderDown(true);
     for (int p = 99; p >= 60; --p) units->setSliderPosition(p);
     units->setSliderDown(false);
@@ -232,13 +232,13 @@ TEST_F(UndoTest, AHeldSliderAndARunOfKeysAreOneStepEach)
     units->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 5; ++i) QTest::keyClick(units, Qt::Key_Right);
     EXPECT_EQ(Undo().History().Steps(), 2u);
-    form->ScrollBar6->setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 5; ++i) QTest::keyClick(form->ScrollBar6, Qt::Key_Left);
+    form->RightChargeSlider->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(form->RightChargeSlider, Qt::Key_Left);
     EXPECT_EQ(Undo().History().Steps(), 3u);
     EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: Ladung rechts"));
     // A polarity clicked twice is two steps: a choice is never merged.
-    form->RadioButton2->click();
-    form->RadioButton3->click();
+    form->LeftNegativeRadio->click();
+    form->LeftNeutralRadio->click();
     EXPECT_EQ(Undo().History().Steps(), 5u);
 
     for (int i = 0; i < 5; ++i) Undo().Undo();
@@ -248,13 +248,13 @@ TEST_F(UndoTest, AHeldSliderAndARunOfKeysAreOneStepEach)
 // A kind whose rules choose another start and clamp the height: one step.
 TEST_F(UndoTest, AKindThatMovesTheStartAndClampsAPositionIsOneStep)
 {
-    form->RadioButton4->click();   // right positive: lines start there
-    form->RadioButton14->click();  // right sphere
-    form->ScrollBar4->setValue(-250);
-    form->RadioButton8->click();   // left, outside
+    form->RightPositiveRadio->click();   // right positive: lines start there
+    form->RightSphereRadio->click();  // right sphere
+    form->RightYSlider->setValue(-250);
+    form->LeftOuterRadio->click();   // left, outside
     const TSceneRecord before = Now();
     const std::size_t steps = Undo().History().Steps();
-    form->RadioButton13->click();  // right plate: start right inside, height 137
+    form->RightPlateRadio->click();  // right plate: start right inside, height 137
     EXPECT_EQ(form->Scene().RightY, 137);
     EXPECT_EQ(form->Scene().StartOption, soRightInner);
     EXPECT_EQ(Undo().History().Steps(), steps + 1);
@@ -269,7 +269,7 @@ TEST_F(UndoTest, KeysAndBothMenus)
 {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->RadioButton19->click();
+    form->DarkBackgroundRadio->click();
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Scene().Background, bgLight);
     QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -294,7 +294,7 @@ TEST_F(UndoTest, KeysAndBothMenus)
 // On a whiteboard the entries are as tall as the zoom makes every menu.
 TEST_F(UndoTest, MenuEntriesGrowForAFingerAtAWhiteboardZoom)
 {
-    form->RadioButton19->click();
+    form->DarkBackgroundRadio->click();
     auto rowHeight = [this](QMenu* menu) {
         menu->popup(QPoint(0, 0));
         QCoreApplication::processEvents();
@@ -316,8 +316,8 @@ TEST_F(UndoTest, MenuEntriesGrowForAFingerAtAWhiteboardZoom)
 
 TEST_F(UndoTest, WithTheIntroUpNothingHappens)
 {
-    form->RadioButton19->click();
-    form->Button5->click();  // Info
+    form->DarkBackgroundRadio->click();
+    form->InfoButton->click();  // Info
     ASSERT_TRUE(form->IntroShown());
     EXPECT_FALSE(Undo().UndoAction()->isEnabled());
     form->activateWindow();
@@ -326,15 +326,15 @@ TEST_F(UndoTest, WithTheIntroUpNothingHappens)
     Undo().InitialScene();
     EXPECT_EQ(form->Scene().Background, bgDark);
     EXPECT_EQ(Undo().History().Done(), 1u);
-    form->Button9->click();
+    form->ContinueButton->click();
     EXPECT_TRUE(Undo().UndoAction()->isEnabled());
 
     // Before the first "Weiter" too.
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<TMainWindow>();
     form->show();
     QCoreApplication::processEvents();
     Undo().InitialScene();
-    form->RadioButton19->setChecked(true);
+    form->DarkBackgroundRadio->setChecked(true);
     Undo().Undo();
     EXPECT_EQ(form->Scene().Background, bgDark);
 }
@@ -346,17 +346,17 @@ TEST_F(UndoTest, TheInitialSceneIsTheStartUpSceneAndOneStep)
     const TSceneRecord start = Now();
     const QImage startSheet = SheetImage(form->Sheet());
     RoomsOf(*form).Worksheet->ApplyExample(5);
-    form->RadioButton6->click();
-    form->RadioButton19->click();
-    form->UpDown1->DownButton()->click();
+    form->RightNeutralRadio->click();
+    form->DarkBackgroundRadio->click();
+    form->DensityUpDown->DownButton()->click();
     form->StartRun();
     const TSceneRecord changed = Now();
     Undo().InitialScene();
     EXPECT_EQ(Now(), start);
     EXPECT_TRUE(SheetImage(form->Sheet()) == startSheet) << "not the start-up picture";
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("100"));
-    EXPECT_EQ(form->Edit3->text(), QStringLiteral("1"));
-    EXPECT_FALSE(form->RadioButton9->isVisibleTo(form.get()));
+    EXPECT_EQ(form->LeftUnitsEdit->text(), QStringLiteral("100"));
+    EXPECT_EQ(form->DensityEdit->text(), QStringLiteral("1"));
+    EXPECT_FALSE(form->RightInnerRadio->isVisibleTo(form.get()));
     EXPECT_EQ(Announcer().LastText(), QStringLiteral("Anfangsszene"));
     Undo().Undo();
     EXPECT_EQ(Now(), changed);
@@ -366,7 +366,7 @@ TEST_F(UndoTest, TheInitialSceneIsTheStartUpSceneAndOneStep)
 
 TEST_F(UndoTest, AnUndoDuringARunEndsItAndThenTakesTheStep)
 {
-    form->ScrollBar2->setValue(150);
+    form->RightXSlider->setValue(150);
     const TSceneRecord moved = Now();
     bool wasRunning = false;
     DuringRun(2, [&] {
@@ -387,7 +387,7 @@ TEST_F(UndoTest, AnUndoDuringSlowMotionEndsTheRunAndThenTakesTheStep)
 {
     RoomsOf(*form).Physics->SetSlowMotionSpeed(3000);
     RoomsOf(*form).Physics->SetSlowMotionOn(true);
-    form->RadioButton14->click();
+    form->RightSphereRadio->click();
     DuringRun(0, [&] { Undo().Undo(); });
     form->StartRun();
     EXPECT_TRUE(form->Scene().AbortRun);
@@ -437,7 +437,7 @@ protected:
         box->selectAll();
         QTest::keyClicks(box, QString::fromUtf8(text));
         if (enter) QTest::keyClick(box, Qt::Key_Return);
-        else form->Button1->setFocus(Qt::TabFocusReason);
+        else form->StartButton->setFocus(Qt::TabFocusReason);
     }
 };
 
@@ -451,18 +451,18 @@ TEST_F(TypedValueTest, ChargeBoxes)
     };
     for (const TTyped& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.Text + (c.Enter ? "\" Enter" : "\" focus out"));
-        form->ScrollBar6->setValue(100);
-        Type(form->Edit2, c.Text, c.Enter);
+        form->RightChargeSlider->setValue(100);
+        Type(form->RightUnitsEdit, c.Text, c.Enter);
         EXPECT_EQ(form->Scene().RightUnits, c.Units);
-        EXPECT_EQ(form->ScrollBar6->value(), c.Units);
-        EXPECT_EQ(form->Edit2->text(), QString::fromUtf8(c.Shown));
-        EXPECT_EQ(form->Edit2->toolTip().contains(QStringLiteral("25 bis 100")), c.Hint);
+        EXPECT_EQ(form->RightChargeSlider->value(), c.Units);
+        EXPECT_EQ(form->RightUnitsEdit->text(), QString::fromUtf8(c.Shown));
+        EXPECT_EQ(form->RightUnitsEdit->toolTip().contains(QStringLiteral("25 bis 100")), c.Hint);
         if (c.Hint) {
             EXPECT_TRUE(Announcer().LastText().contains(QStringLiteral("25 bis 100")));
         }
     }
     // The value typed is a run's charge.
-    Type(form->Edit1, "40", true);
+    Type(form->LeftUnitsEdit, "40", true);
     form->StartRun();
     EXPECT_EQ(form->Scene().LeftUnits, 40);
     EXPECT_EQ(form->Scene().LineCount, 16);
@@ -479,35 +479,35 @@ TEST_F(TypedValueTest, DensityBox)
     for (const TTyped& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.Text + (c.Enter ? "\" Enter" : "\" focus out"));
         form->SetDensityPosition(3);
-        Type(form->Edit3, c.Text, c.Enter);
-        EXPECT_EQ(form->UpDown1->Position(), c.Units);
+        Type(form->DensityEdit, c.Text, c.Enter);
+        EXPECT_EQ(form->DensityUpDown->Position(), c.Units);
         EXPECT_EQ(form->Scene().Density, DensityTable[c.Units - 1]);
-        EXPECT_EQ(form->Edit3->text(), QString::fromUtf8(c.Shown));
-        EXPECT_EQ(form->Edit3->toolTip().contains(QStringLiteral("0,25, 0,5")), c.Hint);
+        EXPECT_EQ(form->DensityEdit->text(), QString::fromUtf8(c.Shown));
+        EXPECT_EQ(form->DensityEdit->toolTip().contains(QStringLiteral("0,25, 0,5")), c.Hint);
     }
 }
 
 TEST_F(TypedValueTest, UntouchedBoxesAreNeverReadAndATypedValueIsOneStep)
 {
     form->activateWindow();
-    for (QLineEdit* box : {form->Edit1, form->Edit2, form->Edit3}) {
+    for (QLineEdit* box : {form->LeftUnitsEdit, form->RightUnitsEdit, form->DensityEdit}) {
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    form->Button1->setFocus(Qt::TabFocusReason);
+    form->StartButton->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(Undo().History().Steps(), 0u);
     EXPECT_EQ(Now(), TSceneRecord{});
 
-    Type(form->Edit1, "55", true);
-    Type(form->Edit1, "65", true);
+    Type(form->LeftUnitsEdit, "55", true);
+    Type(form->LeftUnitsEdit, "65", true);
     EXPECT_EQ(Undo().History().Steps(), 2u);
     EXPECT_EQ(Undo().UndoAction()->text(), QStringLiteral("Rückgängig: Ladung links"));
     // Strg+Z in the box, with nothing typed since: the scene's undo.
-    QTest::keyClick(form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->LeftUnitsEdit, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->Scene().LeftUnits, 55);
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("55"));
+    EXPECT_EQ(form->LeftUnitsEdit->text(), QStringLiteral("55"));
     Undo().Undo();
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("100"));
+    EXPECT_EQ(form->LeftUnitsEdit->text(), QStringLiteral("100"));
 }
 
 }  // namespace

@@ -18,27 +18,27 @@ namespace {
 TEST_F(FormTest, StartsWithIntroAndInitialScene)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("elektrische Brovantik "));
-    EXPECT_TRUE(form->Panel11->isVisible());
-    EXPECT_FALSE(form->Button1->isEnabled());
-    EXPECT_EQ(form->Edit1->text(), "100");
-    EXPECT_EQ(form->Edit2->text(), "100");
-    EXPECT_EQ(form->Edit3->text(), "1");
+    EXPECT_TRUE(form->IntroPanel->isVisible());
+    EXPECT_FALSE(form->StartButton->isEnabled());
+    EXPECT_EQ(form->LeftUnitsEdit->text(), "100");
+    EXPECT_EQ(form->RightUnitsEdit->text(), "100");
+    EXPECT_EQ(form->DensityEdit->text(), "1");
     EXPECT_EQ(form->Scene().StartOption, soLeftInner);
-    EXPECT_TRUE(form->RadioButton7->isChecked());
-    EXPECT_FALSE(form->RadioButton9->isVisibleTo(form.get()));
-    EXPECT_FALSE(form->RadioButton10->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->LeftInnerRadio->isChecked());
+    EXPECT_FALSE(form->RightInnerRadio->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->RightOuterRadio->isVisibleTo(form.get()));
     EXPECT_EQ(form->Sheet().Pixel(240, 300), PositiveFill);
     EXPECT_EQ(form->Sheet().Pixel(440, 300), NegativeFill);
-    EXPECT_EQ(form->PaintBox1->geometry(), QRect(30, 0, 680, 680));
+    EXPECT_EQ(form->SheetWidget->geometry(), QRect(30, 0, 680, 680));
 }
 
 TEST_F(FormTest, WeiterHidesIntroAndEnablesStart)
 {
     PressWeiter();
-    EXPECT_FALSE(form->Panel11->isVisible());
-    EXPECT_TRUE(form->Button1->isEnabled());
-    EXPECT_TRUE(form->Button1->hasFocus() || QApplication::focusWidget() == form->Button1 ||
-                form->focusWidget() == form->Button1);
+    EXPECT_FALSE(form->IntroPanel->isVisible());
+    EXPECT_TRUE(form->StartButton->isEnabled());
+    EXPECT_TRUE(form->StartButton->hasFocus() || QApplication::focusWidget() == form->StartButton ||
+                form->focusWidget() == form->StartButton);
 }
 
 // Visibility and captions of one side's start buttons and charge panel for
@@ -58,34 +58,34 @@ TEST_P(StartOptionTable, LeftSide)
 {
     const TSideCase c = GetParam();
     PressWeiter();
-    if (c.sphere) form->RadioButton12->click();
-    QRadioButton* polarity[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3};
+    if (c.sphere) form->LeftSphereRadio->click();
+    QRadioButton* polarity[] = {form->LeftPositiveRadio, form->LeftNegativeRadio, form->LeftNeutralRadio};
     // Make the other side positive so that no side is left without a start.
-    form->RadioButton4->click();
+    form->RightPositiveRadio->click();
     polarity[c.polarity]->click();
     const QWidget* w = form.get();
-    EXPECT_EQ(form->RadioButton7->isVisibleTo(w), c.innerShown);
+    EXPECT_EQ(form->LeftInnerRadio->isVisibleTo(w), c.innerShown);
     if (c.innerShown) {
-        EXPECT_EQ(form->RadioButton7->text(), QString::fromUtf8(c.innerCaption));
+        EXPECT_EQ(form->LeftInnerRadio->text(), QString::fromUtf8(c.innerCaption));
     }
-    EXPECT_EQ(form->RadioButton8->isVisibleTo(w), c.outerShown);
-    EXPECT_EQ(form->Panel12->isVisibleTo(w), c.chargeShown);
+    EXPECT_EQ(form->LeftOuterRadio->isVisibleTo(w), c.outerShown);
+    EXPECT_EQ(form->LeftChargePanel->isVisibleTo(w), c.chargeShown);
 }
 
 TEST_P(StartOptionTable, RightSide)
 {
     const TSideCase c = GetParam();
     PressWeiter();
-    if (c.sphere) form->RadioButton14->click();
-    QRadioButton* polarity[] = {form->RadioButton4, form->RadioButton5, form->RadioButton6};
+    if (c.sphere) form->RightSphereRadio->click();
+    QRadioButton* polarity[] = {form->RightPositiveRadio, form->RightNegativeRadio, form->RightNeutralRadio};
     polarity[c.polarity]->click();
     const QWidget* w = form.get();
-    EXPECT_EQ(form->RadioButton9->isVisibleTo(w), c.innerShown);
+    EXPECT_EQ(form->RightInnerRadio->isVisibleTo(w), c.innerShown);
     if (c.innerShown) {
-        EXPECT_EQ(form->RadioButton9->text(), QString::fromUtf8(c.innerCaption));
+        EXPECT_EQ(form->RightInnerRadio->text(), QString::fromUtf8(c.innerCaption));
     }
-    EXPECT_EQ(form->RadioButton10->isVisibleTo(w), c.outerShown);
-    EXPECT_EQ(form->Panel14->isVisibleTo(w), c.chargeShown);
+    EXPECT_EQ(form->RightOuterRadio->isVisibleTo(w), c.outerShown);
+    EXPECT_EQ(form->RightChargePanel->isVisibleTo(w), c.chargeShown);
 }
 
 std::string SideCaseName(const ::testing::TestParamInfo<TSideCase>& info)
@@ -106,110 +106,110 @@ INSTANTIATE_TEST_SUITE_P(KindAndPolarity, StartOptionTable,
 TEST_F(FormTest, BothNegativeDisablesStartThenRightPositiveStartsFromRight)
 {
     PressWeiter();
-    form->RadioButton2->click();
-    EXPECT_FALSE(form->Button1->isEnabled());
+    form->LeftNegativeRadio->click();
+    EXPECT_FALSE(form->StartButton->isEnabled());
     const QWidget* w = form.get();
-    for (QRadioButton* b : {form->RadioButton7, form->RadioButton8, form->RadioButton9, form->RadioButton10})
+    for (QRadioButton* b : {form->LeftInnerRadio, form->LeftOuterRadio, form->RightInnerRadio, form->RightOuterRadio})
         EXPECT_FALSE(b->isVisibleTo(w));
-    form->RadioButton4->click();
-    EXPECT_TRUE(form->RadioButton9->isVisibleTo(w));
-    EXPECT_TRUE(form->RadioButton10->isVisibleTo(w));
-    EXPECT_EQ(form->RadioButton9->text(), "innen");
-    EXPECT_TRUE(form->RadioButton9->isChecked());
+    form->RightPositiveRadio->click();
+    EXPECT_TRUE(form->RightInnerRadio->isVisibleTo(w));
+    EXPECT_TRUE(form->RightOuterRadio->isVisibleTo(w));
+    EXPECT_EQ(form->RightInnerRadio->text(), "innen");
+    EXPECT_TRUE(form->RightInnerRadio->isChecked());
     EXPECT_EQ(form->Scene().StartOption, soRightInner);
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->StartButton->isEnabled());
 }
 
 TEST_F(FormTest, OverlappingPlatesDisableStartUntilMovedApart)
 {
     PressWeiter();
-    form->ScrollBar1->setValue(195);  // LeftX = -5
-    form->ScrollBar2->setValue(0);    // RightX = 0
+    form->LeftXSlider->setValue(195);  // LeftX = -5
+    form->RightXSlider->setValue(0);    // RightX = 0
     EXPECT_TRUE(form->Scene().GeometryInvalid);
-    EXPECT_FALSE(form->Button1->isEnabled());
-    form->ScrollBar2->setValue(100);
+    EXPECT_FALSE(form->StartButton->isEnabled());
+    form->RightXSlider->setValue(100);
     EXPECT_FALSE(form->Scene().GeometryInvalid);
-    EXPECT_TRUE(form->Button1->isEnabled());
+    EXPECT_TRUE(form->StartButton->isEnabled());
 }
 
 TEST_F(FormTest, SphereBecomingPlateClampsItsHeight)
 {
     PressWeiter();
-    form->RadioButton12->click();
-    form->ScrollBar3->setValue(-250);
+    form->LeftSphereRadio->click();
+    form->LeftYSlider->setValue(-250);
     EXPECT_EQ(form->Scene().LeftY, 250);
-    form->RadioButton11->click();
-    EXPECT_EQ(form->ScrollBar3->value(), -137);
+    form->LeftPlateRadio->click();
+    EXPECT_EQ(form->LeftYSlider->value(), -137);
     EXPECT_EQ(form->Scene().LeftY, 137);
-    EXPECT_EQ(form->Sheet().Picture(Shape1).Top, 139 - 137);
-    EXPECT_TRUE(form->Sheet().Picture(Shape1).Visible);
-    EXPECT_FALSE(form->Sheet().Picture(Shape4).Visible);
+    EXPECT_EQ(form->Sheet().Picture(LeftPlatePicture).Top, 139 - 137);
+    EXPECT_TRUE(form->Sheet().Picture(LeftPlatePicture).Visible);
+    EXPECT_FALSE(form->Sheet().Picture(LeftSpherePicture).Visible);
 }
 
 TEST_F(FormTest, PicturesFollowSlidersAndZeroButtons)
 {
     PressWeiter();
-    form->ScrollBar4->setValue(-50);
-    EXPECT_EQ(form->Sheet().Picture(Shape2).Top, 139 - 50);
-    form->Button7->click();
-    EXPECT_EQ(form->ScrollBar4->value(), 0);
-    EXPECT_EQ(form->Sheet().Picture(Shape2).Top, 139);
-    form->ScrollBar1->setValue(50);  // LeftX = -150
-    EXPECT_EQ(form->Sheet().Picture(Shape1).Left, -150 + 336);
-    EXPECT_EQ(form->Sheet().Picture(Shape4).Left, -150 + 328);
+    form->RightYSlider->setValue(-50);
+    EXPECT_EQ(form->Sheet().Picture(RightPlatePicture).Top, 139 - 50);
+    form->RightZeroButton->click();
+    EXPECT_EQ(form->RightYSlider->value(), 0);
+    EXPECT_EQ(form->Sheet().Picture(RightPlatePicture).Top, 139);
+    form->LeftXSlider->setValue(50);  // LeftX = -150
+    EXPECT_EQ(form->Sheet().Picture(LeftPlatePicture).Left, -150 + 336);
+    EXPECT_EQ(form->Sheet().Picture(LeftSpherePicture).Left, -150 + 328);
 }
 
 TEST_F(FormTest, NeutralElectrodesTakeTheBackground)
 {
     PressWeiter();
-    form->RadioButton3->click();
-    EXPECT_EQ(form->Sheet().Picture(Shape1).Fill, BackgroundColour(bgLight));
-    form->RadioButton19->click();
+    form->LeftNeutralRadio->click();
+    EXPECT_EQ(form->Sheet().Picture(LeftPlatePicture).Fill, BackgroundColour(bgLight));
+    form->DarkBackgroundRadio->click();
     EXPECT_EQ(form->Scene().Background, bgDark);
-    EXPECT_EQ(form->Sheet().Picture(Shape3).Fill, BackgroundColour(bgDark));
-    EXPECT_EQ(form->Sheet().Picture(Shape1).Fill, BackgroundColour(bgDark));
-    EXPECT_EQ(form->Sheet().Picture(Shape4).Fill, BackgroundColour(bgDark));
-    EXPECT_EQ(form->Sheet().Picture(Shape2).Fill, NegativeFill);
-    for (TPicture p : {Shape1, Shape2, Shape4, Shape5}) EXPECT_EQ(form->Sheet().Picture(p).Outline, White);
-    form->RadioButton18->click();
-    EXPECT_EQ(form->Sheet().Picture(Shape1).Fill, BackgroundColour(bgMedium));
-    EXPECT_EQ(form->Sheet().Picture(Shape1).Outline, Black);
+    EXPECT_EQ(form->Sheet().Picture(FramePicture).Fill, BackgroundColour(bgDark));
+    EXPECT_EQ(form->Sheet().Picture(LeftPlatePicture).Fill, BackgroundColour(bgDark));
+    EXPECT_EQ(form->Sheet().Picture(LeftSpherePicture).Fill, BackgroundColour(bgDark));
+    EXPECT_EQ(form->Sheet().Picture(RightPlatePicture).Fill, NegativeFill);
+    for (TPicture p : {LeftPlatePicture, RightPlatePicture, LeftSpherePicture, RightSpherePicture}) EXPECT_EQ(form->Sheet().Picture(p).Outline, White);
+    form->MediumBackgroundRadio->click();
+    EXPECT_EQ(form->Sheet().Picture(LeftPlatePicture).Fill, BackgroundColour(bgMedium));
+    EXPECT_EQ(form->Sheet().Picture(LeftPlatePicture).Outline, Black);
 }
 
 TEST_F(FormTest, DensityShowsShortestTextWithGermanDecimalComma)
 {
-    for (int i = 0; i < 5; ++i) QTest::mouseClick(form->UpDown1->DownButton(), Qt::LeftButton);
-    EXPECT_EQ(form->UpDown1->Position(), 1);
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(form->DensityUpDown->Position(), 1);
     EXPECT_DOUBLE_EQ(form->Scene().Density, 0.25);
     // The window shows the user's decimal separator; the tests run under
     // LANG=de_DE.UTF-8, so it must be a comma whatever the program asks.
-    EXPECT_EQ(form->Edit3->text(), "0,25");
-    QTest::mouseClick(form->UpDown1->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(form->Edit3->text(), "0,5");
-    for (int i = 0; i < 8; ++i) QTest::mouseClick(form->UpDown1->UpButton(), Qt::LeftButton);
-    EXPECT_EQ(form->UpDown1->Position(), 6);
-    EXPECT_EQ(form->Edit3->text(), "4");
+    EXPECT_EQ(form->DensityEdit->text(), "0,25");
+    QTest::mouseClick(form->DensityUpDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(form->DensityEdit->text(), "0,5");
+    for (int i = 0; i < 8; ++i) QTest::mouseClick(form->DensityUpDown->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(form->DensityUpDown->Position(), 6);
+    EXPECT_EQ(form->DensityEdit->text(), "4");
 }
 
 TEST_F(FormTest, ChargeSlidersShowUnits)
 {
-    form->ScrollBar5->setValue(40);
+    form->LeftChargeSlider->setValue(40);
     EXPECT_EQ(form->Scene().LeftUnits, 40);
-    EXPECT_EQ(form->Edit1->text(), "40");
-    form->ScrollBar6->setValue(25);
-    EXPECT_EQ(form->Edit2->text(), "25");
+    EXPECT_EQ(form->LeftUnitsEdit->text(), "40");
+    form->RightChargeSlider->setValue(25);
+    EXPECT_EQ(form->RightUnitsEdit->text(), "25");
 }
 
 TEST_F(FormTest, ArrowKeysMoveSlidersTheWayTheyPoint)
 {
     PressWeiter();
-    QTest::keyClick(form->ScrollBar1, Qt::Key_Right);
-    EXPECT_EQ(form->ScrollBar1->value(), 101);
-    QTest::keyClick(form->ScrollBar1, Qt::Key_Left);
-    QTest::keyClick(form->ScrollBar1, Qt::Key_Left);
-    EXPECT_EQ(form->ScrollBar1->value(), 99);
-    QTest::keyClick(form->ScrollBar3, Qt::Key_Up);
-    EXPECT_EQ(form->ScrollBar3->value(), -1);
+    QTest::keyClick(form->LeftXSlider, Qt::Key_Right);
+    EXPECT_EQ(form->LeftXSlider->value(), 101);
+    QTest::keyClick(form->LeftXSlider, Qt::Key_Left);
+    QTest::keyClick(form->LeftXSlider, Qt::Key_Left);
+    EXPECT_EQ(form->LeftXSlider->value(), 99);
+    QTest::keyClick(form->LeftYSlider, Qt::Key_Up);
+    EXPECT_EQ(form->LeftYSlider->value(), -1);
     EXPECT_EQ(form->Scene().LeftY, 1);  // up on the screen is up in the model
 }
 
@@ -223,11 +223,11 @@ TEST_F(FormTest, WheelFocusesSliderAndMovesItDownOrRight)
     TSheet& sheet = const_cast<TSheet&>(form->Sheet());
     sheet.PaintPixel(300, 300, 0x808080);
     const QPointF at(50, 5);
-    QWheelEvent wheel(at, form->ScrollBar2->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+    QWheelEvent wheel(at, form->RightXSlider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form->ScrollBar2, &wheel);
-    EXPECT_GT(form->ScrollBar2->value(), 100);
-    EXPECT_EQ(form->Scene().RightX, form->ScrollBar2->value());
+    QApplication::sendEvent(form->RightXSlider, &wheel);
+    EXPECT_GT(form->RightXSlider->value(), 100);
+    EXPECT_EQ(form->Scene().RightX, form->RightXSlider->value());
     EXPECT_EQ(form->Sheet().Pixel(300, 300), White);
 }
 
@@ -236,7 +236,7 @@ TEST_F(FormTest, FocusOnPositionSliderClearsTracedPicture)
     PressWeiter();
     TSheet& sheet = const_cast<TSheet&>(form->Sheet());
     sheet.PaintPixel(300, 300, 0x808080);
-    form->ScrollBar2->setFocus(Qt::MouseFocusReason);
+    form->RightXSlider->setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(form->Sheet().Pixel(300, 300), White);
 }
 
@@ -245,9 +245,9 @@ TEST_F(FormTest, CheckedRadioClickedAgainRunsNoHandler)
     PressWeiter();
     TSheet& sheet = const_cast<TSheet&>(form->Sheet());
     sheet.PaintPixel(300, 300, 0x808080);
-    form->RadioButton11->click();  // already checked: no repaint
+    form->LeftPlateRadio->click();  // already checked: no repaint
     EXPECT_EQ(form->Sheet().Pixel(300, 300), 0x808080u);
-    form->RadioButton12->click();  // becomes checked: the kind handler clears
+    form->LeftSphereRadio->click();  // becomes checked: the kind handler clears
     EXPECT_EQ(form->Sheet().Pixel(300, 300), White);
 }
 

@@ -47,7 +47,7 @@ namespace {
 // Every dialog shown while a run is in progress, whatever opened it.
 class TDialogsDuringRun final : public QObject {
 public:
-    explicit TDialogsDuringRun(const TForm1& form) : form_(form) { qApp->installEventFilter(this); }
+    explicit TDialogsDuringRun(const TMainWindow& form) : form_(form) { qApp->installEventFilter(this); }
     ~TDialogsDuringRun() override { qApp->removeEventFilter(this); }
     int Count() const { return count_; }
 
@@ -59,37 +59,37 @@ protected:
     }
 
 private:
-    const TForm1& form_;
+    const TMainWindow& form_;
     int count_ = 0;
 };
 
 // Everything a user can see of the controls, one line per property, so a
 // difference names the control.
-QStringList ControlsState(const TForm1& f)
+QStringList ControlsState(const TMainWindow& f)
 {
     QStringList state;
-    const QList<QRadioButton*> radios{f.RadioButton1,  f.RadioButton2,  f.RadioButton3,  f.RadioButton4,
-                                      f.RadioButton5,  f.RadioButton6,  f.RadioButton7,  f.RadioButton8,
-                                      f.RadioButton9,  f.RadioButton10, f.RadioButton11, f.RadioButton12,
-                                      f.RadioButton13, f.RadioButton14, f.RadioButton15, f.RadioButton16,
-                                      f.RadioButton17, f.RadioButton18, f.RadioButton19};
+    const QList<QRadioButton*> radios{f.LeftPositiveRadio,  f.LeftNegativeRadio,  f.LeftNeutralRadio,  f.RightPositiveRadio,
+                                      f.RightNegativeRadio,  f.RightNeutralRadio,  f.LeftInnerRadio,  f.LeftOuterRadio,
+                                      f.RightInnerRadio,  f.RightOuterRadio, f.LeftPlateRadio, f.LeftSphereRadio,
+                                      f.RightPlateRadio, f.RightSphereRadio, f.GrayScaleOnRadio, f.GrayScaleOffRadio,
+                                      f.LightBackgroundRadio, f.MediumBackgroundRadio, f.DarkBackgroundRadio};
     for (int i = 0; i < radios.size(); ++i)
         state << QStringLiteral("RadioButton%1 checked=%2 shown=%3 text=%4")
                      .arg(i + 1)
                      .arg(radios[i]->isChecked())
                      .arg(radios[i]->isVisibleTo(&f))
                      .arg(radios[i]->text());
-    const QList<QScrollBar*> bars{f.ScrollBar1, f.ScrollBar2, f.ScrollBar3, f.ScrollBar4, f.ScrollBar5, f.ScrollBar6};
+    const QList<QScrollBar*> bars{f.LeftXSlider, f.RightXSlider, f.LeftYSlider, f.RightYSlider, f.LeftChargeSlider, f.RightChargeSlider};
     for (int i = 0; i < bars.size(); ++i)
         state << QStringLiteral("ScrollBar%1 %2 in %3..%4")
                      .arg(i + 1)
                      .arg(bars[i]->value())
                      .arg(bars[i]->minimum())
                      .arg(bars[i]->maximum());
-    state << QStringLiteral("UpDown1 %1").arg(f.UpDown1->Position());
-    state << QStringLiteral("Edits %1 %2 %3").arg(f.Edit1->text(), f.Edit2->text(), f.Edit3->text());
-    state << QStringLiteral("Panels12/14 shown %1 %2").arg(f.Panel12->isVisibleTo(&f)).arg(f.Panel14->isVisibleTo(&f));
-    state << QStringLiteral("Start enabled %1").arg(f.Button1->isEnabled());
+    state << QStringLiteral("DensityUpDown %1").arg(f.DensityUpDown->Position());
+    state << QStringLiteral("Edits %1 %2 %3").arg(f.LeftUnitsEdit->text(), f.RightUnitsEdit->text(), f.DensityEdit->text());
+    state << QStringLiteral("Panels12/14 shown %1 %2").arg(f.LeftChargePanel->isVisibleTo(&f)).arg(f.RightChargePanel->isVisibleTo(&f));
+    state << QStringLiteral("Start enabled %1").arg(f.StartButton->isEnabled());
     state << QStringLiteral("Overlays %1 %2").arg(RoomsOf(f).Physics->EquipotentialsShown()).arg(RoomsOf(f).Physics->ArrowsShown());
     const TScene& s = f.Scene();
     state << QStringLiteral("Scene kinds %1 %2 polarities %3 %4 at %5,%6 %7,%8 units %9 %10")
@@ -228,7 +228,7 @@ protected:
     void TraceScene(const TSceneRecord& record)
     {
         ApplyToControls(*form, record);
-        form->Button1->click();
+        form->StartButton->click();
         ASSERT_EQ(form->LastRunResult(), rrCompleted);
     }
     // Lets the window take over the equipotential lines of the scene as it
@@ -284,7 +284,7 @@ TEST_F(WorksheetTest, SavedSceneOpensAndTracesTheSamePicture)
         EXPECT_EQ(CurrentRecord(*form), c.scene);
         // Opening leaves the sheet cleared; Start traces the picture anew.
         EXPECT_NE(Shown(), original);
-        form->Button1->click();
+        form->StartButton->click();
         EXPECT_EQ(Shown(), original) << "the picture traced from the opened scene differs";
     }
 }
@@ -342,7 +342,7 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
 
     // The probe's cross and readout are for the screen, never for the file.
     RoomsOf(*form).Physics->SetProbeOn(true);
-    QTest::mouseMove(form->PaintBox1, QPoint(300, 300));
+    QTest::mouseMove(form->SheetWidget, QPoint(300, 300));
     ASSERT_TRUE(RoomsOf(*form).Physics->Probe().Shown());
     ASSERT_EQ(Sheet().SavePicture(Path("probe.png")), QString());
     EXPECT_EQ(QImage(Path("probe.png")).convertToFormat(QImage::Format_RGB32), withOverlays);
@@ -350,7 +350,7 @@ TEST_F(WorksheetTest, OverlaysGoIntoTheFileOnlyWhileShownAndComeBackOnOpening)
 
     // Lines saved right after a change are those of the new scene, even
     // before the window has drawn them.
-    form->ScrollBar2->setValue(form->ScrollBar2->value() - 30);
+    form->RightXSlider->setValue(form->RightXSlider->value() - 30);
     ASSERT_EQ(Sheet().SavePicture(Path("moved.png")), QString());
     ASSERT_TRUE(WaitForLines()) << "the equipotential lines never came";
     ASSERT_EQ(Sheet().SavePicture(Path("moved-later.png")), QString());
@@ -527,7 +527,7 @@ TEST_F(WorksheetTest, ActionsDuringARunEndTheRunFirst)
             EXPECT_TRUE(form->Scene().AbortRun) << "the run was not asked to end";
             EXPECT_EQ(Sheet().OpenDialog(), nullptr);
         });
-        form->Button1->click();
+        form->StartButton->click();
         ASSERT_TRUE(ran);
         EXPECT_LT(form->Scene().LineIndex, form->Scene().LineCount) << "the run went on to its end";
         if (*c.dialogTitle) {
@@ -576,10 +576,10 @@ TEST_F(WorksheetTest, MenuEntriesFollowTheViewsWithGermanCaptionsAndShortcuts)
     // A shortcut opens its dialog, except while the intro panel covers the window.
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->Button5->click();
+    form->InfoButton->click();
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(Sheet().OpenDialog(), nullptr) << "a shortcut reached through the intro panel";
-    form->Button9->click();
+    form->ContinueButton->click();
     QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
     QDialog* dialog = Sheet().OpenDialog();
     ASSERT_NE(dialog, nullptr);
@@ -792,11 +792,11 @@ TEST_F(WorksheetTest, EachExampleSetsItsControlsAndTracesTheRenderersPicture)
         SCOPED_TRACE(example.Name().toStdString());
         // Every other example with the user's own display choices, which it keeps.
         if (i % 2 == 1) {
-            form->RadioButton19->setChecked(true);
-            form->RadioButton16->setChecked(true);
+            form->DarkBackgroundRadio->setChecked(true);
+            form->GrayScaleOffRadio->setChecked(true);
         } else {
-            form->RadioButton17->setChecked(true);
-            form->RadioButton15->setChecked(true);
+            form->LightBackgroundRadio->setChecked(true);
+            form->GrayScaleOnRadio->setChecked(true);
         }
         const TSceneRecord expected = WithDisplayOf(example.Scene, CurrentRecord(*form));
         QProcess renderer;
@@ -805,27 +805,27 @@ TEST_F(WorksheetTest, EachExampleSetsItsControlsAndTracesTheRenderersPicture)
 
         Sheet().ApplyExample(static_cast<int>(i));
         const TSceneRecord& s = example.Scene;
-        EXPECT_TRUE((s.LeftKind == ekPlate ? form->RadioButton11 : form->RadioButton12)->isChecked());
-        EXPECT_TRUE((s.RightKind == ekPlate ? form->RadioButton13 : form->RadioButton14)->isChecked());
-        const std::array<QRadioButton*, 3> left{form->RadioButton1, form->RadioButton2, form->RadioButton3};
-        const std::array<QRadioButton*, 3> right{form->RadioButton4, form->RadioButton5, form->RadioButton6};
+        EXPECT_TRUE((s.LeftKind == ekPlate ? form->LeftPlateRadio : form->LeftSphereRadio)->isChecked());
+        EXPECT_TRUE((s.RightKind == ekPlate ? form->RightPlateRadio : form->RightSphereRadio)->isChecked());
+        const std::array<QRadioButton*, 3> left{form->LeftPositiveRadio, form->LeftNegativeRadio, form->LeftNeutralRadio};
+        const std::array<QRadioButton*, 3> right{form->RightPositiveRadio, form->RightNegativeRadio, form->RightNeutralRadio};
         EXPECT_TRUE(left[s.LeftPolarity]->isChecked());
         EXPECT_TRUE(right[s.RightPolarity]->isChecked());
-        const std::array<QRadioButton*, 4> starts{form->RadioButton7, form->RadioButton8, form->RadioButton9,
-                                                  form->RadioButton10};
+        const std::array<QRadioButton*, 4> starts{form->LeftInnerRadio, form->LeftOuterRadio, form->RightInnerRadio,
+                                                  form->RightOuterRadio};
         EXPECT_TRUE(starts[s.StartOption]->isChecked());
         EXPECT_TRUE(starts[s.StartOption]->isVisibleTo(form.get()));
-        EXPECT_EQ(form->ScrollBar1->value(), s.LeftX + 200);
-        EXPECT_EQ(form->ScrollBar2->value(), s.RightX);
-        EXPECT_EQ(form->ScrollBar3->value(), -s.LeftY);
-        EXPECT_EQ(form->ScrollBar4->value(), -s.RightY);
-        EXPECT_EQ(form->Edit1->text(), QString::number(s.LeftUnits));
-        EXPECT_EQ(form->Edit2->text(), QString::number(s.RightUnits));
-        EXPECT_EQ(form->UpDown1->Position(), s.DensityPosition);
-        EXPECT_TRUE(form->Button1->isEnabled());
+        EXPECT_EQ(form->LeftXSlider->value(), s.LeftX + 200);
+        EXPECT_EQ(form->RightXSlider->value(), s.RightX);
+        EXPECT_EQ(form->LeftYSlider->value(), -s.LeftY);
+        EXPECT_EQ(form->RightYSlider->value(), -s.RightY);
+        EXPECT_EQ(form->LeftUnitsEdit->text(), QString::number(s.LeftUnits));
+        EXPECT_EQ(form->RightUnitsEdit->text(), QString::number(s.RightUnits));
+        EXPECT_EQ(form->DensityUpDown->Position(), s.DensityPosition);
+        EXPECT_TRUE(form->StartButton->isEnabled());
         EXPECT_EQ(CurrentRecord(*form), expected);
 
-        form->Button1->click();
+        form->StartButton->click();
         // The window's run handles events, so the renderer may have been seen to finish already.
         if (renderer.state() != QProcess::NotRunning) {
             ASSERT_TRUE(renderer.waitForFinished(120000));

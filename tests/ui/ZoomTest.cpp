@@ -44,47 +44,47 @@ protected:
 
     std::vector<TRow> Table() const
     {
-        TForm1& f = *form;
+        TMainWindow& f = *form;
         // The layout table: the control, the row of its parent (-1: the
         // window) and its place relative to that parent, in layout pixels.
-        return {{"Panel10", f.Panel10, -1, {1, 0, 29, 722}},
-                {"ScrollBar3", f.ScrollBar3, 0, {8, 24, 12, 641}},
-                {"Button8", f.Button8, 0, {5, 680, 20, 25}},
-                {"Panel13", f.Panel13, -1, {710, 0, 29, 722}},
-                {"ScrollBar4", f.ScrollBar4, 3, {8, 24, 12, 641}},
-                {"Panel7", f.Panel7, -1, {29, 680, 682, 42}},                  // 5
-                {"ScrollBar1", f.ScrollBar1, 5, {112, 15, 225, 12}},
-                {"ScrollBar2", f.ScrollBar2, 5, {344, 15, 225, 12}},
-                {"Button6", f.Button6, -1, {617, 691, 75, 21}},
-                {"Panel8", f.Panel8, -1, {738, 0, 282, 337}},
-                {"Panel5", f.Panel5, 9, {24, 16, 105, 100}},                   // 10
-                {"Label5", f.Label5, 10, {24, 8, 37, 16}},
-                {"RadioButton11", f.RadioButton11, 10, {16, 40, 65, 17}},
-                {"Panel6", f.Panel6, 9, {153, 16, 105, 100}},
-                {"RadioButton14", f.RadioButton14, 13, {16, 64, 57, 17}},
-                {"Panel1", f.Panel1, 9, {24, 115, 105, 100}},                  // 15
-                {"RadioButton3", f.RadioButton3, 15, {16, 64, 65, 17}},
-                {"Panel12", f.Panel12, 9, {24, 214, 105, 104}},
-                {"ScrollBar5", f.ScrollBar5, 17, {8, 40, 89, 10}},
-                {"Edit1", f.Edit1, 17, {35, 60, 35, 19}},
-                {"Label11", f.Label11, 17, {10, 84, 84, 13}},                  // 20
-                {"Panel4", f.Panel4, -1, {738, 336, 282, 386}},
-                {"Panel3", f.Panel3, 21, {24, 18, 234, 119}},
-                {"Label1", f.Label1, 22, {48, 8, 132, 16}},
-                {"RadioButton8", f.RadioButton8, 22, {32, 88, 65, 17}},
-                {"Panel9", f.Panel9, 21, {24, 134, 234, 115}},                 // 25
-                {"UpDown1", f.UpDown1, 25, {112, 19, 65, 14}},
-                {"Edit3", f.Edit3, 25, {184, 16, 33, 19}},
-                {"Panel15", f.Panel15, 25, {8, 80, 217, 28}},
-                {"RadioButton19", f.RadioButton19, 28, {184, 4, 28, 17}},
-                {"Button1", f.Button1, 21, {24, 264, 234, 25}},                // 30
-                {"Button3", f.Button3, 21, {24, 304, 113, 25}},
-                {"Button2", f.Button2, 21, {145, 344, 113, 25}},
-                {"Panel11", f.Panel11, -1, {0, 0, 1020, 722}},
-                {"Image2", f.Image2, 33, {11, 72, 997, 542}},
-                {"Button9", f.Button9, 33, {448, 648, 137, 28}},               // 35
-                {"Label8", f.Label8, 33, {860, 693, 145, 16}},
-                {"PaintBox1", f.PaintBox1, -1, {30, 0, 680, 680}},
+        return {{"LeftStrip", f.LeftStrip, -1, {1, 0, 29, 722}},
+                {"LeftYSlider", f.LeftYSlider, 0, {8, 24, 12, 641}},
+                {"LeftZeroButton", f.LeftZeroButton, 0, {5, 680, 20, 25}},
+                {"RightStrip", f.RightStrip, -1, {710, 0, 29, 722}},
+                {"RightYSlider", f.RightYSlider, 3, {8, 24, 12, 641}},
+                {"BottomStrip", f.BottomStrip, -1, {29, 680, 682, 42}},                  // 5
+                {"LeftXSlider", f.LeftXSlider, 5, {112, 15, 225, 12}},
+                {"RightXSlider", f.RightXSlider, 5, {344, 15, 225, 12}},
+                {"ClipboardButton", f.ClipboardButton, -1, {617, 691, 75, 21}},
+                {"ElectrodePanel", f.ElectrodePanel, -1, {738, 0, 282, 337}},
+                {"LeftKindPanel", f.LeftKindPanel, 9, {24, 16, 105, 100}},                   // 10
+                {"LeftKindLabel", f.LeftKindLabel, 10, {24, 8, 37, 16}},
+                {"LeftPlateRadio", f.LeftPlateRadio, 10, {16, 40, 65, 17}},
+                {"RightKindPanel", f.RightKindPanel, 9, {153, 16, 105, 100}},
+                {"RightSphereRadio", f.RightSphereRadio, 13, {16, 64, 57, 17}},
+                {"LeftPolarityPanel", f.LeftPolarityPanel, 9, {24, 115, 105, 100}},                  // 15
+                {"LeftNeutralRadio", f.LeftNeutralRadio, 15, {16, 64, 65, 17}},
+                {"LeftChargePanel", f.LeftChargePanel, 9, {24, 214, 105, 104}},
+                {"LeftChargeSlider", f.LeftChargeSlider, 17, {8, 40, 89, 10}},
+                {"LeftUnitsEdit", f.LeftUnitsEdit, 17, {35, 60, 35, 19}},
+                {"LeftUnitsLabel", f.LeftUnitsLabel, 17, {10, 84, 84, 13}},                  // 20
+                {"RunPanel", f.RunPanel, -1, {738, 336, 282, 386}},
+                {"StartPanel", f.StartPanel, 21, {24, 18, 234, 119}},
+                {"StartLabel", f.StartLabel, 22, {48, 8, 132, 16}},
+                {"LeftOuterRadio", f.LeftOuterRadio, 22, {32, 88, 65, 17}},
+                {"DisplayPanel", f.DisplayPanel, 21, {24, 134, 234, 115}},                 // 25
+                {"DensityUpDown", f.DensityUpDown, 25, {112, 19, 65, 14}},
+                {"DensityEdit", f.DensityEdit, 25, {184, 16, 33, 19}},
+                {"BackgroundPanel", f.BackgroundPanel, 25, {8, 80, 217, 28}},
+                {"DarkBackgroundRadio", f.DarkBackgroundRadio, 28, {184, 4, 28, 17}},
+                {"StartButton", f.StartButton, 21, {24, 264, 234, 25}},                // 30
+                {"AbortButton", f.AbortButton, 21, {24, 304, 113, 25}},
+                {"EndButton", f.EndButton, 21, {145, 344, 113, 25}},
+                {"IntroPanel", f.IntroPanel, -1, {0, 0, 1020, 722}},
+                {"IntroPicture", f.IntroPicture, 33, {11, 72, 997, 542}},
+                {"ContinueButton", f.ContinueButton, 33, {448, 648, 137, 28}},               // 35
+                {"CreditLabel", f.CreditLabel, 33, {860, 693, 145, 16}},
+                {"SheetWidget", f.SheetWidget, -1, {30, 0, 680, 680}},
                 {"OptionsButton", f.OptionsButton, 5, {8, 10, 96, 22}}};
     }
 
@@ -129,22 +129,22 @@ TEST_F(ZoomTest, EveryControlIsTheLayoutTableTimesTheZoomAtEveryStep)
             EXPECT_EQ(rows[i].Control->geometry(), Expected(rows, i, zoom)) << rows[i].Name << " at " << zoom;
         // Fonts grow with the layout: buttons 13, "Clipboard" and the
         // "Ladungseinheiten" labels 11, the window's own 11.
-        EXPECT_EQ(form->Button1->font().pixelSize(), Times(13, zoom)) << zoom;
-        EXPECT_EQ(form->Button6->font().pixelSize(), Times(11, zoom)) << zoom;
-        EXPECT_EQ(form->Label11->font().pixelSize(), Times(11, zoom)) << zoom;
-        EXPECT_EQ(form->RadioButton1->font().pixelSize(), Times(13, zoom)) << zoom;
-        EXPECT_EQ(form->Edit1->font().pixelSize(), Times(11, zoom)) << zoom;
+        EXPECT_EQ(form->StartButton->font().pixelSize(), Times(13, zoom)) << zoom;
+        EXPECT_EQ(form->ClipboardButton->font().pixelSize(), Times(11, zoom)) << zoom;
+        EXPECT_EQ(form->LeftUnitsLabel->font().pixelSize(), Times(11, zoom)) << zoom;
+        EXPECT_EQ(form->LeftPositiveRadio->font().pixelSize(), Times(13, zoom)) << zoom;
+        EXPECT_EQ(form->LeftUnitsEdit->font().pixelSize(), Times(11, zoom)) << zoom;
         // The bevels too, never thinner than one pixel.
-        EXPECT_EQ(form->Panel8->lineWidth(), std::max(1, Times(1, zoom))) << zoom;
+        EXPECT_EQ(form->ElectrodePanel->lineWidth(), std::max(1, Times(1, zoom))) << zoom;
         // The sheet is 680 sheet pixels across at every zoom.
-        EXPECT_EQ(form->PaintBox1->ScaleX(), form->PaintBox1->width() / 680.0);
+        EXPECT_EQ(form->SheetWidget->ScaleX(), form->SheetWidget->width() / 680.0);
     }
 }
 
 TEST_F(ZoomTest, BackAtOneHundredPercentTheWindowIsPixelForPixelAsBefore)
 {
     PressWeiter();
-    form->Button1->click();
+    form->StartButton->click();
     QCoreApplication::processEvents();
     const QImage before = form->grab().toImage();
     const auto rows = Table();
@@ -161,11 +161,11 @@ TEST_F(ZoomTest, BackAtOneHundredPercentTheWindowIsPixelForPixelAsBefore)
 TEST_F(ZoomTest, WholeZoomsShowEverySheetPixelAsASolidBlock)
 {
     PressWeiter();
-    form->Button1->click();
+    form->StartButton->click();
     const QImage sheet = SheetImage(form->Sheet());
     for (int zoom : {2, 3}) {
         form->SetZoom(zoom);
-        const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->SheetWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), QSize(680 * zoom, 680 * zoom));
         int mismatches = 0;
         for (int y = 0; y < 680; ++y)
@@ -188,7 +188,7 @@ TEST_F(ZoomTest, BetweenWholeZoomsParallelLinesAreEquallyThick)
     form->ShowSheetChanges();
     for (double zoom : {1.25, 1.5, 1.75}) {
         form->SetZoom(zoom);
-        const QImage shown = form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = form->SheetWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const int y = static_cast<int>(230 * zoom);
         for (int line = 0; line < 20; ++line) {
             const int centre = static_cast<int>((100 + 5 * line + 0.5) * zoom);
@@ -208,9 +208,9 @@ TEST_F(ZoomTest, PointerPositionsMapToTheSheetPixelUnderThem)
         for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 2), QPoint(340, 340), QPoint(239, 541), QPoint(679, 679)}) {
             const QPointF first(pixel.x() * zoom, pixel.y() * zoom);
             const QPointF last((pixel.x() + 1) * zoom - 0.01, (pixel.y() + 1) * zoom - 0.01);
-            EXPECT_EQ(form->PaintBox1->SheetPixelAt(first), pixel) << zoom;
-            EXPECT_EQ(form->PaintBox1->SheetPixelAt(last), pixel) << zoom;
-            EXPECT_EQ(form->PaintBox1->SheetPixelAt(form->PaintBox1->ViewPointOf(pixel)), pixel) << zoom;
+            EXPECT_EQ(form->SheetWidget->SheetPixelAt(first), pixel) << zoom;
+            EXPECT_EQ(form->SheetWidget->SheetPixelAt(last), pixel) << zoom;
+            EXPECT_EQ(form->SheetWidget->SheetPixelAt(form->SheetWidget->ViewPointOf(pixel)), pixel) << zoom;
         }
     }
 }
@@ -223,9 +223,9 @@ TEST_F(ZoomTest, ProbeAndMenuAt175PercentHitTheSameSheetPixelsAsAt100)
     TPhysicsOverlays& physics = *RoomsOf(*form).Physics;
     physics.SetProbeOn(true);
     auto moveTo = [this](QPoint view) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(view), form->PaintBox1->mapToGlobal(QPointF(view)), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(view), form->SheetWidget->mapToGlobal(QPointF(view)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(form->PaintBox1, &move);
+        QApplication::sendEvent(form->SheetWidget, &move);
     };
     moveTo(QPoint(200, 300));
     ASSERT_EQ(physics.Probe().Point(), QPoint(200, 300));
@@ -238,11 +238,11 @@ TEST_F(ZoomTest, ProbeAndMenuAt175PercentHitTheSameSheetPixelsAsAt100)
     moveTo(QPoint(351, 526));  // still inside the same sheet pixel
     EXPECT_EQ(physics.Probe().Point(), QPoint(200, 300));
 
-    QTest::mouseClick(form->PaintBox1, Qt::LeftButton, Qt::ControlModifier, QPoint(175, 140));
+    QTest::mouseClick(form->SheetWidget, Qt::LeftButton, Qt::ControlModifier, QPoint(175, 140));
     EXPECT_EQ(physics.Probe().PinnedPoint(), QPoint(100, 80));
 
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(210, 140), form->PaintBox1->mapToGlobal(QPoint(210, 140)));
-    QApplication::sendEvent(form->PaintBox1, &menu);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(210, 140), form->SheetWidget->mapToGlobal(QPoint(210, 140)));
+    QApplication::sendEvent(form->SheetWidget, &menu);
     physics.SheetMenu()->actions().at(5)->trigger();
     EXPECT_EQ(physics.Probe().PinnedPoint(), QPoint(120, 80));
     physics.SheetMenu()->hide();
@@ -256,16 +256,16 @@ TEST_F(ZoomTest, ZoomDuringARunKeepsThePictureAndTheClipboardStays680)
     QSize sizeDuringRun;
     DuringRun(3, [&] {
         form->SetZoom(2.0);
-        sizeDuringRun = form->PaintBox1->size();
+        sizeDuringRun = form->SheetWidget->size();
     });
-    form->Button1->click();
+    form->StartButton->click();
     EXPECT_EQ(sizeDuringRun, QSize(1360, 1360));
     EXPECT_EQ(form->LastRunResult(), rrCompleted);
     const QImage expected = HeadlessPicture(TScene{});
     EXPECT_TRUE(SheetImage(form->Sheet()) == expected);
     for (double zoom : Steps) {
         form->SetZoom(zoom);
-        form->Button6->click();
+        form->ClipboardButton->click();
         const QImage copied = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(copied.size(), QSize(680, 680)) << zoom;
         EXPECT_TRUE(copied == expected) << zoom;
@@ -307,7 +307,7 @@ TEST_F(ZoomTest, FitToWindowFollowsResizesAndFillsTheWindow)
     form->resize(1500, 900);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->Zoom(), 1.0);
-    EXPECT_EQ(form->Panel4->geometry(), QRect(738, 336, 282, 386));
+    EXPECT_EQ(form->RunPanel->geometry(), QRect(738, 336, 282, 386));
 
     Projector().SetFitToWindow(true);
     for (const QSize window : {QSize(1500, 900), QSize(1920, 1050), QSize(3840, 2100), QSize(1200, 1600)}) {
@@ -316,8 +316,8 @@ TEST_F(ZoomTest, FitToWindowFollowsResizesAndFillsTheWindow)
         ASSERT_EQ(form->size(), window);
         const double zoom = std::min(window.width() / 1020.0, window.height() / 722.0);
         EXPECT_DOUBLE_EQ(form->Zoom(), zoom) << window.width();
-        const QRect runPanel = form->Panel4->geometry();
-        const QRect bottomStrip = form->Panel7->geometry();
+        const QRect runPanel = form->RunPanel->geometry();
+        const QRect bottomStrip = form->BottomStrip->geometry();
         EXPECT_LE(runPanel.right() + 1, window.width());
         EXPECT_LE(runPanel.bottom() + 1, window.height());
         EXPECT_LE(bottomStrip.bottom() + 1, window.height());
@@ -349,22 +349,22 @@ TEST_F(ZoomTest, F11SwitchesFullScreenOnAndOff)
 // and the sliders' arrows grown with the zoom.
 TEST_F(ZoomTest, ControlsGrowForAFingerFrom150Percent)
 {
-    const int dot = form->RadioButton1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
-                                                             form->RadioButton1);
-    const int extent = form->ScrollBar1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form->ScrollBar1);
+    const int dot = form->LeftPositiveRadio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                                                             form->LeftPositiveRadio);
+    const int extent = form->LeftXSlider->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form->LeftXSlider);
     for (double zoom : {1.5, 2.0, 3.0}) {
         form->SetZoom(zoom);
         const double ratio = form->devicePixelRatioF();
-        for (QScrollBar* bar : {form->ScrollBar1, form->ScrollBar2})
+        for (QScrollBar* bar : {form->LeftXSlider, form->RightXSlider})
             EXPECT_GE(bar->height() * ratio, 18) << zoom;
-        for (QScrollBar* bar : {form->ScrollBar3, form->ScrollBar4})
+        for (QScrollBar* bar : {form->LeftYSlider, form->RightYSlider})
             EXPECT_GE(bar->width() * ratio, 18) << zoom;
-        EXPECT_EQ(form->RadioButton1->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
-                                                           form->RadioButton1),
+        EXPECT_EQ(form->LeftPositiveRadio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr,
+                                                           form->LeftPositiveRadio),
                   Times(dot, zoom));
-        EXPECT_EQ(form->ScrollBar1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form->ScrollBar1),
+        EXPECT_EQ(form->LeftXSlider->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, form->LeftXSlider),
                   Times(extent, zoom));
-        EXPECT_GE(form->Button3->height() * ratio, 37) << zoom;
+        EXPECT_GE(form->AbortButton->height() * ratio, 37) << zoom;
     }
 }
 

@@ -187,9 +187,9 @@ TIconStyle IconStyle(int size)
 TScene IconScene(const TIconStyle& style, bool grayScale)
 {
     TScene scene = DipoleScene();
-    scene.Controls.ScrollBar5Position = style.Units;
-    scene.Controls.ScrollBar6Position = style.Units;
-    scene.Controls.UpDown1Position = style.DensityStep;
+    scene.Controls.LeftChargeSliderPosition = style.Units;
+    scene.Controls.RightChargeSliderPosition = style.Units;
+    scene.Controls.DensityUpDownPosition = style.DensityStep;
     scene.GrayScale = grayScale;
     return scene;
 }

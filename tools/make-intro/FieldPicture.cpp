@@ -33,8 +33,8 @@ TScene DipoleScene()
     scene.RightKind = ekSphere;
     scene.LeftPolarity = cpPositive;
     scene.RightPolarity = cpNegative;
-    scene.Controls.ScrollBar1Position = 100;  // left sphere at X = -100
-    scene.Controls.ScrollBar2Position = 100;  // right sphere at X = 100
+    scene.Controls.LeftXSliderPosition = 100;  // left sphere at X = -100
+    scene.Controls.RightXSliderPosition = 100;  // right sphere at X = 100
     scene.StartOption = soLeftInner;
     return scene;
 }

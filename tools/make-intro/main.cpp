@@ -48,7 +48,7 @@ bool LoadFamily(const char* regular, const char* bold, QString& family)
 TScene BandScene()
 {
     TScene scene = DipoleScene();
-    scene.Controls.UpDown1Position = 3;
+    scene.Controls.DensityUpDownPosition = 3;
     return scene;
 }
 

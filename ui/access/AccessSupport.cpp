@@ -14,7 +14,7 @@ TFormExtension KeyboardAndScreenReaderSupport()
     // Qt asks the factory when a control is first seen, which with a screen
     // reader running is as soon as it is created.
     e.BeforeControls = InstallAccessibleControls;
-    e.Attach = [](TForm1& form) {
+    e.Attach = [](TMainWindow& form) {
         auto* ring = new TFocusRing(&form, [&form] { return form.Zoom(); });
         form.Hooks.ZoomChanged.push_back([ring] { ring->Refresh(); });
         NameControls(form);

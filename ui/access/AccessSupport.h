@@ -5,7 +5,7 @@
 // scene and the announcer.
 #pragma once
 
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 

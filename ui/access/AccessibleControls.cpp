@@ -16,18 +16,18 @@
 #include "Announcer.h"
 #include "Seeding.h"
 #include "SliderCoordinates.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
 
-int SliderValue(const TForm1& form, const QScrollBar* bar, int position)
+int SliderValue(const TMainWindow& form, const QScrollBar* bar, int position)
 {
     const auto slider = form.PositionSliderOf(bar);
     return slider ? CoordinateOfSlider(*slider, position) : position;
 }
 
-int SliderPosition(const TForm1& form, const QScrollBar* bar, int value)
+int SliderPosition(const TMainWindow& form, const QScrollBar* bar, int value)
 {
     const auto slider = form.PositionSliderOf(bar);
     return slider ? SliderForCoordinate(*slider, value) : value;
@@ -51,7 +51,7 @@ class TControlAccessible final : public QAccessibleInterface,
                                  public QAccessibleValueInterface,
                                  public QAccessibleTextInterface {
 public:
-    TControlAccessible(QAccessibleInterface* inner, TForm1* form, TKind kind)
+    TControlAccessible(QAccessibleInterface* inner, TMainWindow* form, TKind kind)
         : inner_(inner), form_(form), widget_(static_cast<QWidget*>(inner->object())), kind_(kind)
     {
     }
@@ -163,13 +163,13 @@ public:
 private:
     bool OneControl() const { return kind_ == TKind::Density; }
     // Null once the window is being destroyed.
-    TForm1* Form() const { return dynamic_cast<TForm1*>(form_.data()); }
+    TMainWindow* Form() const { return dynamic_cast<TMainWindow*>(form_.data()); }
     QScrollBar* Bar() const { return static_cast<QScrollBar*>(widget_.data()); }
     THorizontalUpDown* UpDown() const { return static_cast<THorizontalUpDown*>(widget_.data()); }
 
     double Current() const
     {
-        const TForm1* form = Form();
+        const TMainWindow* form = Form();
         if (!form) return 0;
         if (kind_ == TKind::Density) return form->Scene().Density;
         return SliderValue(*form, Bar(), Bar()->value());
@@ -186,7 +186,7 @@ private:
     // The intro panel lies over every other control of the window.
     bool Covered() const
     {
-        const TForm1* form = Form();
+        const TMainWindow* form = Form();
         const QWidget* intro = form ? form->Control(crIntro) : nullptr;
         if (!intro || !intro->isVisible() || kind_ == TKind::Notification) return false;
         return widget_ != intro && !intro->isAncestorOf(widget_);
@@ -207,7 +207,7 @@ QAccessibleInterface* WindowControlFactory(const QString& className, QObject* ob
     // Once per object, at its own class.
     if (className != QLatin1String(object->metaObject()->className())) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    auto* form = dynamic_cast<TForm1*>(widget->window());
+    auto* form = dynamic_cast<TMainWindow*>(widget->window());
     if (!form || widget == form) return nullptr;
 
     TKind kind = TKind::Plain;

@@ -11,13 +11,13 @@ class QScrollBar;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 // A slider's accessible value: for the sliders around the sheet the
 // coordinate it stands for (up is positive), for the charge sliders the
 // units as they are; and the position that shows a given value.
-int SliderValue(const TForm1& form, const QScrollBar* bar, int position);
-int SliderPosition(const TForm1& form, const QScrollBar* bar, int value);
+int SliderValue(const TMainWindow& form, const QScrollBar* bar, int position);
+int SliderPosition(const TMainWindow& form, const QScrollBar* bar, int value);
 
 // Installs the window's accessible interfaces; needs the QApplication and
 // may be called more than once.

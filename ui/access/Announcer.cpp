@@ -8,12 +8,12 @@
 #include "AccessibleControls.h"
 #include "InterfaceLanguage.h"
 #include "RunFaultText.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
 
-TAnnouncer::TAnnouncer(TForm1& form) : QWidget(&form), form_(form)
+TAnnouncer::TAnnouncer(TMainWindow& form) : QWidget(&form), form_(form)
 {
     setObjectName(QStringLiteral("Announcer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

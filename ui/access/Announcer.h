@@ -11,11 +11,11 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TAnnouncer final : public QWidget {
 public:
-    explicit TAnnouncer(TForm1& form);
+    explicit TAnnouncer(TMainWindow& form);
     void Announce(const QString& text);
     // While held, values that change are not announced one by one: an
     // electrode dragged on the sheet is announced once, when let go.
@@ -29,7 +29,7 @@ private:
     void RunEnded(int result);
     void Follow(QWidget* control, const QString& value);
 
-    TForm1& form_;
+    TMainWindow& form_;
     QString text_;
     int count_ = 0;
     bool held_ = false;

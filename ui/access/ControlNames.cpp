@@ -13,7 +13,7 @@
 #include "IntroText.h"
 #include "SceneDescription.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
@@ -28,7 +28,7 @@ void Name(QWidget* w, const QString& name, const QString& description = QString(
 
 }  // namespace
 
-void NameControls(TForm1& form)
+void NameControls(TMainWindow& form)
 {
     Name(&form, QCoreApplication::translate("ControlNames", "elektrische Brovantik"));
     Name(form.Control(crSheet), QCoreApplication::translate("ControlNames", "Zeichenfläche"));
@@ -91,7 +91,7 @@ void NameControls(TForm1& form)
     Name(form.Control(crIntroClose), QCoreApplication::translate("ControlNames", "Weiter"), IntroText() + QCoreApplication::translate("ControlNames", " Weiter schließt die Einführung."));
 }
 
-void UpdateAccessibleTexts(TForm1& form)
+void UpdateAccessibleTexts(TMainWindow& form)
 {
     const TScene& scene = form.Scene();
     form.Control(crSheet)->setAccessibleDescription(SceneDescription(scene));

@@ -6,9 +6,9 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
-void NameControls(TForm1& form);
-void UpdateAccessibleTexts(TForm1& form);
+void NameControls(TMainWindow& form);
+void UpdateAccessibleTexts(TMainWindow& form);
 
 }  // namespace brovantik

@@ -12,7 +12,7 @@
 #include "Rooms.h"
 #include "SceneUndo.h"
 #include "SheetDrag.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Worksheet.h"
 
 namespace brovantik {
@@ -22,9 +22,9 @@ void RegisterWindowExtensions()
     static bool registered = false;
     if (registered) return;
     registered = true;
-    TForm1::RegisterExtension(KeyboardAndScreenReaderSupport());
+    TMainWindow::RegisterExtension(KeyboardAndScreenReaderSupport());
     // The rooms know each other only through what is handed to them here.
-    TForm1::RegisterExtension({nullptr, [](TForm1& form) {
+    TMainWindow::RegisterExtension({nullptr, [](TMainWindow& form) {
         auto* rooms = new TRooms(form);
         rooms->Physics = new TPhysicsOverlays(form);
         rooms->Worksheet = new TWorksheet(form, *rooms->Physics);

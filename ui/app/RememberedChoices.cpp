@@ -18,7 +18,7 @@
 #include "Rooms.h"
 #include "StrongLines.h"
 #include "TranslatedText.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Worksheet.h"
 #include "ZoomSteps.h"
 
@@ -89,7 +89,7 @@ QString SettingsFile(const QString& file)
 
 }  // namespace
 
-TRememberedChoices::TRememberedChoices(TForm1& form, TRooms& rooms, const QString& file)
+TRememberedChoices::TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file)
     : QObject(&form), form_(form), rooms_(rooms), settings_(SettingsFile(file), QSettings::IniFormat)
 {
     Read();

@@ -21,7 +21,7 @@ class QMenu;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 struct TRooms;
 
 class TRememberedChoices final : public QObject {
@@ -29,7 +29,7 @@ public:
     // Reads the settings in file (empty: the desktop's usual place) and
     // applies them to the window and its rooms; a child of form. Adds
     // "Zuletzt geöffnet" to the Optionen menu after the open entry.
-    TRememberedChoices(TForm1& form, TRooms& rooms, const QString& file = QString());
+    TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file = QString());
 
     // Shows the window where it was last closed, or maximised over the
     // screen when nothing is remembered, then full screen if it was.
@@ -60,7 +60,7 @@ private:
     // written.
     void Save();
 
-    TForm1& form_;
+    TMainWindow& form_;
     TRooms& rooms_;
     QSettings settings_;
     bool applying_ = false;

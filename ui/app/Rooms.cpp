@@ -2,7 +2,7 @@
 #include "Rooms.h"
 
 #include "SceneControls.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -12,12 +12,12 @@ const char* const RoomsName = "brovantikRooms";
 
 }  // namespace
 
-TRooms::TRooms(TForm1& form) : QObject(&form)
+TRooms::TRooms(TMainWindow& form) : QObject(&form)
 {
     setObjectName(QString::fromLatin1(RoomsName));
 }
 
-TRooms& RoomsOf(const TForm1& form)
+TRooms& RoomsOf(const TMainWindow& form)
 {
     // The window has no pointer to it; it is found among its children.
     auto* rooms = dynamic_cast<TRooms*>(form.findChild<QObject*>(QString::fromLatin1(RoomsName), Qt::FindDirectChildrenOnly));
@@ -25,9 +25,9 @@ TRooms& RoomsOf(const TForm1& form)
     return *rooms;
 }
 
-TSceneRecord CurrentRecord(const TForm1& form) { return CurrentRecord(form, *RoomsOf(form).Physics); }
+TSceneRecord CurrentRecord(const TMainWindow& form) { return CurrentRecord(form, *RoomsOf(form).Physics); }
 
-void ApplyToControls(TForm1& form, const TSceneRecord& record)
+void ApplyToControls(TMainWindow& form, const TSceneRecord& record)
 {
     ApplyToControls(form, *RoomsOf(form).Physics, record);
 }

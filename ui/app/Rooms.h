@@ -10,7 +10,7 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
@@ -20,7 +20,7 @@ class TSceneUndo;
 class TPointChargeRoom;
 
 struct TRooms final : QObject {
-    explicit TRooms(TForm1& form);
+    explicit TRooms(TMainWindow& form);
 
     TPhysicsOverlays* Physics = nullptr;
     TWorksheet* Worksheet = nullptr;
@@ -32,11 +32,11 @@ struct TRooms final : QObject {
 };
 
 // The rooms of a window made after RegisterWindowExtensions().
-TRooms& RoomsOf(const TForm1& form);
+TRooms& RoomsOf(const TMainWindow& form);
 
 // The scene record of the controls and the views of this window, and the
 // controls and views set from a record (see SceneControls.h).
-TSceneRecord CurrentRecord(const TForm1& form);
-void ApplyToControls(TForm1& form, const TSceneRecord& record);
+TSceneRecord CurrentRecord(const TMainWindow& form);
+void ApplyToControls(TMainWindow& form, const TSceneRecord& record);
 
 }  // namespace brovantik

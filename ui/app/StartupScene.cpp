@@ -10,12 +10,12 @@
 
 #include "Rooms.h"
 #include "SceneFile.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Worksheet.h"
 
 namespace brovantik {
 
-TStartupScene::TStartupScene(TForm1& form, const QString& path) : QObject(&form), form_(form)
+TStartupScene::TStartupScene(TMainWindow& form, const QString& path) : QObject(&form), form_(form)
 {
     // Read now: a file manager may hand over a temporary copy that is gone
     // by the time the intro is closed.

@@ -13,17 +13,17 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TStartupScene final : public QObject {
 public:
     // A child of form; form's worksheet extension must be attached.
-    TStartupScene(TForm1& form, const QString& path);
+    TStartupScene(TMainWindow& form, const QString& path);
 
 private:
     void IntroClosed();
 
-    TForm1& form_;
+    TMainWindow& form_;
     TSceneRecord record_;
     QString error_;
     QMetaObject::Connection weiter_;

@@ -10,7 +10,7 @@
 #include "RememberedChoices.h"
 #include "Rooms.h"
 #include "StartupScene.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Version.h"
 #include "WindowCommandLine.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(BROVANTIK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    brovantik::TForm1 form1;
+    brovantik::TMainWindow form1;
     auto* remembered = new brovantik::TRememberedChoices(form1, brovantik::RoomsOf(form1));
     // BROVANTIK_TRACE_THREADS=1 traces runs on the window's thread alone, as
     // on a one-core machine (the picture is the same with any number).

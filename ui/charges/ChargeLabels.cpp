@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "ElectrodeKinds.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 

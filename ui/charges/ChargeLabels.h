@@ -8,17 +8,17 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TChargeLabels final : public ISheetOverlay {
 public:
-    explicit TChargeLabels(const TForm1& form) : form_(form) {}
+    explicit TChargeLabels(const TMainWindow& form) : form_(form) {}
     bool Shown() const override { return shown_; }
     void SetShown(bool shown) { shown_ = shown; }
     void Paint(QPainter& painter) const override;
 
 private:
-    const TForm1& form_;
+    const TMainWindow& form_;
     bool shown_ = false;
 };
 

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -39,7 +39,7 @@ QString PointChargeRowName(int index, int x, int y, bool positive, int units)
         .arg(Signed(x), Signed(y));
 }
 
-TPointChargeDialog::TPointChargeDialog(TForm1& form, std::function<void()> addCharge)
+TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge)
     : QDialog(&form), form_(form)
 {
     setObjectName(QStringLiteral("PointChargeDialog"));

@@ -14,14 +14,14 @@ class QPushButton;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 // The words for one charge, as the screen reader speaks its row.
 QString PointChargeRowName(int index, int x, int y, bool positive, int units);
 
 class TPointChargeDialog final : public QDialog {
 public:
-    TPointChargeDialog(TForm1& form, std::function<void()> addCharge);
+    TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge);
     // Shows the charges as the scene has them now.
     void Refill();
     QTableWidget* Table() const { return table_; }
@@ -36,7 +36,7 @@ private:
     void CellEdited(int row, int column);
     void RemoveCurrent();
 
-    TForm1& form_;
+    TMainWindow& form_;
     QTableWidget* table_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* remove_ = nullptr;

@@ -17,7 +17,7 @@
 #include "SheetDrag.h"
 #include "SheetView.h"
 #include "TranslatedText.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -78,20 +78,20 @@ QPoint ModelPointOf(QPoint pixel) { return {pixel.x() - 340, 340 - pixel.y()}; }
 
 }  // namespace
 
-TPointChargeRoom::TPointChargeRoom(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics)
+TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics)
     : QObject(&form), form_(form), drag_(drag), physics_(physics),
       announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
       labels_(std::make_unique<TChargeLabels>(form)), ring_(std::make_unique<TSelectionRing>(form))
 {
-    form.PaintBox1->AddOverlay(labels_.get());
-    form.PaintBox1->AddOverlay(ring_.get());
+    form.SheetWidget->AddOverlay(labels_.get());
+    form.SheetWidget->AddOverlay(ring_.get());
     CreateActions();
     CreateChargeMenu();
     drag.ChargeTaken.push_back([this](int index) {
         Select(index);
         // The ring shows while the sheet has the focus; taking a charge
         // gives it the focus, as a click on any control does.
-        form_.PaintBox1->setFocus(Qt::MouseFocusReason);
+        form_.SheetWidget->setFocus(Qt::MouseFocusReason);
     });
     form.Hooks.DeleteKey = [this] { return RemoveSelected(); };
     form.Hooks.SceneChanged.push_back([this] { SceneChanged(); });
@@ -107,7 +107,7 @@ TPointChargeRoom::TPointChargeRoom(TForm1& form, TSheetDrag& drag, TPhysicsOverl
         }
         return false;
     };
-    form.PaintBox1->installEventFilter(this);
+    form.SheetWidget->installEventFilter(this);
     SceneChanged();
 }
 
@@ -141,7 +141,7 @@ void TPointChargeRoom::CreateActions()
                            "Vorzeichen und Ladungseinheiten an jedem geladenen Körper"));
     connect(labelsAction_, &QAction::toggled, this, [this](bool on) {
         labels_->SetShown(on);
-        form_.PaintBox1->OverlaysChanged();
+        form_.SheetWidget->OverlaysChanged();
     });
     options.addAction(labelsAction_);
     form_.addAction(labelsAction_);
@@ -197,7 +197,7 @@ void TPointChargeRoom::OpenChargeMenu(int index)
     chargeNegative_->setChecked(c.Polarity == cpNegative);
     // popup, never exec: a run goes on while the menu is open.
     const QPoint pixel(c.X + 340, 340 - c.Y);
-    chargeMenu_->popup(form_.PaintBox1->mapToGlobal(form_.PaintBox1->ViewPointOf(pixel)));
+    chargeMenu_->popup(form_.SheetWidget->mapToGlobal(form_.SheetWidget->ViewPointOf(pixel)));
 }
 
 void TPointChargeRoom::AskUnits(int index)
@@ -221,13 +221,13 @@ int TPointChargeRoom::Selected() const { return ring_->Selected(); }
 void TPointChargeRoom::Select(int index)
 {
     ring_->Select(index);
-    form_.PaintBox1->OverlaysChanged();
+    form_.SheetWidget->OverlaysChanged();
 }
 
 bool TPointChargeRoom::RemoveSelected()
 {
     const int index = ring_->Selected();
-    if (index < 0 || index >= form_.PointChargeCount() || !form_.PaintBox1->hasFocus()) return false;
+    if (index < 0 || index >= form_.PointChargeCount() || !form_.SheetWidget->hasFocus()) return false;
     ring_->Select(-1);
     form_.RemovePointCharge(index);
     Announce(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladung %1 entfernt")).arg(index + 1));
@@ -284,7 +284,7 @@ void TPointChargeRoom::SceneChanged()
         everyPositiveAction_->setChecked(form_.Scene().LinesFromEveryPositive);
     // A removed charge takes its selection with it; the others keep theirs.
     if (ring_->Selected() >= count) ring_->Select(-1);
-    if (count != countSeen_ || labels_->Shown()) form_.PaintBox1->OverlaysChanged();
+    if (count != countSeen_ || labels_->Shown()) form_.SheetWidget->OverlaysChanged();
     countSeen_ = count;
 }
 
@@ -292,7 +292,7 @@ bool TPointChargeRoom::eventFilter(QObject* watched, QEvent* event)
 {
     // The ring comes and goes with the sheet's focus.
     if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && ring_->Selected() >= 0)
-        form_.PaintBox1->OverlaysChanged();
+        form_.SheetWidget->OverlaysChanged();
     return QObject::eventFilter(watched, event);
 }
 

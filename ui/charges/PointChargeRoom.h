@@ -19,7 +19,7 @@ class QMenu;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TSheetDrag;
 class TPhysicsOverlays;
 class TAnnouncer;
@@ -29,7 +29,7 @@ class TPointChargeDialog;
 
 class TPointChargeRoom final : public QObject {
 public:
-    TPointChargeRoom(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics);
+    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics);
     ~TPointChargeRoom() override;
 
     // The selected charge's index, or -1.
@@ -74,7 +74,7 @@ private:
     void SceneChanged();
     void Announce(const QString& text);
 
-    TForm1& form_;
+    TMainWindow& form_;
     TSheetDrag& drag_;
     TPhysicsOverlays& physics_;
     TAnnouncer* announcer_ = nullptr;

@@ -4,13 +4,13 @@
 #include <QPainter>
 
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
 bool TSelectionRing::Shown() const
 {
-    return selected_ >= 0 && selected_ < form_.PointChargeCount() && form_.PaintBox1->hasFocus();
+    return selected_ >= 0 && selected_ < form_.PointChargeCount() && form_.SheetWidget->hasFocus();
 }
 
 void TSelectionRing::Paint(QPainter& painter) const

@@ -8,11 +8,11 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TSelectionRing final : public ISheetOverlay {
 public:
-    explicit TSelectionRing(const TForm1& form) : form_(form) {}
+    explicit TSelectionRing(const TMainWindow& form) : form_(form) {}
     bool Shown() const override;
     void Paint(QPainter& painter) const override;
     bool InPictures() const override { return false; }
@@ -21,7 +21,7 @@ public:
     int Selected() const { return selected_; }
 
 private:
-    const TForm1& form_;
+    const TMainWindow& form_;
     int selected_ = -1;
 };
 

@@ -13,7 +13,7 @@
 #include "SheetDrag.h"
 #include "SheetView.h"
 #include "StartRules.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -40,13 +40,13 @@ TLiveFieldLines::TKey KeyOf(const TScene& s)
 
 }  // namespace
 
-TLiveFieldLines::TLiveFieldLines(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics)
+TLiveFieldLines::TLiveFieldLines(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics)
     : QObject(&form), form_(form), drag_(drag), physics_(physics), rest_([this] { AtRest(); }),
       thread_(std::make_unique<TPreviewThread>(
           [this] { QMetaObject::invokeMethod(this, [this] { TakePreview(); }, Qt::QueuedConnection); }))
 {
     rest_.SetInterval(std::chrono::milliseconds(RestMilliseconds));
-    form.PaintBox1->AddOverlay(&overlay_);
+    form.SheetWidget->AddOverlay(&overlay_);
     AddToMenus();
     AttachHooks();
 }
@@ -148,7 +148,7 @@ void TLiveFieldLines::TakePreview()
     if (!thread_->TakeFinished(finished)) return;
     overlay_.SetImage(std::move(finished.Image));
     ++previewsShown_;
-    if (overlay_.Shown()) form_.PaintBox1->OverlaysChanged();
+    if (overlay_.Shown()) form_.SheetWidget->OverlaysChanged();
 }
 
 void TLiveFieldLines::WaitForPreview()
@@ -230,7 +230,7 @@ void TLiveFieldLines::ShowPreview(bool shown)
 {
     if (overlay_.Shown() == shown) return;
     overlay_.SetShown(shown);
-    form_.PaintBox1->OverlaysChanged();
+    form_.SheetWidget->OverlaysChanged();
 }
 
 }  // namespace brovantik

@@ -28,7 +28,7 @@ class QAction;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TSheetDrag;
 class TPhysicsOverlays;
 class TPreviewThread;
@@ -37,7 +37,7 @@ class TLiveFieldLines final : public QObject {
 public:
     // Adds the entry to the menus and the overlay to the sheet view, and
     // attaches to form.Hooks and to the drag; a child of form.
-    TLiveFieldLines(TForm1& form, TSheetDrag& drag, TPhysicsOverlays& physics);
+    TLiveFieldLines(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics);
     ~TLiveFieldLines() override;
 
     bool On() const;
@@ -77,7 +77,7 @@ private:
     void ShowPreview(bool shown);
     bool Reachable() const;
 
-    TForm1& form_;
+    TMainWindow& form_;
     TSheetDrag& drag_;
     TPhysicsOverlays& physics_;
     QAction* action_ = nullptr;

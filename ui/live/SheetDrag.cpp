@@ -13,12 +13,12 @@
 #include "Announcer.h"
 #include "SheetView.h"
 #include "SliderCoordinates.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
-TSheetDrag::TSheetDrag(TForm1& form)
-    : QObject(&form), form_(form), sheet_(*form.PaintBox1), announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer"))))
+TSheetDrag::TSheetDrag(TMainWindow& form)
+    : QObject(&form), form_(form), sheet_(*form.SheetWidget), announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer"))))
 {
     // Mouse tracking lets the hand appear over an electrode before a press.
     sheet_.setMouseTracking(true);

@@ -36,14 +36,14 @@ class QScrollBar;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TSheetView;
 class TAnnouncer;
 
 class TSheetDrag final : public QObject {
 public:
-    // Watches form.PaintBox1; a child of form.
-    explicit TSheetDrag(TForm1& form);
+    // Watches form.SheetWidget; a child of form.
+    explicit TSheetDrag(TMainWindow& form);
 
     bool Dragging() const { return Holding() && moved_; }
     // The electrode held since a press, moved or not.
@@ -80,7 +80,7 @@ private:
     QScrollBar* HorizontalSlider() const;
     QScrollBar* VerticalSlider() const;
 
-    TForm1& form_;
+    TMainWindow& form_;
     TSheetView& sheet_;
     TAnnouncer* announcer_ = nullptr;
     std::optional<TSide> held_;

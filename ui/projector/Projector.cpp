@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "ZoomSteps.h"
 
 namespace brovantik {
@@ -28,7 +28,7 @@ QString PercentText(double zoom)
 
 }  // namespace
 
-TProjector::TProjector(TForm1& form) : QObject(&form), form_(form)
+TProjector::TProjector(TMainWindow& form) : QObject(&form), form_(form)
 {
     CreateActions();
     form_.installEventFilter(this);
@@ -59,12 +59,12 @@ QSize TProjector::ClientArea() const
 
 bool TProjector::StepOffered(double step) const
 {
-    return StepFits(step, &TForm1::LayoutSizeAt, ClientArea());
+    return StepFits(step, &TMainWindow::LayoutSizeAt, ClientArea());
 }
 
 double TProjector::LargestOfferedStep() const
 {
-    return LargestStepThatFits(&TForm1::LayoutSizeAt, ClientArea());
+    return LargestStepThatFits(&TMainWindow::LayoutSizeAt, ClientArea());
 }
 
 void TProjector::ShowStepsOffered()
@@ -77,7 +77,7 @@ void TProjector::ScreenChanged()
     ShowStepsOffered();
     // Fitted to the window, the window's own resize fits it anew.
     if (FitToWindow()) return;
-    const QSize layout = TForm1::LayoutSizeAt(form_.Zoom());
+    const QSize layout = TMainWindow::LayoutSizeAt(form_.Zoom());
     const QSize area = ClientArea();
     if (form_.Zoom() > 1.0 && (layout.width() > area.width() || layout.height() > area.height()))
         ZoomTo(LargestOfferedStep());
@@ -199,7 +199,7 @@ bool TProjector::FitToWindow() const
 
 void TProjector::Fit()
 {
-    form_.SetZoom(FitZoom(TForm1::LayoutSize(), form_.size()));
+    form_.SetZoom(FitZoom(TMainWindow::LayoutSize(), form_.size()));
 }
 
 void TProjector::SetFullScreen(bool on)

@@ -25,12 +25,12 @@ class QMenu;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TProjector final : public QObject {
 public:
     // Adds its entries to form.OptionsMenu; a child of form.
-    explicit TProjector(TForm1& form);
+    explicit TProjector(TMainWindow& form);
 
     void ZoomIn();
     void ZoomOut();
@@ -67,7 +67,7 @@ private:
     void WatchScreen();
     void CentreWhenFilling();
 
-    TForm1& form_;
+    TMainWindow& form_;
     QMenu* zoomMenu_ = nullptr;
     QActionGroup* steps_ = nullptr;
     QAction* fitAction_ = nullptr;

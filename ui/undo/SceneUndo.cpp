@@ -17,7 +17,7 @@
 #include "SheetDrag.h"
 #include "SheetView.h"
 #include "TranslatedText.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "Worksheet.h"
 
 namespace brovantik {
@@ -66,7 +66,7 @@ private:
 
 }  // namespace
 
-TSceneUndo::TSceneUndo(TForm1& form, TPhysicsOverlays& physics, TWorksheet& worksheet, TSheetDrag& drag,
+TSceneUndo::TSceneUndo(TMainWindow& form, TPhysicsOverlays& physics, TWorksheet& worksheet, TSheetDrag& drag,
                        QAction* sheetMenuBefore)
     : QObject(&form), form_(form), physics_(physics), drag_(drag),
       announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
@@ -126,7 +126,7 @@ void TSceneUndo::WatchGestures(TSheetDrag& drag)
     auto close = [this] { history_.Close(); };
     drag.Moving.push_back(close);
     drag.Released.push_back(close);
-    form_.PaintBox1->installEventFilter(new TPressWatch(this, pointerOnSheet_, close));
+    form_.SheetWidget->installEventFilter(new TPressWatch(this, pointerOnSheet_, close));
     for (TPositionSlider s : {psLeftX, psRightX, psLeftY, psRightY}) {
         connect(form_.PositionSlider(s), &QAbstractSlider::sliderPressed, this, close);
         connect(form_.PositionSlider(s), &QAbstractSlider::sliderReleased, this, close);

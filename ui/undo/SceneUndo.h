@@ -22,7 +22,7 @@ class QAction;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
@@ -34,7 +34,7 @@ public:
     // menu in front of sheetMenuBefore (at its end when null), its
     // shortcuts to the window; takes the worksheet's scenes as one step
     // each; a child of form.
-    TSceneUndo(TForm1& form, TPhysicsOverlays& physics, TWorksheet& worksheet, TSheetDrag& drag,
+    TSceneUndo(TMainWindow& form, TPhysicsOverlays& physics, TWorksheet& worksheet, TSheetDrag& drag,
                QAction* sheetMenuBefore);
 
     // As the menu entries do: now, or once a run in progress has ended.
@@ -64,7 +64,7 @@ private:
     // A hand still on a slider or on the sheet.
     bool GestureHeld() const;
 
-    TForm1& form_;
+    TMainWindow& form_;
     TPhysicsOverlays& physics_;
     TSheetDrag& drag_;
     TAnnouncer* announcer_ = nullptr;

@@ -5,7 +5,7 @@
 
 #include "OverlayPainter.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double HeadReach = 12.0;
 }  // namespace
 
-TArrowOverlay::TArrowOverlay(TForm1& form) : form_(form) {}
+TArrowOverlay::TArrowOverlay(TMainWindow& form) : form_(form) {}
 
 void TArrowOverlay::SetShown(bool shown)
 {
@@ -22,7 +22,7 @@ void TArrowOverlay::SetShown(bool shown)
     shown_ = shown;
     if (shown_) Update();
     else heads_.clear();
-    form_.PaintBox1->OverlaysChanged();
+    form_.SheetWidget->OverlaysChanged();
 }
 
 void TArrowOverlay::Update()
@@ -31,7 +31,7 @@ void TArrowOverlay::Update()
     const QRect before = Bounds();
     heads_ = PlaceArrows(form_.Paths(), form_.Sheet(), form_.Running());
     const QRect after = Bounds();
-    form_.PaintBox1->UpdateSheetArea(before.united(after));
+    form_.SheetWidget->UpdateSheetArea(before.united(after));
 }
 
 QRect TArrowOverlay::Bounds() const

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Richtungspfeile: arrowheads along the finished field lines, from plus to
 // minus, placed by the overlay library on the paths the tracer actually
-// took (TForm1::Paths). They are placed again after every run and after
+// took (TMainWindow::Paths). They are placed again after every run and after
 // every handler, so a line that a repaint erased loses its arrows and a
 // cleared sheet has none; during a run the line in progress gets its
 // arrows once it is finished.
@@ -17,11 +17,11 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TArrowOverlay final : public ISheetOverlay {
 public:
-    explicit TArrowOverlay(TForm1& form);
+    explicit TArrowOverlay(TMainWindow& form);
 
     void SetShown(bool shown);
     bool Shown() const override { return shown_; }
@@ -34,7 +34,7 @@ public:
 private:
     QRect Bounds() const;
 
-    TForm1& form_;
+    TMainWindow& form_;
     bool shown_ = false;
     std::vector<TArrowHead> heads_;
 };

@@ -9,7 +9,7 @@
 #include "OverlayPainter.h"
 #include "Sheet.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -17,7 +17,7 @@ namespace {
 const TEquipotentials NoLines;
 }  // namespace
 
-TEquipotentialOverlay::TEquipotentialOverlay(TForm1& form) : form_(form) {}
+TEquipotentialOverlay::TEquipotentialOverlay(TMainWindow& form) : form_(form) {}
 
 // The thread is ended first: finished work can then no longer post to this
 // object.
@@ -41,7 +41,7 @@ void TEquipotentialOverlay::SetShown(bool shown)
         });
     }
     if (shown_) Request();
-    form_.PaintBox1->OverlaysChanged();
+    form_.SheetWidget->OverlaysChanged();
 }
 
 // Lines for the scene as it stands, in the colours of its background, at
@@ -49,7 +49,7 @@ void TEquipotentialOverlay::SetShown(bool shown)
 void TEquipotentialOverlay::Request() const
 {
     if (thread_) thread_->Request(form_.Scene(), form_.Scene().Background,
-                                      form_.PaintBox1->DevicePixelsPerSheetPixel());
+                                      form_.SheetWidget->DevicePixelsPerSheetPixel());
 }
 
 void TEquipotentialOverlay::SceneChanged()
@@ -69,7 +69,7 @@ void TEquipotentialOverlay::TakePicture()
 {
     if (!thread_ || !thread_->TakeFinished(picture_)) return;
     ++updates_;
-    if (shown_) form_.PaintBox1->OverlaysChanged();
+    if (shown_) form_.SheetWidget->OverlaysChanged();
 }
 
 void TEquipotentialOverlay::Paint(QPainter& painter) const
@@ -78,7 +78,7 @@ void TEquipotentialOverlay::Paint(QPainter& painter) const
     // gets the lines drawn afresh, exactly as the renderer draws them, and
     // always those of the scene as it stands, even if the thread has not
     // finished them yet.
-    if (painter.device() != form_.PaintBox1) {
+    if (painter.device() != form_.SheetWidget) {
         const TScene& scene = form_.Scene();
         if (picture_.Lines && picture_.Lines->Key == PotentialKeyOf(scene))
             PaintEquipotentials(painter, *picture_.Lines, scene.Background);
@@ -89,7 +89,7 @@ void TEquipotentialOverlay::Paint(QPainter& painter) const
     if (!picture_.Lines) return;
     // The window moved to a screen of another density, or was zoomed: a
     // picture for it is on its way, and the last one stands in.
-    if (picture_.Ratio != form_.PaintBox1->DevicePixelsPerSheetPixel()) Request();
+    if (picture_.Ratio != form_.SheetWidget->DevicePixelsPerSheetPixel()) Request();
     const double ratio = picture_.Ratio;
     const QRectF area = painter.hasClipping() ? painter.clipBoundingRect() & QRectF(0, 0, SheetSize, SheetSize)
                                               : QRectF(0, 0, SheetSize, SheetSize);

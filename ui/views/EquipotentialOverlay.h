@@ -20,11 +20,11 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TEquipotentialOverlay final : public QObject, public ISheetOverlay {
 public:
-    explicit TEquipotentialOverlay(TForm1& form);
+    explicit TEquipotentialOverlay(TMainWindow& form);
     ~TEquipotentialOverlay() override;
 
     void SetShown(bool shown);
@@ -46,7 +46,7 @@ private:
     void Request() const;
     void TakePicture();
 
-    TForm1& form_;
+    TMainWindow& form_;
     bool shown_ = false;
     std::unique_ptr<TEquipotentialThread> thread_;
     TLinePicture picture_;

@@ -19,7 +19,7 @@
 #include "Sheet.h"
 #include "SheetCoordinates.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -68,7 +68,7 @@ QString ProbeNumber(double value)
     return ProbeNumbers().toString(value, 'f', decimals);
 }
 
-TFieldProbe::TFieldProbe(TForm1& form) : form_(form), sheet_(*form.PaintBox1)
+TFieldProbe::TFieldProbe(TMainWindow& form) : form_(form), sheet_(*form.SheetWidget)
 {
     font_.setPixelSize(12);
     form.Hooks.LanguageChanged.push_back([this] { LanguageChanged(); });

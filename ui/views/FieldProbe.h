@@ -25,7 +25,7 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TSheetView;
 
 // "1,23": three significant digits with a decimal comma, never an exponent.
@@ -33,7 +33,7 @@ QString ProbeNumber(double value);
 
 class TFieldProbe final : public QObject, public ISheetOverlay {
 public:
-    explicit TFieldProbe(TForm1& form);
+    explicit TFieldProbe(TMainWindow& form);
     ~TFieldProbe() override;
 
     // On: the sheet follows the mouse and can take the keyboard focus.
@@ -76,7 +76,7 @@ private:
     QRect Bounds() const;
     QRectF LabelRect() const;
 
-    TForm1& form_;
+    TMainWindow& form_;
     TSheetView& sheet_;
     bool on_ = false;
     bool sheetTracked_ = false;

@@ -18,7 +18,7 @@
 #include "SheetView.h"
 #include "SlowMotion.h"
 #include "StrongLines.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -47,18 +47,18 @@ private:
 
 }  // namespace
 
-TPhysicsOverlays::TPhysicsOverlays(TForm1& form)
+TPhysicsOverlays::TPhysicsOverlays(TMainWindow& form)
     : QObject(&form), form_(form), equipotentials_(std::make_unique<TEquipotentialOverlay>(form)),
       arrows_(std::make_unique<TArrowOverlay>(form)), probe_(std::make_unique<TFieldProbe>(form)),
       slowMotion_(std::make_unique<TSlowMotion>(form)), strongLines_(std::make_unique<TStrongLines>(form))
 {
     // Bottom to top: the strong field lines, equipotential lines, arrows,
     // the pen, the probe.
-    form.PaintBox1->AddOverlay(strongLines_.get());
-    form.PaintBox1->AddOverlay(equipotentials_.get());
-    form.PaintBox1->AddOverlay(arrows_.get());
-    form.PaintBox1->AddOverlay(slowMotion_.get());
-    form.PaintBox1->AddOverlay(probe_.get());
+    form.SheetWidget->AddOverlay(strongLines_.get());
+    form.SheetWidget->AddOverlay(equipotentials_.get());
+    form.SheetWidget->AddOverlay(arrows_.get());
+    form.SheetWidget->AddOverlay(slowMotion_.get());
+    form.SheetWidget->AddOverlay(probe_.get());
     CreateActions();
     CreateSheetMenu();
     AttachHooks();
@@ -101,7 +101,7 @@ void TPhysicsOverlays::CreateActions()
     // Turned on by the user, the probe takes the keyboard focus, so the
     // arrow keys move it at once.
     connect(probeAction_, &QAction::triggered, this, [this](bool on) {
-        if (on) form_.PaintBox1->setFocus(Qt::ShortcutFocusReason);
+        if (on) form_.SheetWidget->setFocus(Qt::ShortcutFocusReason);
     });
     CreateStrongLineActions();
     form_.OptionsMenu->addSeparator();
@@ -158,10 +158,10 @@ void TPhysicsOverlays::CreateSheetMenu()
     SetTranslated(unpinAction_, ttText, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Festpunkt lösen"));
     connect(unpinAction_, &QAction::triggered, this, [this] { probe_->Unpin(true); });
 
-    form_.PaintBox1->installEventFilter(new TContextMenuFilter(this, [this](QContextMenuEvent* event) {
+    form_.SheetWidget->installEventFilter(new TContextMenuFilter(this, [this](QContextMenuEvent* event) {
         // From the menu key the menu opens at the probe cross.
         const bool atProbe = event->reason() == QContextMenuEvent::Keyboard && probe_->HasPoint();
-        const QPoint at = atProbe ? probe_->Point() : form_.PaintBox1->SheetPixelAt(event->pos());
+        const QPoint at = atProbe ? probe_->Point() : form_.SheetWidget->SheetPixelAt(event->pos());
         OpenSheetMenu(at);
     }));
 }
@@ -173,7 +173,7 @@ void TPhysicsOverlays::OpenSheetMenu(const QPoint& at)
     pinHereAction_->setEnabled(probe_->On());
     unpinAction_->setEnabled(probe_->On() && probe_->HasPin());
     // popup, never exec: no event loop of its own, so a run goes on.
-    sheetMenu_->popup(form_.PaintBox1->mapToGlobal(form_.PaintBox1->ViewPointOf(at)));
+    sheetMenu_->popup(form_.SheetWidget->mapToGlobal(form_.SheetWidget->ViewPointOf(at)));
 }
 
 void TPhysicsOverlays::AttachHooks()

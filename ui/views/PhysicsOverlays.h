@@ -19,7 +19,7 @@ class QMenu;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TEquipotentialOverlay;
 class TArrowOverlay;
 class TFieldProbe;
@@ -30,7 +30,7 @@ class TPhysicsOverlays final : public QObject {
 public:
     // Adds the entries to form.OptionsMenu, the overlays to the sheet view
     // and attaches to form.Hooks; a child of form.
-    explicit TPhysicsOverlays(TForm1& form);
+    explicit TPhysicsOverlays(TMainWindow& form);
     ~TPhysicsOverlays() override;
 
     // Which views are on; the worksheet files store and restore them.
@@ -83,7 +83,7 @@ private:
     void OpenSheetMenu(const QPoint& at);
     void SceneChanged();
 
-    TForm1& form_;
+    TMainWindow& form_;
     std::unique_ptr<TEquipotentialOverlay> equipotentials_;
     std::unique_ptr<TArrowOverlay> arrows_;
     std::unique_ptr<TFieldProbe> probe_;

@@ -11,7 +11,7 @@
 #include "PaceClock.h"
 #include "SheetCoordinates.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -39,7 +39,7 @@ double ForceArrowLength(double strength)
     return std::clamp(16.0 + 10.0 * std::log10(strength), MinForceArrow, MaxForceArrow);
 }
 
-TSlowMotion::TSlowMotion(TForm1& form) : form_(form) {}
+TSlowMotion::TSlowMotion(TMainWindow& form) : form_(form) {}
 
 void TSlowMotion::SetOn(bool on)
 {
@@ -140,7 +140,7 @@ void TSlowMotion::ShowPen()
     }
     penShown_ = true;
     const QRect bounds = PenBounds();
-    form_.PaintBox1->UpdateSheetArea(drawn_.united(bounds));
+    form_.SheetWidget->UpdateSheetArea(drawn_.united(bounds));
     drawn_ = bounds;
 }
 
@@ -148,7 +148,7 @@ void TSlowMotion::HidePen()
 {
     if (!penShown_) return;
     penShown_ = false;
-    form_.PaintBox1->UpdateSheetArea(drawn_);
+    form_.SheetWidget->UpdateSheetArea(drawn_);
     drawn_ = QRect();
 }
 

@@ -21,14 +21,14 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 
 class TSlowMotion final : public ISheetOverlay {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr double DefaultPixelsPerSecond = 150.0;
 
-    explicit TSlowMotion(TForm1& form);
+    explicit TSlowMotion(TMainWindow& form);
 
     // Takes effect at once, also in the middle of a line.
     void SetOn(bool on);
@@ -59,7 +59,7 @@ private:
     void HidePen();
     QRect PenBounds() const;
 
-    TForm1& form_;
+    TMainWindow& form_;
     bool on_ = false;
     bool running_ = false;
     double pixelsPerSecond_ = DefaultPixelsPerSecond;

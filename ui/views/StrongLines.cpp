@@ -9,7 +9,7 @@
 #include "Sheet.h"
 #include "SheetView.h"
 #include "TracedPaths.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -67,7 +67,7 @@ void PaintStrongLines(QPainter& painter, const TTracedPaths& paths, const TSheet
     }
 }
 
-TStrongLines::TStrongLines(TForm1& form) : form_(form) {}
+TStrongLines::TStrongLines(TMainWindow& form) : form_(form) {}
 
 void TStrongLines::SetShown(bool shown)
 {
@@ -86,8 +86,8 @@ void TStrongLines::SetWidth(TStrongLineWidth width)
 void TStrongLines::Changed()
 {
     // A stroke reaches a pixel and a half beyond the pixels that changed.
-    form_.PaintBox1->SetChangeMargin(shown_ ? 2 : 0);
-    form_.PaintBox1->OverlaysChanged();
+    form_.SheetWidget->SetChangeMargin(shown_ ? 2 : 0);
+    form_.SheetWidget->OverlaysChanged();
 }
 
 void TStrongLines::Paint(QPainter& painter) const

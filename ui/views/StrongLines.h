@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kräftige Linien: the traced lines drawn again from the path record
-// (TForm1::Paths) as smooth strokes 1, 2 or 3 sheet pixels wide, each run
+// (TMainWindow::Paths) as smooth strokes 1, 2 or 3 sheet pixels wide, each run
 // in the grey it was painted in, at the screen's density, over the raster:
 // a picture that can be seen from the back of a classroom and printed on
 // a worksheet. Like every view it never touches the raster, so lines still
@@ -14,7 +14,7 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 struct TTracedPaths;
 class TSheet;
 
@@ -22,7 +22,7 @@ enum TStrongLineWidth { lwFine = 1, lwMedium = 2, lwBold = 3 };
 
 class TStrongLines final : public ISheetOverlay {
 public:
-    explicit TStrongLines(TForm1& form);
+    explicit TStrongLines(TMainWindow& form);
 
     void SetShown(bool shown);
     bool Shown() const override { return shown_; }
@@ -33,7 +33,7 @@ public:
 private:
     void Changed();
 
-    TForm1& form_;
+    TMainWindow& form_;
     bool shown_ = false;
     TStrongLineWidth width_ = lwMedium;
 };

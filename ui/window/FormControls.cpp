@@ -11,69 +11,69 @@
 #include <QScrollBar>
 
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
 
-QWidget* TForm1::Control(TControlRole role) const
+QWidget* TMainWindow::Control(TControlRole role) const
 {
     switch (role) {
-    case crSheet: return PaintBox1;
-    case crLeftHeight: return Panel10;
-    case crRightHeight: return Panel13;
-    case crDistance: return Panel7;
-    case crLeftX: return ScrollBar1;
-    case crRightX: return ScrollBar2;
-    case crLeftY: return ScrollBar3;
-    case crRightY: return ScrollBar4;
-    case crLeftHeightZero: return Button8;
-    case crRightHeightZero: return Button7;
-    case crClipboard: return Button6;
-    case crElectrodes: return Panel8;
-    case crLeftKind: return Panel5;
-    case crRightKind: return Panel6;
-    case crLeftPlate: return RadioButton11;
-    case crLeftSphere: return RadioButton12;
-    case crRightPlate: return RadioButton13;
-    case crRightSphere: return RadioButton14;
-    case crLeftPolarity: return Panel1;
-    case crRightPolarity: return Panel2;
-    case crLeftPositive: return RadioButton1;
-    case crLeftNegative: return RadioButton2;
-    case crLeftNeutral: return RadioButton3;
-    case crRightPositive: return RadioButton4;
-    case crRightNegative: return RadioButton5;
-    case crRightNeutral: return RadioButton6;
-    case crLeftCharge: return Panel12;
-    case crRightCharge: return Panel14;
-    case crLeftUnits: return ScrollBar5;
-    case crRightUnits: return ScrollBar6;
-    case crLeftUnitsField: return Edit1;
-    case crRightUnitsField: return Edit2;
-    case crRun: return Panel4;
-    case crStartOptions: return Panel3;
-    case crLeftInner: return RadioButton7;
-    case crLeftOuter: return RadioButton8;
-    case crRightInner: return RadioButton9;
-    case crRightOuter: return RadioButton10;
-    case crDisplay: return Panel9;
-    case crDensity: return UpDown1;
-    case crDensityField: return Edit3;
-    case crGrayScaleOn: return RadioButton15;
-    case crGrayScaleOff: return RadioButton16;
-    case crBackground: return Panel15;
-    case crBackgroundLight: return RadioButton17;
-    case crBackgroundMedium: return RadioButton18;
-    case crBackgroundDark: return RadioButton19;
-    case crStart: return Button1;
-    case crAbort: return Button3;
-    case crClear: return Button4;
-    case crInfo: return Button5;
-    case crEnd: return Button2;
-    case crIntro: return Panel11;
-    case crIntroPicture: return Image2;
-    case crIntroClose: return Button9;
+    case crSheet: return SheetWidget;
+    case crLeftHeight: return LeftStrip;
+    case crRightHeight: return RightStrip;
+    case crDistance: return BottomStrip;
+    case crLeftX: return LeftXSlider;
+    case crRightX: return RightXSlider;
+    case crLeftY: return LeftYSlider;
+    case crRightY: return RightYSlider;
+    case crLeftHeightZero: return LeftZeroButton;
+    case crRightHeightZero: return RightZeroButton;
+    case crClipboard: return ClipboardButton;
+    case crElectrodes: return ElectrodePanel;
+    case crLeftKind: return LeftKindPanel;
+    case crRightKind: return RightKindPanel;
+    case crLeftPlate: return LeftPlateRadio;
+    case crLeftSphere: return LeftSphereRadio;
+    case crRightPlate: return RightPlateRadio;
+    case crRightSphere: return RightSphereRadio;
+    case crLeftPolarity: return LeftPolarityPanel;
+    case crRightPolarity: return RightPolarityPanel;
+    case crLeftPositive: return LeftPositiveRadio;
+    case crLeftNegative: return LeftNegativeRadio;
+    case crLeftNeutral: return LeftNeutralRadio;
+    case crRightPositive: return RightPositiveRadio;
+    case crRightNegative: return RightNegativeRadio;
+    case crRightNeutral: return RightNeutralRadio;
+    case crLeftCharge: return LeftChargePanel;
+    case crRightCharge: return RightChargePanel;
+    case crLeftUnits: return LeftChargeSlider;
+    case crRightUnits: return RightChargeSlider;
+    case crLeftUnitsField: return LeftUnitsEdit;
+    case crRightUnitsField: return RightUnitsEdit;
+    case crRun: return RunPanel;
+    case crStartOptions: return StartPanel;
+    case crLeftInner: return LeftInnerRadio;
+    case crLeftOuter: return LeftOuterRadio;
+    case crRightInner: return RightInnerRadio;
+    case crRightOuter: return RightOuterRadio;
+    case crDisplay: return DisplayPanel;
+    case crDensity: return DensityUpDown;
+    case crDensityField: return DensityEdit;
+    case crGrayScaleOn: return GrayScaleOnRadio;
+    case crGrayScaleOff: return GrayScaleOffRadio;
+    case crBackground: return BackgroundPanel;
+    case crBackgroundLight: return LightBackgroundRadio;
+    case crBackgroundMedium: return MediumBackgroundRadio;
+    case crBackgroundDark: return DarkBackgroundRadio;
+    case crStart: return StartButton;
+    case crAbort: return AbortButton;
+    case crClear: return ClearButton;
+    case crInfo: return InfoButton;
+    case crEnd: return EndButton;
+    case crIntro: return IntroPanel;
+    case crIntroPicture: return IntroPicture;
+    case crIntroClose: return ContinueButton;
     }
     return nullptr;
 }
@@ -138,66 +138,66 @@ TPositionSlider VerticalSlider(TSide side) { return side == sdLeft ? psLeftY : p
 
 std::array<int32_t, 7> ControlPositions(const TControlInputs& c)
 {
-    return {c.ScrollBar1Position, c.ScrollBar2Position, c.ScrollBar3Position, c.ScrollBar4Position,
-            c.ScrollBar5Position, c.ScrollBar6Position, c.UpDown1Position};
+    return {c.LeftXSliderPosition, c.RightXSliderPosition, c.LeftYSliderPosition, c.RightYSliderPosition,
+            c.LeftChargeSliderPosition, c.RightChargeSliderPosition, c.DensityUpDownPosition};
 }
 
 // ---- What the rooms see -------------------------------------------------
 
-QScrollBar* TForm1::PositionSlider(TPositionSlider slider) const
+QScrollBar* TMainWindow::PositionSlider(TPositionSlider slider) const
 {
     return static_cast<QScrollBar*>(Control(PositionRole(slider)));
 }
 
-std::optional<TPositionSlider> TForm1::PositionSliderOf(const QObject* control) const
+std::optional<TPositionSlider> TMainWindow::PositionSliderOf(const QObject* control) const
 {
     for (TPositionSlider slider : {psLeftX, psRightX, psLeftY, psRightY})
         if (control && control == PositionSlider(slider)) return slider;
     return std::nullopt;
 }
 
-QScrollBar* TForm1::UnitsSlider(TSide side) const { return static_cast<QScrollBar*>(Control(UnitsRole(side))); }
-THorizontalUpDown* TForm1::DensityControl() const { return UpDown1; }
-QString TForm1::DensityText() const { return Edit3->text(); }
-bool TForm1::IntroShown() const { return Panel11->isVisible(); }
-bool TForm1::IntroClosed() const { return Panel11->isHidden(); }
-bool TForm1::StartAllowed() const { return Button1->isEnabled(); }
+QScrollBar* TMainWindow::UnitsSlider(TSide side) const { return static_cast<QScrollBar*>(Control(UnitsRole(side))); }
+THorizontalUpDown* TMainWindow::DensityControl() const { return DensityUpDown; }
+QString TMainWindow::DensityText() const { return DensityEdit->text(); }
+bool TMainWindow::IntroShown() const { return IntroPanel->isVisible(); }
+bool TMainWindow::IntroClosed() const { return IntroPanel->isHidden(); }
+bool TMainWindow::StartAllowed() const { return StartButton->isEnabled(); }
 
-void TForm1::ClearSheet() { Button4->click(); }
-void TForm1::StartRun() { Button1->click(); }
-void TForm1::AbortRun() { Button3->click(); }
-void TForm1::AbortRunWithinHandler() { Button3Click(); }
+void TMainWindow::ClearSheet() { ClearButton->click(); }
+void TMainWindow::StartRun() { StartButton->click(); }
+void TMainWindow::AbortRun() { AbortButton->click(); }
+void TMainWindow::AbortRunWithinHandler() { AbortButtonClick(); }
 
-void TForm1::SetKind(TSide side, TElectrodeKind kind)
+void TMainWindow::SetKind(TSide side, TElectrodeKind kind)
 {
     static_cast<QRadioButton*>(Control(KindRole(side, kind)))->setChecked(true);
 }
 
-void TForm1::SetPolarity(TSide side, TPolarity polarity)
+void TMainWindow::SetPolarity(TSide side, TPolarity polarity)
 {
     static_cast<QRadioButton*>(Control(PolarityRole(side, polarity)))->setChecked(true);
 }
 
-void TForm1::SetPosition(TPositionSlider slider, int position) { PositionSlider(slider)->setValue(position); }
-void TForm1::SetUnits(TSide side, int units) { UnitsSlider(side)->setValue(units); }
+void TMainWindow::SetPosition(TPositionSlider slider, int position) { PositionSlider(slider)->setValue(position); }
+void TMainWindow::SetUnits(TSide side, int units) { UnitsSlider(side)->setValue(units); }
 
-void TForm1::SetStartOption(TStartOption option)
+void TMainWindow::SetStartOption(TStartOption option)
 {
     static_cast<QRadioButton*>(Control(StartOptionRole(option)))->setChecked(true);
 }
 
-void TForm1::SetDensityPosition(int position)
+void TMainWindow::SetDensityPosition(int position)
 {
-    UpDown1->SetPosition(position);
-    if (UpDown1->OnClick) UpDown1->OnClick();
+    DensityUpDown->SetPosition(position);
+    if (DensityUpDown->OnClick) DensityUpDown->OnClick();
 }
 
-void TForm1::SetGrayScale(bool grayScale)
+void TMainWindow::SetGrayScale(bool grayScale)
 {
     static_cast<QRadioButton*>(Control(GrayScaleRole(grayScale)))->setChecked(true);
 }
 
-void TForm1::SetBackground(TBackground background)
+void TMainWindow::SetBackground(TBackground background)
 {
     static_cast<QRadioButton*>(Control(BackgroundRole(background)))->setChecked(true);
 }

@@ -13,23 +13,23 @@
 #include <QToolButton>
 
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
 
-QList<QWidget*> TForm1::TabOrder() const
+QList<QWidget*> TMainWindow::TabOrder() const
 {
     // The sheet's sliders in reading order, then the electrode panel and the
     // run panel, each top to bottom and left to right.
-    return {ScrollBar3, ScrollBar4, ScrollBar1, ScrollBar2, Button8, Button7, OptionsButton, Button6,
-            RadioButton11, RadioButton12, RadioButton13, RadioButton14,
-            RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6,
-            ScrollBar5, Edit1, ScrollBar6, Edit2,
-            RadioButton7, RadioButton8, RadioButton9, RadioButton10,
-            UpDown1, Edit3, RadioButton15, RadioButton16,
-            RadioButton17, RadioButton18, RadioButton19,
-            Button1, Button3, Button4, Button5, Button2, Button9};
+    return {LeftYSlider, RightYSlider, LeftXSlider, RightXSlider, LeftZeroButton, RightZeroButton, OptionsButton, ClipboardButton,
+            LeftPlateRadio, LeftSphereRadio, RightPlateRadio, RightSphereRadio,
+            LeftPositiveRadio, LeftNegativeRadio, LeftNeutralRadio, RightPositiveRadio, RightNegativeRadio, RightNeutralRadio,
+            LeftChargeSlider, LeftUnitsEdit, RightChargeSlider, RightUnitsEdit,
+            LeftInnerRadio, LeftOuterRadio, RightInnerRadio, RightOuterRadio,
+            DensityUpDown, DensityEdit, GrayScaleOnRadio, GrayScaleOffRadio,
+            LightBackgroundRadio, MediumBackgroundRadio, DarkBackgroundRadio,
+            StartButton, AbortButton, ClearButton, InfoButton, EndButton, ContinueButton};
 }
 
 namespace {
@@ -73,17 +73,17 @@ protected:
 
 }  // namespace
 
-bool TForm1::focusNextPrevChild(bool next)
+bool TMainWindow::focusNextPrevChild(bool next)
 {
     // The intro panel covers everything but "Weiter".
-    if (Panel11->isVisible()) {
-        Button9->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (IntroPanel->isVisible()) {
+        ContinueButton->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     QList<QWidget*> order = TabOrder();
     // While the field probe is on, the sheet takes the focus and is a stop
     // of its own, where the bottom strip begins.
-    if (PaintBox1->focusPolicy() != Qt::NoFocus) order.insert(order.indexOf(OptionsButton), PaintBox1);
+    if (SheetWidget->focusPolicy() != Qt::NoFocus) order.insert(order.indexOf(OptionsButton), SheetWidget);
     const qsizetype count = order.size();
     qsizetype at = order.indexOf(focusWidget());
     if (at < 0) at = next ? count - 1 : 0;
@@ -97,7 +97,7 @@ bool TForm1::focusNextPrevChild(bool next)
     return QWidget::focusNextPrevChild(next);
 }
 
-void TForm1::SetUpKeyboard()
+void TMainWindow::SetUpKeyboard()
 {
     for (QWidget* w : TabOrder()) {
         if (w->focusPolicy() == Qt::NoFocus || w->focusPolicy() == Qt::ClickFocus)
@@ -113,23 +113,23 @@ void TForm1::SetUpKeyboard()
         connect(s, &QShortcut::activated, this, [this, button] {
             // Only what a click could reach: not a disabled button, nor one
             // the intro panel covers.
-            const bool covered = Panel11->isVisible() && !Panel11->isAncestorOf(button);
+            const bool covered = IntroPanel->isVisible() && !IntroPanel->isAncestorOf(button);
             if (button->isEnabled() && button->isVisibleTo(this) && !covered) button->click();
         });
     };
-    shortcut(QKeySequence(Qt::Key_F5), Button1);
-    shortcut(QKeySequence(Qt::Key_Escape), Button3);
+    shortcut(QKeySequence(Qt::Key_F5), StartButton);
+    shortcut(QKeySequence(Qt::Key_Escape), AbortButton);
     // Entf removes a selected point charge; otherwise it is "Löschen".
     auto* del = new QShortcut(QKeySequence(Qt::Key_Delete), this);
     del->setContext(Qt::WindowShortcut);
     connect(del, &QShortcut::activated, this, [this] {
-        if (Hooks.DeleteKey && !Panel11->isVisible() && Hooks.DeleteKey()) return;
-        const bool covered = Panel11->isVisible();
-        if (Button4->isEnabled() && Button4->isVisibleTo(this) && !covered) Button4->click();
+        if (Hooks.DeleteKey && !IntroPanel->isVisible() && Hooks.DeleteKey()) return;
+        const bool covered = IntroPanel->isVisible();
+        if (ClearButton->isEnabled() && ClearButton->isVisibleTo(this) && !covered) ClearButton->click();
     });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_C), Button6);
-    shortcut(QKeySequence(Qt::Key_F1), Button5);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), Button2);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_C), ClipboardButton);
+    shortcut(QKeySequence(Qt::Key_F1), InfoButton);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), EndButton);
 }
 
 }  // namespace brovantik

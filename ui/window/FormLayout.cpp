@@ -18,7 +18,7 @@
 #include "ElectrodeKinds.h"
 #include "IntroImage.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 #include "ZoomLayout.h"
 
@@ -139,161 +139,161 @@ QLineEdit* MakeEdit(QWidget* parent, int x, int y, int w, int h)
 
 }  // namespace
 
-void TForm1::BuildControls()
+void TMainWindow::BuildControls()
 {
     setAutoFillBackground(true);
     SetColours(this, WindowBack, Qt::white);
     SetLayoutFont(this, 11, false);
 
-    PaintBox1 = new TSheetView(sheet_, this);
-    SetLayoutGeometry(PaintBox1, QRect(30, 0, SheetSize, SheetSize));
+    SheetWidget = new TSheetView(sheet_, this);
+    SetLayoutGeometry(SheetWidget, QRect(30, 0, SheetSize, SheetSize));
 
-    Panel10 = MakePanel(this, 1, 0, 29, 722);
-    ScrollBar3 = MakeScrollBar(Panel10, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
-    Button8 = MakeButton(Panel10, QStringLiteral("0"), 5, 680, 20, 25);
+    LeftStrip = MakePanel(this, 1, 0, 29, 722);
+    LeftYSlider = MakeScrollBar(LeftStrip, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
+    LeftZeroButton = MakeButton(LeftStrip, QStringLiteral("0"), 5, 680, 20, 25);
 
-    Panel13 = MakePanel(this, 710, 0, 29, 722);
-    ScrollBar4 = MakeScrollBar(Panel13, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
-    Button7 = MakeButton(Panel13, QStringLiteral("0"), 5, 680, 20, 25);
+    RightStrip = MakePanel(this, 710, 0, 29, 722);
+    RightYSlider = MakeScrollBar(RightStrip, Qt::Vertical, 8, 24, 12, 641, -137, 137, 0, 1, 1);
+    RightZeroButton = MakeButton(RightStrip, QStringLiteral("0"), 5, 680, 20, 25);
 
-    Panel7 = MakePanel(this, 29, 680, 682, 42);
-    ScrollBar1 = MakeScrollBar(Panel7, Qt::Horizontal, 112, 15, 225, 12, 0, 200, 100, 1, 5);
-    ScrollBar2 = MakeScrollBar(Panel7, Qt::Horizontal, 344, 15, 225, 12, 0, 200, 100, 1, 5);
-    Button6 = MakeButton(this, QString(), 617, 691, 75, 21, 11);
+    BottomStrip = MakePanel(this, 29, 680, 682, 42);
+    LeftXSlider = MakeScrollBar(BottomStrip, Qt::Horizontal, 112, 15, 225, 12, 0, 200, 100, 1, 5);
+    RightXSlider = MakeScrollBar(BottomStrip, Qt::Horizontal, 344, 15, 225, 12, 0, 200, 100, 1, 5);
+    ClipboardButton = MakeButton(this, QString(), 617, 691, 75, 21, 11);
 
-    Panel8 = MakePanel(this, 738, 0, 282, 337);
-    Panel5 = MakePanel(Panel8, 24, 16, 105, 100);
-    Label5 = MakeLabel(Panel5, QString(), 24, 8, 37, 16);
-    RadioButton11 = MakeRadio(Panel5, QString(), 16, 40, 65, 17);
-    RadioButton12 = MakeRadio(Panel5, QString(), 16, 64, 65, 17);
-    Panel6 = MakePanel(Panel8, 153, 16, 105, 100);
-    Label6 = MakeLabel(Panel6, QString(), 24, 8, 49, 16);
-    RadioButton13 = MakeRadio(Panel6, QString(), 16, 40, 65, 17);
-    RadioButton14 = MakeRadio(Panel6, QString(), 16, 64, 57, 17);
-    Panel1 = MakePanel(Panel8, 24, 115, 105, 100);
-    RadioButton1 = MakeRadio(Panel1, QString(), 16, 16, 65, 17);
-    RadioButton2 = MakeRadio(Panel1, QString(), 16, 40, 65, 17);
-    RadioButton3 = MakeRadio(Panel1, QString(), 16, 64, 65, 17);
-    Panel2 = MakePanel(Panel8, 153, 115, 105, 100);
-    RadioButton4 = MakeRadio(Panel2, QString(), 16, 16, 65, 17);
-    RadioButton5 = MakeRadio(Panel2, QString(), 16, 40, 65, 17);
-    RadioButton6 = MakeRadio(Panel2, QString(), 16, 64, 65, 17);
-    Panel12 = MakePanel(Panel8, 24, 214, 105, 104);
-    Label9 = MakeLabel(Panel12, QString(), 24, 8, 52, 16);
-    ScrollBar5 = MakeScrollBar(Panel12, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
-    Edit1 = MakeEdit(Panel12, 35, 60, 35, 19);
-    Label11 = MakeLabel(Panel12, QString(), 10, 84, 84, 13, 11, false);
-    Panel14 = MakePanel(Panel8, 153, 214, 105, 104);
-    Label10 = MakeLabel(Panel14, QString(), 24, 8, 52, 16);
-    ScrollBar6 = MakeScrollBar(Panel14, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
-    Edit2 = MakeEdit(Panel14, 35, 60, 35, 19);
-    Label12 = MakeLabel(Panel14, QString(), 10, 84, 84, 13, 11, false);
+    ElectrodePanel = MakePanel(this, 738, 0, 282, 337);
+    LeftKindPanel = MakePanel(ElectrodePanel, 24, 16, 105, 100);
+    LeftKindLabel = MakeLabel(LeftKindPanel, QString(), 24, 8, 37, 16);
+    LeftPlateRadio = MakeRadio(LeftKindPanel, QString(), 16, 40, 65, 17);
+    LeftSphereRadio = MakeRadio(LeftKindPanel, QString(), 16, 64, 65, 17);
+    RightKindPanel = MakePanel(ElectrodePanel, 153, 16, 105, 100);
+    RightKindLabel = MakeLabel(RightKindPanel, QString(), 24, 8, 49, 16);
+    RightPlateRadio = MakeRadio(RightKindPanel, QString(), 16, 40, 65, 17);
+    RightSphereRadio = MakeRadio(RightKindPanel, QString(), 16, 64, 57, 17);
+    LeftPolarityPanel = MakePanel(ElectrodePanel, 24, 115, 105, 100);
+    LeftPositiveRadio = MakeRadio(LeftPolarityPanel, QString(), 16, 16, 65, 17);
+    LeftNegativeRadio = MakeRadio(LeftPolarityPanel, QString(), 16, 40, 65, 17);
+    LeftNeutralRadio = MakeRadio(LeftPolarityPanel, QString(), 16, 64, 65, 17);
+    RightPolarityPanel = MakePanel(ElectrodePanel, 153, 115, 105, 100);
+    RightPositiveRadio = MakeRadio(RightPolarityPanel, QString(), 16, 16, 65, 17);
+    RightNegativeRadio = MakeRadio(RightPolarityPanel, QString(), 16, 40, 65, 17);
+    RightNeutralRadio = MakeRadio(RightPolarityPanel, QString(), 16, 64, 65, 17);
+    LeftChargePanel = MakePanel(ElectrodePanel, 24, 214, 105, 104);
+    LeftChargeLabel = MakeLabel(LeftChargePanel, QString(), 24, 8, 52, 16);
+    LeftChargeSlider = MakeScrollBar(LeftChargePanel, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
+    LeftUnitsEdit = MakeEdit(LeftChargePanel, 35, 60, 35, 19);
+    LeftUnitsLabel = MakeLabel(LeftChargePanel, QString(), 10, 84, 84, 13, 11, false);
+    RightChargePanel = MakePanel(ElectrodePanel, 153, 214, 105, 104);
+    RightChargeLabel = MakeLabel(RightChargePanel, QString(), 24, 8, 52, 16);
+    RightChargeSlider = MakeScrollBar(RightChargePanel, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
+    RightUnitsEdit = MakeEdit(RightChargePanel, 35, 60, 35, 19);
+    RightUnitsLabel = MakeLabel(RightChargePanel, QString(), 10, 84, 84, 13, 11, false);
 
-    Panel4 = MakePanel(this, 738, 336, 282, 386);
-    Panel3 = MakePanel(Panel4, 24, 18, 234, 119);
-    Label1 = MakeLabel(Panel3, QString(), 48, 8, 132, 16);
-    Label3 = MakeLabel(Panel3, QString(), 32, 40, 37, 16);
-    Label4 = MakeLabel(Panel3, QString(), 152, 40, 49, 16);
-    RadioButton7 = MakeRadio(Panel3, QString(), 32, 64, 57, 17);
-    RadioButton8 = MakeRadio(Panel3, QString(), 32, 88, 65, 17);
-    RadioButton9 = MakeRadio(Panel3, QString(), 152, 64, 65, 17);
-    RadioButton10 = MakeRadio(Panel3, QString(), 152, 88, 65, 17);
-    Panel9 = MakePanel(Panel4, 24, 134, 234, 115);
-    Label7 = MakeLabel(Panel9, QString(), 16, 16, 45, 16);
-    UpDown1 = new THorizontalUpDown(1, 6, 3, Panel9);
-    SetLayoutGeometry(UpDown1, QRect(112, 19, 65, 14));
-    Edit3 = MakeEdit(Panel9, 184, 16, 33, 19);
-    Label2 = MakeLabel(Panel9, QString(), 16, 50, 75, 16);
-    RadioButton15 = MakeRadio(Panel9, QString(), 120, 50, 41, 17);
-    RadioButton16 = MakeRadio(Panel9, QString(), 176, 50, 49, 17);
-    Panel15 = MakePanel(Panel9, 8, 80, 217, 28, false);
-    Label13 = MakeLabel(Panel15, QString(), 8, 4, 81, 16);
-    RadioButton17 = MakeRadio(Panel15, QStringLiteral("1"), 112, 4, 28, 17, true);
-    RadioButton18 = MakeRadio(Panel15, QStringLiteral("2"), 148, 4, 28, 17, true);
-    RadioButton19 = MakeRadio(Panel15, QStringLiteral("3"), 184, 4, 28, 17, true);
-    Button1 = MakeButton(Panel4, QString(), 24, 264, 234, 25);
-    Button3 = MakeButton(Panel4, QString(), 24, 304, 113, 25);
-    Button4 = MakeButton(Panel4, QString(), 145, 304, 113, 25);
-    Button5 = MakeButton(Panel4, QString(), 24, 344, 113, 25);
-    Button2 = MakeButton(Panel4, QString(), 145, 344, 113, 25);
+    RunPanel = MakePanel(this, 738, 336, 282, 386);
+    StartPanel = MakePanel(RunPanel, 24, 18, 234, 119);
+    StartLabel = MakeLabel(StartPanel, QString(), 48, 8, 132, 16);
+    StartLeftLabel = MakeLabel(StartPanel, QString(), 32, 40, 37, 16);
+    StartRightLabel = MakeLabel(StartPanel, QString(), 152, 40, 49, 16);
+    LeftInnerRadio = MakeRadio(StartPanel, QString(), 32, 64, 57, 17);
+    LeftOuterRadio = MakeRadio(StartPanel, QString(), 32, 88, 65, 17);
+    RightInnerRadio = MakeRadio(StartPanel, QString(), 152, 64, 65, 17);
+    RightOuterRadio = MakeRadio(StartPanel, QString(), 152, 88, 65, 17);
+    DisplayPanel = MakePanel(RunPanel, 24, 134, 234, 115);
+    DensityLabel = MakeLabel(DisplayPanel, QString(), 16, 16, 45, 16);
+    DensityUpDown = new THorizontalUpDown(1, 6, 3, DisplayPanel);
+    SetLayoutGeometry(DensityUpDown, QRect(112, 19, 65, 14));
+    DensityEdit = MakeEdit(DisplayPanel, 184, 16, 33, 19);
+    GrayScaleLabel = MakeLabel(DisplayPanel, QString(), 16, 50, 75, 16);
+    GrayScaleOnRadio = MakeRadio(DisplayPanel, QString(), 120, 50, 41, 17);
+    GrayScaleOffRadio = MakeRadio(DisplayPanel, QString(), 176, 50, 49, 17);
+    BackgroundPanel = MakePanel(DisplayPanel, 8, 80, 217, 28, false);
+    BackgroundLabel = MakeLabel(BackgroundPanel, QString(), 8, 4, 81, 16);
+    LightBackgroundRadio = MakeRadio(BackgroundPanel, QStringLiteral("1"), 112, 4, 28, 17, true);
+    MediumBackgroundRadio = MakeRadio(BackgroundPanel, QStringLiteral("2"), 148, 4, 28, 17, true);
+    DarkBackgroundRadio = MakeRadio(BackgroundPanel, QStringLiteral("3"), 184, 4, 28, 17, true);
+    StartButton = MakeButton(RunPanel, QString(), 24, 264, 234, 25);
+    AbortButton = MakeButton(RunPanel, QString(), 24, 304, 113, 25);
+    ClearButton = MakeButton(RunPanel, QString(), 145, 304, 113, 25);
+    InfoButton = MakeButton(RunPanel, QString(), 24, 344, 113, 25);
+    EndButton = MakeButton(RunPanel, QString(), 145, 344, 113, 25);
 
-    Panel11 = MakePanel(this, 0, 0, 1020, 722);
-    Image2 = new QLabel(Panel11);
-    SetLayoutGeometry(Image2, QRect(11, 72, 997, 542));
+    IntroPanel = MakePanel(this, 0, 0, 1020, 722);
+    IntroPicture = new QLabel(IntroPanel);
+    SetLayoutGeometry(IntroPicture, QRect(11, 72, 997, 542));
     introLanguage_ = InterfaceLanguage();
     introImage_ = DecodeIntroImage(introLanguage_);
-    if (!introImage_.isNull()) Image2->setPixmap(QPixmap::fromImage(introImage_));
-    Label8 = MakeLabel(Panel11, QString(), 860, 693, 145, 16, 13, false);
-    Button9 = MakeButton(Panel11, QString(), 448, 648, 137, 28);
+    if (!introImage_.isNull()) IntroPicture->setPixmap(QPixmap::fromImage(introImage_));
+    CreditLabel = MakeLabel(IntroPanel, QString(), 860, 693, 145, 16, 13, false);
+    ContinueButton = MakeButton(IntroPanel, QString(), 448, 648, 137, 28);
 
     // Each radio group is exclusive within its panel, and the arrow keys move
     // within it (Qt would otherwise also walk into a panel nested inside).
-    for (const auto& group : {QList<QRadioButton*>{RadioButton11, RadioButton12},
-                              QList<QRadioButton*>{RadioButton13, RadioButton14},
-                              QList<QRadioButton*>{RadioButton1, RadioButton2, RadioButton3},
-                              QList<QRadioButton*>{RadioButton4, RadioButton5, RadioButton6},
-                              QList<QRadioButton*>{RadioButton7, RadioButton8, RadioButton9, RadioButton10},
-                              QList<QRadioButton*>{RadioButton15, RadioButton16},
-                              QList<QRadioButton*>{RadioButton17, RadioButton18, RadioButton19}}) {
+    for (const auto& group : {QList<QRadioButton*>{LeftPlateRadio, LeftSphereRadio},
+                              QList<QRadioButton*>{RightPlateRadio, RightSphereRadio},
+                              QList<QRadioButton*>{LeftPositiveRadio, LeftNegativeRadio, LeftNeutralRadio},
+                              QList<QRadioButton*>{RightPositiveRadio, RightNegativeRadio, RightNeutralRadio},
+                              QList<QRadioButton*>{LeftInnerRadio, LeftOuterRadio, RightInnerRadio, RightOuterRadio},
+                              QList<QRadioButton*>{GrayScaleOnRadio, GrayScaleOffRadio},
+                              QList<QRadioButton*>{LightBackgroundRadio, MediumBackgroundRadio, DarkBackgroundRadio}}) {
         auto* buttons = new QButtonGroup(group.front()->parentWidget());
         for (QRadioButton* b : group) buttons->addButton(b);
     }
 
     // Initial states; the handlers are connected afterwards, so none runs here.
-    RadioButton11->setChecked(true);
-    RadioButton13->setChecked(true);
-    RadioButton1->setChecked(true);
-    RadioButton5->setChecked(true);
-    RadioButton7->setChecked(true);
-    RadioButton9->hide();
-    RadioButton10->hide();
-    RadioButton15->setChecked(true);
-    RadioButton17->setChecked(true);
-    Button1->setEnabled(false);
-    Panel11->raise();
+    LeftPlateRadio->setChecked(true);
+    RightPlateRadio->setChecked(true);
+    LeftPositiveRadio->setChecked(true);
+    RightNegativeRadio->setChecked(true);
+    LeftInnerRadio->setChecked(true);
+    RightInnerRadio->hide();
+    RightOuterRadio->hide();
+    GrayScaleOnRadio->setChecked(true);
+    LightBackgroundRadio->setChecked(true);
+    StartButton->setEnabled(false);
+    IntroPanel->raise();
     SetCaptions();
 }
 
-void TForm1::SetCaptions()
+void TMainWindow::SetCaptions()
 {
     setWindowTitle(tr("elektrische Brovantik "));
-    Button6->setText(tr("Clipboard"));
-    Label5->setText(tr("Links"));
-    RadioButton11->setText(tr("Platte"));
-    RadioButton12->setText(tr("Kugel"));
-    Label6->setText(tr("Rechts"));
-    RadioButton13->setText(tr("Platte"));
-    RadioButton14->setText(tr("Kugel"));
-    RadioButton1->setText(tr("positiv"));
-    RadioButton2->setText(tr("negativ"));
-    RadioButton3->setText(tr("neutral"));
-    RadioButton4->setText(tr("positiv"));
-    RadioButton5->setText(tr("negativ"));
-    RadioButton6->setText(tr("neutral"));
-    Label9->setText(tr("Ladung"));
-    Label11->setText(tr("Ladungseinheiten"));
-    Label10->setText(tr("Ladung"));
-    Label12->setText(tr("Ladungseinheiten"));
-    Label1->setText(tr("Start der Brovantik"));
-    Label3->setText(tr("Links"));
-    Label4->setText(tr("Rechts"));
-    RadioButton8->setText(tr("außen"));
-    RadioButton10->setText(tr("außen"));
-    Label7->setText(tr("Dichte"));
-    Label2->setText(tr("Graustufen"));
-    RadioButton15->setText(tr("ja"));
-    RadioButton16->setText(tr("nein"));
-    Label13->setText(tr("Hintergrund"));
-    Button1->setText(tr("Start"));
-    Button3->setText(tr("Abbrechen"));
-    Button4->setText(tr("Löschen"));
-    Button5->setText(tr("Info"));
-    Button2->setText(tr("Ende"));
-    Label8->setText(tr("brovantik-Team, 2026"));
-    Button9->setText(tr("Weiter"));
+    ClipboardButton->setText(tr("Clipboard"));
+    LeftKindLabel->setText(tr("Links"));
+    LeftPlateRadio->setText(tr("Platte"));
+    LeftSphereRadio->setText(tr("Kugel"));
+    RightKindLabel->setText(tr("Rechts"));
+    RightPlateRadio->setText(tr("Platte"));
+    RightSphereRadio->setText(tr("Kugel"));
+    LeftPositiveRadio->setText(tr("positiv"));
+    LeftNegativeRadio->setText(tr("negativ"));
+    LeftNeutralRadio->setText(tr("neutral"));
+    RightPositiveRadio->setText(tr("positiv"));
+    RightNegativeRadio->setText(tr("negativ"));
+    RightNeutralRadio->setText(tr("neutral"));
+    LeftChargeLabel->setText(tr("Ladung"));
+    LeftUnitsLabel->setText(tr("Ladungseinheiten"));
+    RightChargeLabel->setText(tr("Ladung"));
+    RightUnitsLabel->setText(tr("Ladungseinheiten"));
+    StartLabel->setText(tr("Start der Brovantik"));
+    StartLeftLabel->setText(tr("Links"));
+    StartRightLabel->setText(tr("Rechts"));
+    LeftOuterRadio->setText(tr("außen"));
+    RightOuterRadio->setText(tr("außen"));
+    DensityLabel->setText(tr("Dichte"));
+    GrayScaleLabel->setText(tr("Graustufen"));
+    GrayScaleOnRadio->setText(tr("ja"));
+    GrayScaleOffRadio->setText(tr("nein"));
+    BackgroundLabel->setText(tr("Hintergrund"));
+    StartButton->setText(tr("Start"));
+    AbortButton->setText(tr("Abbrechen"));
+    ClearButton->setText(tr("Löschen"));
+    InfoButton->setText(tr("Info"));
+    EndButton->setText(tr("Ende"));
+    CreditLabel->setText(tr("brovantik-Team, 2026"));
+    ContinueButton->setText(tr("Weiter"));
     // A sphere's inner start has no caption (see UpdateStartOptions).
-    RadioButton7->setText(KindTraits(scene_.LeftKind).OuterStart ? tr("innen") : QString());
-    RadioButton9->setText(KindTraits(scene_.RightKind).OuterStart ? tr("innen") : QString());
+    LeftInnerRadio->setText(KindTraits(scene_.LeftKind).OuterStart ? tr("innen") : QString());
+    RightInnerRadio->setText(KindTraits(scene_.RightKind).OuterStart ? tr("innen") : QString());
     RefitCaptions(this, zoom_);
 }
 

@@ -7,7 +7,7 @@
 
 #include "Geometry.h"
 #include "ScenePictures.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -16,8 +16,8 @@ namespace {
 TPointCharge Kept(int x, int y, TPolarity polarity, int units)
 {
     TPointCharge c;
-    c.X = std::clamp(x, -TForm1::ChargeReach, TForm1::ChargeReach);
-    c.Y = std::clamp(y, -TForm1::ChargeReach, TForm1::ChargeReach);
+    c.X = std::clamp(x, -TMainWindow::ChargeReach, TMainWindow::ChargeReach);
+    c.Y = std::clamp(y, -TMainWindow::ChargeReach, TMainWindow::ChargeReach);
     c.Polarity = polarity == cpNegative ? cpNegative : cpPositive;
     c.Units = std::clamp(units, PointChargeMinUnits, PointChargeMaxUnits);
     return c;
@@ -25,7 +25,7 @@ TPointCharge Kept(int x, int y, TPolarity polarity, int units)
 
 }  // namespace
 
-void TForm1::PointChargesChanged(bool clearPicture)
+void TMainWindow::PointChargesChanged(bool clearPicture)
 {
     if (clearPicture) sheet_.RepaintSheet();
     // PlaceElectrodes checks the geometry and shows the discs as they stand.
@@ -34,7 +34,7 @@ void TForm1::PointChargesChanged(bool clearPicture)
     SceneChanged();
 }
 
-int TForm1::AddPointCharge(int x, int y, TPolarity polarity, int units)
+int TMainWindow::AddPointCharge(int x, int y, TPolarity polarity, int units)
 {
     if (scene_.PointChargeCount >= MaxPointCharges) return -1;
     const int index = scene_.PointChargeCount;
@@ -44,14 +44,14 @@ int TForm1::AddPointCharge(int x, int y, TPolarity polarity, int units)
     return index;
 }
 
-void TForm1::SetPointCharge(int index, int x, int y, TPolarity polarity, int units)
+void TMainWindow::SetPointCharge(int index, int x, int y, TPolarity polarity, int units)
 {
     if (index < 0 || index >= scene_.PointChargeCount) return;
     scene_.PointCharges[index] = Kept(x, y, polarity, units);
     PointChargesChanged(true);
 }
 
-void TForm1::RemovePointCharge(int index)
+void TMainWindow::RemovePointCharge(int index)
 {
     if (index < 0 || index >= scene_.PointChargeCount) return;
     auto& list = scene_.PointCharges;
@@ -61,7 +61,7 @@ void TForm1::RemovePointCharge(int index)
     PointChargesChanged(true);
 }
 
-void TForm1::SetPointCharges(const std::vector<TPointCharge>& charges)
+void TMainWindow::SetPointCharges(const std::vector<TPointCharge>& charges)
 {
     const int count = std::min<int>(static_cast<int>(charges.size()), MaxPointCharges);
     for (int i = 0; i < MaxPointCharges; ++i) {
@@ -72,14 +72,14 @@ void TForm1::SetPointCharges(const std::vector<TPointCharge>& charges)
     PointChargesChanged(true);
 }
 
-void TForm1::TakeHoldOfPointCharge(int index)
+void TMainWindow::TakeHoldOfPointCharge(int index)
 {
     if (index < 0 || index >= scene_.PointChargeCount) return;
     sheet_.RepaintSheet();
     SceneChanged();
 }
 
-void TForm1::MovePointCharge(int index, int x, int y)
+void TMainWindow::MovePointCharge(int index, int x, int y)
 {
     if (index < 0 || index >= scene_.PointChargeCount) return;
     TPointCharge& c = scene_.PointCharges[index];
@@ -90,7 +90,7 @@ void TForm1::MovePointCharge(int index, int x, int y)
     PointChargesChanged(false);
 }
 
-void TForm1::SetLinesFromEveryPositive(bool on)
+void TMainWindow::SetLinesFromEveryPositive(bool on)
 {
     if (scene_.LinesFromEveryPositive == on) return;
     scene_.LinesFromEveryPositive = on;

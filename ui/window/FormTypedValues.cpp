@@ -14,7 +14,7 @@
 #include <QToolTip>
 
 #include "TypedValues.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 
 namespace brovantik {
@@ -45,22 +45,22 @@ protected:
 
 }  // namespace
 
-void TForm1::ConnectTypedValues()
+void TMainWindow::ConnectTypedValues()
 {
     auto* sceneKeys = new TSceneKeysOverBox(this);
-    for (QLineEdit* box : {Edit1, Edit2, Edit3}) {
+    for (QLineEdit* box : {LeftUnitsEdit, RightUnitsEdit, DensityEdit}) {
         box->installEventFilter(sceneKeys);
         connect(box, &QLineEdit::editingFinished, this, [this, box] { TypedValueEntered(box); });
     }
 }
 
-void TForm1::TypedValueEntered(QLineEdit* box)
+void TMainWindow::TypedValueEntered(QLineEdit* box)
 {
     // Untouched, the box is not read: it shows what the program wrote.
     if (!box->isModified()) return;
     if (!box->property(PlainToolTip).isValid()) box->setProperty(PlainToolTip, box->toolTip());
-    const bool density = box == Edit3;
-    QScrollBar* slider = box == Edit1 ? ScrollBar5 : ScrollBar6;
+    const bool density = box == DensityEdit;
+    QScrollBar* slider = box == LeftUnitsEdit ? LeftChargeSlider : RightChargeSlider;
     const TTypedValue typed = density ? TypedDensity(box->text())
                                       : TypedUnits(box->text(), slider->minimum(), slider->maximum());
     if (typed.Taken) {
@@ -70,13 +70,13 @@ void TForm1::TypedValueEntered(QLineEdit* box)
     }
     // Also when the value was taken at a range's end that the control
     // already had, or not taken at all: the box shows the control's value.
-    if (density) Edit3->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+    if (density) DensityEdit->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
     else box->setText(QString::number(slider->value()));
     if (typed.Taken) return;
 
     const QString hint = density
-        ? QCoreApplication::translate("brovantik::TForm1", "Dichte: 0,25, 0,5, 1, 2, 3 oder 4")
-        : QCoreApplication::translate("brovantik::TForm1", "Ladung: ganze Zahl von %1 bis %2")
+        ? QCoreApplication::translate("brovantik::TMainWindow", "Dichte: 0,25, 0,5, 1, 2, 3 oder 4")
+        : QCoreApplication::translate("brovantik::TMainWindow", "Ladung: ganze Zahl von %1 bis %2")
               .arg(slider->minimum())
               .arg(slider->maximum());
     box->setToolTip(hint);

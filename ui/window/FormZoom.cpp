@@ -12,31 +12,31 @@
 
 #include "IntroImage.h"
 #include "SheetView.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "UpDown.h"
 #include "ZoomLayout.h"
 #include "ZoomStyle.h"
 
 namespace brovantik {
 
-void TForm1::SetZoom(double zoom)
+void TMainWindow::SetZoom(double zoom)
 {
     if (!(zoom > 0.0) || zoom == zoom_) return;
     zoom_ = zoom;
     StyleForZoom();
-    PaintBox1->SetViewSize(ZoomedGeometry(PaintBox1, zoom).size());
+    SheetWidget->SetViewSize(ZoomedGeometry(SheetWidget, zoom).size());
     PlaceLayout();
-    UpDown1->SetArrowSize(ZoomedWidth(8, zoom));
+    DensityUpDown->SetArrowSize(ZoomedWidth(8, zoom));
     ShowIntroAtZoom();
     for (const auto& hook : Hooks.ZoomChanged) hook();
 }
 
-QSize TForm1::LayoutSizeAt(double zoom)
+QSize TMainWindow::LayoutSizeAt(double zoom)
 {
     return QSize(ZoomedWidth(LayoutSize().width(), zoom), ZoomedWidth(LayoutSize().height(), zoom));
 }
 
-void TForm1::SetLayoutCentred(bool on)
+void TMainWindow::SetLayoutCentred(bool on)
 {
     if (on == centred_) return;
     centred_ = on;
@@ -44,7 +44,7 @@ void TForm1::SetLayoutCentred(bool on)
     for (const auto& hook : Hooks.ZoomChanged) hook();
 }
 
-void TForm1::PlaceLayout()
+void TMainWindow::PlaceLayout()
 {
     QPoint origin;
     if (centred_) {
@@ -55,7 +55,7 @@ void TForm1::PlaceLayout()
     ApplyLayoutZoom(this, zoom_, origin_);
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void TMainWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (!centred_) return;
@@ -65,7 +65,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
         for (const auto& hook : Hooks.ZoomChanged) hook();
 }
 
-void TForm1::StyleForZoom()
+void TMainWindow::StyleForZoom()
 {
     // Until the first zoom the controls keep the application's style as it
     // is; from then on they have one whose sizes follow the zoom.
@@ -91,21 +91,21 @@ void TForm1::StyleForZoom()
     }
 }
 
-void TForm1::ShowIntroInLanguage()
+void TMainWindow::ShowIntroInLanguage()
 {
     if (introLanguage_ == InterfaceLanguage()) return;
     introLanguage_ = InterfaceLanguage();
     introImage_ = DecodeIntroImage(introLanguage_);
     largeIntroImage_ = QImage();
-    if (introImage_.isNull()) Image2->clear();
+    if (introImage_.isNull()) IntroPicture->clear();
     ShowIntroAtZoom();
 }
 
-void TForm1::ShowIntroAtZoom()
+void TMainWindow::ShowIntroAtZoom()
 {
     if (introImage_.isNull()) return;
     if (zoom_ == 1.0) {
-        Image2->setPixmap(QPixmap::fromImage(introImage_));
+        IntroPicture->setPixmap(QPixmap::fromImage(introImage_));
         return;
     }
     // Scaled once to the device pixels it covers, so the screen shows it
@@ -114,11 +114,11 @@ void TForm1::ShowIntroAtZoom()
     if (largeIntroImage_.isNull()) largeIntroImage_ = DecodeLargeIntroImage(introLanguage_);
     const QImage& source = largeIntroImage_.isNull() ? introImage_ : largeIntroImage_;
     const double ratio = devicePixelRatioF();
-    const QSize shown = ZoomedGeometry(Image2, zoom_).size();
+    const QSize shown = ZoomedGeometry(IntroPicture, zoom_).size();
     QPixmap pixmap = QPixmap::fromImage(source.scaled((QSizeF(shown) * ratio).toSize(), Qt::IgnoreAspectRatio,
                                                            Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
-    Image2->setPixmap(pixmap);
+    IntroPicture->setPixmap(pixmap);
 }
 
 }  // namespace brovantik

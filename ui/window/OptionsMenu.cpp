@@ -9,14 +9,14 @@
 #include <QPushButton>
 
 #include "InterfaceLanguage.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "ZoomLayout.h"
 
 namespace brovantik {
 
-void TForm1::BuildOptionsMenu()
+void TMainWindow::BuildOptionsMenu()
 {
-    OptionsButton = new QPushButton(Panel7);
+    OptionsButton = new QPushButton(BottomStrip);
     SetLayoutGeometry(OptionsButton, QRect(8, 10, 96, 22));
     SetLayoutFont(OptionsButton, 11, true);
     QPalette p = OptionsButton->palette();
@@ -36,7 +36,7 @@ void TForm1::BuildOptionsMenu()
 
 // The first entry, so the others keep their places counted from the end.
 // Each language is named in itself, whatever the interface speaks.
-void TForm1::BuildLanguageMenu()
+void TMainWindow::BuildLanguageMenu()
 {
     LanguageMenu = OptionsMenu->addMenu(QString());
     auto* group = new QActionGroup(LanguageMenu);
@@ -55,7 +55,7 @@ void TForm1::BuildLanguageMenu()
     OptionsMenu->addSeparator();
 }
 
-void TForm1::SetMenuCaptions()
+void TMainWindow::SetMenuCaptions()
 {
     OptionsButton->setText(tr("Optionen"));
     OptionsButton->setAccessibleName(tr("Optionen"));

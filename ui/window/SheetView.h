@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PaintBox1: shows the sheet's raster, and over it the overlays that are
+// SheetWidget: shows the sheet's raster, and over it the overlays that are
 // shown. It copies only the raster's dirty part to the screen.
 //
 // At a zoom the view is larger than the sheet and every sheet pixel covers

@@ -13,11 +13,11 @@
 #include "PhysicsOverlays.h"
 #include "SliderCoordinates.h"
 #include "StartRules.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
-TSceneRecord CurrentRecord(const TForm1& form, const TPhysicsOverlays& physics)
+TSceneRecord CurrentRecord(const TMainWindow& form, const TPhysicsOverlays& physics)
 {
     TSceneRecord record = RecordOfScene(form.Scene());
     record.Equipotentials = physics.EquipotentialsShown();
@@ -38,7 +38,7 @@ QString ControlsRefuse(const TSceneRecord& record)
     return {};
 }
 
-void ApplyToControls(TForm1& form, TPhysicsOverlays& physics, const TSceneRecord& r)
+void ApplyToControls(TMainWindow& form, TPhysicsOverlays& physics, const TSceneRecord& r)
 {
     // Kinds first: they set the height sliders' ranges. Then the polarities,
     // whose handlers choose a default start; the positions, which the ranges

@@ -10,11 +10,11 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TPhysicsOverlays;
 
 // What the window's controls show now, with the overlays that are shown.
-TSceneRecord CurrentRecord(const TForm1& form, const TPhysicsOverlays& physics);
+TSceneRecord CurrentRecord(const TMainWindow& form, const TPhysicsOverlays& physics);
 
 // Why the controls cannot take record, in German; empty when they can.
 // Beyond the ranges, a start must be one the controls offer.
@@ -23,6 +23,6 @@ QString ControlsRefuse(const TSceneRecord& record);
 // Sets every control as a user would: kinds, polarities, positions, charges,
 // point charges, the switch for lines from every positive body, start, density, shading, background, overlays, then clears the sheet.
 // Only for a record ControlsRefuse accepts, and while no run is in progress.
-void ApplyToControls(TForm1& form, TPhysicsOverlays& physics, const TSceneRecord& record);
+void ApplyToControls(TMainWindow& form, TPhysicsOverlays& physics, const TSceneRecord& record);
 
 }  // namespace brovantik

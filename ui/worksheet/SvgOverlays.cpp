@@ -6,7 +6,7 @@
 #include "OverlayPainter.h"
 #include "OverlayStyle.h"
 #include "PhysicsOverlays.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -19,7 +19,7 @@ TSvgPoint SvgPoint(const TSheetPoint& p)
 
 }  // namespace
 
-TSvgOverlays SvgOverlaysOf(const TForm1& form, const TPhysicsOverlays& physics)
+TSvgOverlays SvgOverlaysOf(const TMainWindow& form, const TPhysicsOverlays& physics)
 {
     TSvgOverlays overlays;
     const TOverlayStyle style = OverlayStyleFor(form.Scene().Background);

@@ -9,10 +9,10 @@
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TPhysicsOverlays;
 
 // Only the overlays that are shown.
-TSvgOverlays SvgOverlaysOf(const TForm1& form, const TPhysicsOverlays& physics);
+TSvgOverlays SvgOverlaysOf(const TMainWindow& form, const TPhysicsOverlays& physics);
 
 }  // namespace brovantik

@@ -39,7 +39,7 @@
 #include "StrongLines.h"
 #include "SvgOverlays.h"
 #include "SvgScene.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 namespace brovantik {
 
@@ -81,7 +81,7 @@ void AddRow(QFileDialog* dialog, QLabel* label, QWidget* field)
 
 }  // namespace
 
-TWorksheet::TWorksheet(TForm1& form, TPhysicsOverlays& physics)
+TWorksheet::TWorksheet(TMainWindow& form, TPhysicsOverlays& physics)
     : QObject(&form), form_(form), physics_(physics), directory_(QDir::homePath())
 {
     CreateActions();

@@ -28,7 +28,7 @@ class QPrinter;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TPhysicsOverlays;
 
 class TWorksheet final : public QObject {
@@ -36,7 +36,7 @@ public:
     // Adds its entries to form.OptionsMenu (after a separator) and its
     // shortcuts to the window; a child of form.
     // physics: the views a worksheet keeps and records.
-    TWorksheet(TForm1& form, TPhysicsOverlays& physics);
+    TWorksheet(TMainWindow& form, TPhysicsOverlays& physics);
     ~TWorksheet() override;
 
     // The picture as shown: the sheet with the overlays that are shown.
@@ -116,7 +116,7 @@ private:
     void StartSoon();
     void SetScene(const std::function<QString()>& name, const TSceneRecord& record);
 
-    TForm1& form_;
+    TMainWindow& form_;
     TPhysicsOverlays& physics_;
     QAction* saveAction_ = nullptr;
     QAction* openAction_ = nullptr;

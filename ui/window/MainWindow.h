@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Form1, the program's one window.
+// MainWindow, the program's one window.
 //
 // The window owns the scene, the sheet and its snapshot. Every control
 // writes the scene through its handler; the tracer reads the scene and
@@ -36,7 +36,7 @@ class QScrollBar;
 
 namespace brovantik {
 
-class TForm1;
+class TMainWindow;
 class TSheetView;
 class THorizontalUpDown;
 class TZoomStyle;
@@ -73,17 +73,17 @@ struct TFormExtension {
     // Before the window creates its first control.
     std::function<void()> BeforeControls;
     // Once the controls, their handlers and the keyboard are in place.
-    std::function<void(TForm1&)> Attach;
+    std::function<void(TMainWindow&)> Attach;
 };
 
-class TForm1 final : public QWidget {
-    Q_DECLARE_TR_FUNCTIONS(TForm1)
+class TMainWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TMainWindow)
 
 public:
     static void RegisterExtension(TFormExtension extension);
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TMainWindow(QWidget* parent = nullptr);
+    ~TMainWindow() override;
 
     // The controls in the order Tab visits them.
     QList<QWidget*> TabOrder() const;
@@ -132,28 +132,28 @@ public:
     void ShowSheetChanges();
 
     // The controls, under the names the handlers use.
-    TSheetView* PaintBox1 = nullptr;
-    QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
-           *Panel6 = nullptr, *Panel7 = nullptr, *Panel8 = nullptr, *Panel9 = nullptr, *Panel10 = nullptr,
-           *Panel11 = nullptr, *Panel12 = nullptr, *Panel13 = nullptr, *Panel14 = nullptr, *Panel15 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
-           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
-           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr;
-    QLabel* Image2 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-                 *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
-                 *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
-                 *RadioButton10 = nullptr, *RadioButton11 = nullptr, *RadioButton12 = nullptr,
-                 *RadioButton13 = nullptr, *RadioButton14 = nullptr, *RadioButton15 = nullptr,
-                 *RadioButton16 = nullptr, *RadioButton17 = nullptr, *RadioButton18 = nullptr,
-                 *RadioButton19 = nullptr;
-    QScrollBar *ScrollBar1 = nullptr, *ScrollBar2 = nullptr, *ScrollBar3 = nullptr, *ScrollBar4 = nullptr,
-               *ScrollBar5 = nullptr, *ScrollBar6 = nullptr;
-    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
-                *Button5 = nullptr, *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr,
-                *Button9 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr;
-    THorizontalUpDown* UpDown1 = nullptr;
+    TSheetView* SheetWidget = nullptr;
+    QFrame *LeftPolarityPanel = nullptr, *RightPolarityPanel = nullptr, *StartPanel = nullptr, *RunPanel = nullptr, *LeftKindPanel = nullptr,
+           *RightKindPanel = nullptr, *BottomStrip = nullptr, *ElectrodePanel = nullptr, *DisplayPanel = nullptr, *LeftStrip = nullptr,
+           *IntroPanel = nullptr, *LeftChargePanel = nullptr, *RightStrip = nullptr, *RightChargePanel = nullptr, *BackgroundPanel = nullptr;
+    QLabel *StartLabel = nullptr, *GrayScaleLabel = nullptr, *StartLeftLabel = nullptr, *StartRightLabel = nullptr, *LeftKindLabel = nullptr,
+           *RightKindLabel = nullptr, *DensityLabel = nullptr, *CreditLabel = nullptr, *LeftChargeLabel = nullptr, *RightChargeLabel = nullptr,
+           *LeftUnitsLabel = nullptr, *RightUnitsLabel = nullptr, *BackgroundLabel = nullptr;
+    QLabel* IntroPicture = nullptr;
+    QRadioButton *LeftPositiveRadio = nullptr, *LeftNegativeRadio = nullptr, *LeftNeutralRadio = nullptr,
+                 *RightPositiveRadio = nullptr, *RightNegativeRadio = nullptr, *RightNeutralRadio = nullptr,
+                 *LeftInnerRadio = nullptr, *LeftOuterRadio = nullptr, *RightInnerRadio = nullptr,
+                 *RightOuterRadio = nullptr, *LeftPlateRadio = nullptr, *LeftSphereRadio = nullptr,
+                 *RightPlateRadio = nullptr, *RightSphereRadio = nullptr, *GrayScaleOnRadio = nullptr,
+                 *GrayScaleOffRadio = nullptr, *LightBackgroundRadio = nullptr, *MediumBackgroundRadio = nullptr,
+                 *DarkBackgroundRadio = nullptr;
+    QScrollBar *LeftXSlider = nullptr, *RightXSlider = nullptr, *LeftYSlider = nullptr, *RightYSlider = nullptr,
+               *LeftChargeSlider = nullptr, *RightChargeSlider = nullptr;
+    QPushButton *StartButton = nullptr, *EndButton = nullptr, *AbortButton = nullptr, *ClearButton = nullptr,
+                *InfoButton = nullptr, *ClipboardButton = nullptr, *RightZeroButton = nullptr, *LeftZeroButton = nullptr,
+                *ContinueButton = nullptr;
+    QLineEdit *LeftUnitsEdit = nullptr, *RightUnitsEdit = nullptr, *DensityEdit = nullptr;
+    THorizontalUpDown* DensityUpDown = nullptr;
     // The menu of the optional views and files, from a button at the left
     // end of the bottom strip. It opens without an event loop of its own,
     // so it never holds up a run.
@@ -236,44 +236,44 @@ public:
     void FormCreate();
     void FormActivate();
     // Polarity.
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RadioButton3Click();
-    void RadioButton4Click();
-    void RadioButton5Click();
-    void RadioButton6Click();
+    void LeftPositiveRadioClick();
+    void LeftNegativeRadioClick();
+    void LeftNeutralRadioClick();
+    void RightPositiveRadioClick();
+    void RightNegativeRadioClick();
+    void RightNeutralRadioClick();
     // Kind.
-    void RadioButton11Click();
-    void RadioButton12Click();
-    void RadioButton13Click();
-    void RadioButton14Click();
+    void LeftPlateRadioClick();
+    void LeftSphereRadioClick();
+    void RightPlateRadioClick();
+    void RightSphereRadioClick();
     // Positions and charges.
-    void ScrollBar1Change();
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar1Enter();
-    void ScrollBar2Enter();
-    void ScrollBar3Enter();
-    void ScrollBar4Enter();
-    void ScrollBar5Change();
-    void ScrollBar6Change();
-    void Button7Click();
-    void Button8Click();
+    void LeftXSliderChange();
+    void RightXSliderChange();
+    void LeftYSliderChange();
+    void RightYSliderChange();
+    void LeftXSliderEnter();
+    void RightXSliderEnter();
+    void LeftYSliderEnter();
+    void RightYSliderEnter();
+    void LeftChargeSliderChange();
+    void RightChargeSliderChange();
+    void RightZeroButtonClick();
+    void LeftZeroButtonClick();
     // Run and display.
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
-    void Button6Click();
-    void Button9Click();
-    void UpDown1Click();
-    void RadioButton15Click();
-    void RadioButton16Click();
-    void RadioButton17Click();
-    void RadioButton18Click();
-    void RadioButton19Click();
+    void StartButtonClick();
+    void EndButtonClick();
+    void AbortButtonClick();
+    void ClearButtonClick();
+    void InfoButtonClick();
+    void ClipboardButtonClick();
+    void ContinueButtonClick();
+    void DensityUpDownClick();
+    void GrayScaleOnRadioClick();
+    void GrayScaleOffRadioClick();
+    void LightBackgroundRadioClick();
+    void MediumBackgroundRadioClick();
+    void DarkBackgroundRadioClick();
 
     // Rules that bring the window into line with the scene.
     void UpdateStartOptions();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <utility>
 
@@ -42,12 +42,12 @@ std::vector<TFormExtension>& Extensions()
 
 }  // namespace
 
-void TForm1::RegisterExtension(TFormExtension extension)
+void TMainWindow::RegisterExtension(TFormExtension extension)
 {
     Extensions().push_back(std::move(extension));
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent)
 {
     for (const TFormExtension& e : Extensions())
         if (e.BeforeControls) e.BeforeControls();
@@ -60,21 +60,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         if (e.Attach) e.Attach(*this);
 }
 
-TForm1::~TForm1()
+TMainWindow::~TMainWindow()
 {
     // Hidden while still whole: the focus leaves the edit boxes and the sheet
     // now, and whoever hears of that still finds the window it knows.
     hide();
 }
 
-void TForm1::ShowMaximizedOnScreen()
+void TMainWindow::ShowMaximizedOnScreen()
 {
     // Without a window manager showMaximized() keeps the old size.
     if (QScreen* s = screen()) setGeometry(s->availableGeometry());
     showMaximized();
 }
 
-void TForm1::ConnectHandlers()
+void TMainWindow::ConnectHandlers()
 {
     // A radio handler runs when its button becomes checked, by a click or by
     // the program; the scene's choice changes first.
@@ -83,35 +83,35 @@ void TForm1::ConnectHandlers()
             if (checked) Handle(handler);
         });
     };
-    onChecked(RadioButton1, [this] { scene_.LeftPolarity = cpPositive; RadioButton1Click(); });
-    onChecked(RadioButton2, [this] { scene_.LeftPolarity = cpNegative; RadioButton2Click(); });
-    onChecked(RadioButton3, [this] { scene_.LeftPolarity = cpNeutral; RadioButton3Click(); });
-    onChecked(RadioButton4, [this] { scene_.RightPolarity = cpPositive; RadioButton4Click(); });
-    onChecked(RadioButton5, [this] { scene_.RightPolarity = cpNegative; RadioButton5Click(); });
-    onChecked(RadioButton6, [this] { scene_.RightPolarity = cpNeutral; RadioButton6Click(); });
+    onChecked(LeftPositiveRadio, [this] { scene_.LeftPolarity = cpPositive; LeftPositiveRadioClick(); });
+    onChecked(LeftNegativeRadio, [this] { scene_.LeftPolarity = cpNegative; LeftNegativeRadioClick(); });
+    onChecked(LeftNeutralRadio, [this] { scene_.LeftPolarity = cpNeutral; LeftNeutralRadioClick(); });
+    onChecked(RightPositiveRadio, [this] { scene_.RightPolarity = cpPositive; RightPositiveRadioClick(); });
+    onChecked(RightNegativeRadio, [this] { scene_.RightPolarity = cpNegative; RightNegativeRadioClick(); });
+    onChecked(RightNeutralRadio, [this] { scene_.RightPolarity = cpNeutral; RightNeutralRadioClick(); });
     // Beside point charges or with lines from every positive body, what can
     // emit depends on the start option too.
     auto startOption = [this](TStartOption option) {
         scene_.StartOption = option;
         if (!OnlyElectrodes(scene_)) UpdateStartEnabled();
     };
-    onChecked(RadioButton7, [startOption] { startOption(soLeftInner); });
-    onChecked(RadioButton8, [startOption] { startOption(soLeftOuter); });
-    onChecked(RadioButton9, [startOption] { startOption(soRightInner); });
-    onChecked(RadioButton10, [startOption] { startOption(soRightOuter); });
-    onChecked(RadioButton11, [this] { scene_.LeftKind = ekPlate; RadioButton11Click(); });
-    onChecked(RadioButton12, [this] { scene_.LeftKind = ekSphere; RadioButton12Click(); });
-    onChecked(RadioButton13, [this] { scene_.RightKind = ekPlate; RadioButton13Click(); });
-    onChecked(RadioButton14, [this] { scene_.RightKind = ekSphere; RadioButton14Click(); });
-    onChecked(RadioButton15, [this] { RadioButton15Click(); });
-    onChecked(RadioButton16, [this] { RadioButton16Click(); });
-    onChecked(RadioButton17, [this] { RadioButton17Click(); });
-    onChecked(RadioButton18, [this] { RadioButton18Click(); });
-    onChecked(RadioButton19, [this] { RadioButton19Click(); });
+    onChecked(LeftInnerRadio, [startOption] { startOption(soLeftInner); });
+    onChecked(LeftOuterRadio, [startOption] { startOption(soLeftOuter); });
+    onChecked(RightInnerRadio, [startOption] { startOption(soRightInner); });
+    onChecked(RightOuterRadio, [startOption] { startOption(soRightOuter); });
+    onChecked(LeftPlateRadio, [this] { scene_.LeftKind = ekPlate; LeftPlateRadioClick(); });
+    onChecked(LeftSphereRadio, [this] { scene_.LeftKind = ekSphere; LeftSphereRadioClick(); });
+    onChecked(RightPlateRadio, [this] { scene_.RightKind = ekPlate; RightPlateRadioClick(); });
+    onChecked(RightSphereRadio, [this] { scene_.RightKind = ekSphere; RightSphereRadioClick(); });
+    onChecked(GrayScaleOnRadio, [this] { GrayScaleOnRadioClick(); });
+    onChecked(GrayScaleOffRadio, [this] { GrayScaleOffRadioClick(); });
+    onChecked(LightBackgroundRadio, [this] { LightBackgroundRadioClick(); });
+    onChecked(MediumBackgroundRadio, [this] { MediumBackgroundRadioClick(); });
+    onChecked(DarkBackgroundRadio, [this] { DarkBackgroundRadioClick(); });
 
     // A slider's handler runs only when its position really changes, also by
     // a clamp or a "0" button; the model reads the position from the scene.
-    auto onChange = [this](QScrollBar* bar, int32_t& position, void (TForm1::*handler)()) {
+    auto onChange = [this](QScrollBar* bar, int32_t& position, void (TMainWindow::*handler)()) {
         connect(bar, &QScrollBar::valueChanged, this, [this, &position, handler](int value) {
             Handle([this, &position, handler, value] {
                 position = value;
@@ -120,36 +120,36 @@ void TForm1::ConnectHandlers()
         });
     };
     TControlInputs& c = scene_.Controls;
-    onChange(ScrollBar1, c.ScrollBar1Position, &TForm1::ScrollBar1Change);
-    onChange(ScrollBar2, c.ScrollBar2Position, &TForm1::ScrollBar2Change);
-    onChange(ScrollBar3, c.ScrollBar3Position, &TForm1::ScrollBar3Change);
-    onChange(ScrollBar4, c.ScrollBar4Position, &TForm1::ScrollBar4Change);
-    onChange(ScrollBar5, c.ScrollBar5Position, &TForm1::ScrollBar5Change);
-    onChange(ScrollBar6, c.ScrollBar6Position, &TForm1::ScrollBar6Change);
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2, ScrollBar3, ScrollBar4}) bar->installEventFilter(this);
+    onChange(LeftXSlider, c.LeftXSliderPosition, &TMainWindow::LeftXSliderChange);
+    onChange(RightXSlider, c.RightXSliderPosition, &TMainWindow::RightXSliderChange);
+    onChange(LeftYSlider, c.LeftYSliderPosition, &TMainWindow::LeftYSliderChange);
+    onChange(RightYSlider, c.RightYSliderPosition, &TMainWindow::RightYSliderChange);
+    onChange(LeftChargeSlider, c.LeftChargeSliderPosition, &TMainWindow::LeftChargeSliderChange);
+    onChange(RightChargeSlider, c.RightChargeSliderPosition, &TMainWindow::RightChargeSliderChange);
+    for (QScrollBar* bar : {LeftXSlider, RightXSlider, LeftYSlider, RightYSlider}) bar->installEventFilter(this);
 
-    auto onClick = [this](QPushButton* button, void (TForm1::*handler)()) {
+    auto onClick = [this](QPushButton* button, void (TMainWindow::*handler)()) {
         connect(button, &QPushButton::clicked, this, [this, handler] { Handle([this, handler] { (this->*handler)(); }); });
     };
-    onClick(Button1, &TForm1::Button1Click);
-    onClick(Button2, &TForm1::Button2Click);
-    onClick(Button3, &TForm1::Button3Click);
-    onClick(Button4, &TForm1::Button4Click);
-    onClick(Button5, &TForm1::Button5Click);
-    onClick(Button6, &TForm1::Button6Click);
-    onClick(Button7, &TForm1::Button7Click);
-    onClick(Button8, &TForm1::Button8Click);
-    onClick(Button9, &TForm1::Button9Click);
-    UpDown1->OnClick = [this] {
+    onClick(StartButton, &TMainWindow::StartButtonClick);
+    onClick(EndButton, &TMainWindow::EndButtonClick);
+    onClick(AbortButton, &TMainWindow::AbortButtonClick);
+    onClick(ClearButton, &TMainWindow::ClearButtonClick);
+    onClick(InfoButton, &TMainWindow::InfoButtonClick);
+    onClick(ClipboardButton, &TMainWindow::ClipboardButtonClick);
+    onClick(RightZeroButton, &TMainWindow::RightZeroButtonClick);
+    onClick(LeftZeroButton, &TMainWindow::LeftZeroButtonClick);
+    onClick(ContinueButton, &TMainWindow::ContinueButtonClick);
+    DensityUpDown->OnClick = [this] {
         Handle([this] {
-            scene_.Controls.UpDown1Position = UpDown1->Position();
-            UpDown1Click();
+            scene_.Controls.DensityUpDownPosition = DensityUpDown->Position();
+            DensityUpDownClick();
         });
     };
     ConnectTypedValues();
 }
 
-void TForm1::Handle(const std::function<void()>& handler)
+void TMainWindow::Handle(const std::function<void()>& handler)
 {
     // A handler that another one's rules set off (a clamp, a default start)
     // runs nested; the outer one's SceneChanged follows it.
@@ -159,7 +159,7 @@ void TForm1::Handle(const std::function<void()>& handler)
     SceneChanged();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter: the slider is taken hold of from within the window, not when
     // the whole window becomes active again. A click or the wheel takes
@@ -209,21 +209,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::TakeHoldOf(QScrollBar* bar)
+void TMainWindow::TakeHoldOf(QScrollBar* bar)
 {
     bar->setProperty("brovantikEnterPending", false);
     if (const auto slider = PositionSliderOf(bar)) {
         switch (*slider) {
-        case psLeftX: ScrollBar1Enter(); break;
-        case psRightX: ScrollBar2Enter(); break;
-        case psLeftY: ScrollBar3Enter(); break;
-        case psRightY: ScrollBar4Enter(); break;
+        case psLeftX: LeftXSliderEnter(); break;
+        case psRightX: RightXSliderEnter(); break;
+        case psLeftY: LeftYSliderEnter(); break;
+        case psRightY: RightYSliderEnter(); break;
         }
     }
     SceneChanged();
 }
 
-void TForm1::SceneChanged()
+void TMainWindow::SceneChanged()
 {
     // Once the whole sheet has been cleared, no recorded line is left on it.
     if (sheet_.Clears() != pathsClears_) {
@@ -234,31 +234,31 @@ void TForm1::SceneChanged()
     for (const auto& hook : Hooks.SceneChanged) hook();
 }
 
-void TForm1::ShowSheetChanges()
+void TMainWindow::ShowSheetChanges()
 {
-    PaintBox1->ShowChanges(sheet_);
+    SheetWidget->ShowChanges(sheet_);
 }
 
 // ---- Window -------------------------------------------------------------
 
-void TForm1::FormCreate()
+void TMainWindow::FormCreate()
 {
     ReadPositions(scene_);
     scene_.GeometryInvalid = false;
     scene_.GrayScale = true;
 }
 
-void TForm1::FormActivate()
+void TMainWindow::FormActivate()
 {
-    if (Panel11->isVisible()) Button9->setFocus();
+    if (IntroPanel->isVisible()) ContinueButton->setFocus();
     UpdateDensity();
-    scene_.LeftUnits = ScrollBar5->value();
-    Edit1->setText(QString::number(scene_.LeftUnits));
-    scene_.RightUnits = ScrollBar6->value();
-    Edit2->setText(QString::number(scene_.RightUnits));
+    scene_.LeftUnits = LeftChargeSlider->value();
+    LeftUnitsEdit->setText(QString::number(scene_.LeftUnits));
+    scene_.RightUnits = RightChargeSlider->value();
+    RightUnitsEdit->setText(QString::number(scene_.RightUnits));
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TMainWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!activated_) {
@@ -267,7 +267,7 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::changeEvent(QEvent* event)
+void TMainWindow::changeEvent(QEvent* event)
 {
     // Every text the window shows comes again in the new language; places,
     // states and the picture stay as they are, also during a run.
@@ -276,7 +276,7 @@ void TForm1::changeEvent(QEvent* event)
         SetMenuCaptions();
         ShowIntroInLanguage();
         if (activated_) ShowDensity();
-        Button1->setToolTip(StartOffReason());
+        StartButton->setToolTip(StartOffReason());
         // The rooms' menus and actions are children of the window.
         RetranslateKeptTexts(this);
         for (const auto& hook : Hooks.LanguageChanged) hook();
@@ -284,7 +284,7 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void TMainWindow::closeEvent(QCloseEvent* event)
 {
     // The run still uses the window: it ends after its current line, and the
     // window closes when the run has returned.
@@ -299,7 +299,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 // ---- Rules --------------------------------------------------------------
 
-void TForm1::UpdateStartOptions()
+void TMainWindow::UpdateStartOptions()
 {
     auto side = [this](bool outerStart, TStartOption inner, TStartOption outer, QRadioButton* innerButton,
                        QRadioButton* outerButton, QFrame* chargePanel, TPolarity polarity) {
@@ -308,30 +308,30 @@ void TForm1::UpdateStartOptions()
         outerButton->setVisible(StartOptionOffered(scene_, outer));
         chargePanel->setVisible(polarity != cpNeutral);
     };
-    side(KindTraits(scene_.LeftKind).OuterStart, soLeftInner, soLeftOuter, RadioButton7, RadioButton8, Panel12,
+    side(KindTraits(scene_.LeftKind).OuterStart, soLeftInner, soLeftOuter, LeftInnerRadio, LeftOuterRadio, LeftChargePanel,
          scene_.LeftPolarity);
-    side(KindTraits(scene_.RightKind).OuterStart, soRightInner, soRightOuter, RadioButton9, RadioButton10, Panel14,
+    side(KindTraits(scene_.RightKind).OuterStart, soRightInner, soRightOuter, RightInnerRadio, RightOuterRadio, RightChargePanel,
          scene_.RightPolarity);
 }
 
-void TForm1::SelectDefaultStart()
+void TMainWindow::SelectDefaultStart()
 {
-    if (scene_.LeftPolarity == cpPositive) RadioButton7->setChecked(true);
-    if (scene_.RightPolarity == cpPositive) RadioButton9->setChecked(true);
+    if (scene_.LeftPolarity == cpPositive) LeftInnerRadio->setChecked(true);
+    if (scene_.RightPolarity == cpPositive) RightInnerRadio->setChecked(true);
 }
 
-void TForm1::UpdateStartEnabled()
+void TMainWindow::UpdateStartEnabled()
 {
-    Button1->setEnabled(brovantik::StartAllowed(scene_));
-    Button1->setToolTip(StartOffReason());
+    StartButton->setEnabled(brovantik::StartAllowed(scene_));
+    StartButton->setToolTip(StartOffReason());
 }
 
-QString TForm1::StartOffReason() const
+QString TMainWindow::StartOffReason() const
 {
     // Off under the intro, before the scene is read: no reason of the scene's.
-    if (Button1->isEnabled() || brovantik::StartAllowed(scene_)) return QString();
+    if (StartButton->isEnabled() || brovantik::StartAllowed(scene_)) return QString();
     QStringList reasons;
-    if (scene_.GeometryInvalid) reasons << QCoreApplication::translate("TForm1", "Die Elektroden überlappen.");
+    if (scene_.GeometryInvalid) reasons << QCoreApplication::translate("TMainWindow", "Die Elektroden überlappen.");
     bool positiveCharge = false;
     for (int32_t i = 0; i < scene_.PointChargeCount; ++i)
         positiveCharge = positiveCharge || scene_.PointCharges[i].Polarity == cpPositive;
@@ -339,44 +339,44 @@ QString TForm1::StartOffReason() const
         // Something positive is there, but too weakly charged to start a
         // line at this density.
         if (!scene_.GeometryInvalid)
-            reasons << QCoreApplication::translate("TForm1", "Bei dieser Ladung und Dichte beginnt keine Feldlinie.");
+            reasons << QCoreApplication::translate("TMainWindow", "Bei dieser Ladung und Dichte beginnt keine Feldlinie.");
     } else if (scene_.PointChargeCount > 0) {
-        reasons << QCoreApplication::translate("TForm1", "Keine Ladung ist positiv.");
+        reasons << QCoreApplication::translate("TMainWindow", "Keine Ladung ist positiv.");
     } else {
-        reasons << QCoreApplication::translate("TForm1", "Keine Elektrode ist positiv.");
+        reasons << QCoreApplication::translate("TMainWindow", "Keine Elektrode ist positiv.");
     }
     return reasons.join(QLatin1Char(' '));
 }
 
-void TForm1::PlaceElectrodes()
+void TMainWindow::PlaceElectrodes()
 {
     brovantik::PlaceElectrodes(scene_, sheet_);
 }
 
-void TForm1::UpdateDensity()
+void TMainWindow::UpdateDensity()
 {
     brovantik::UpdateDensity(scene_);
     ShowDensity();
 }
 
 // In the decimal format of the interface's language: 0,25 or 0.25.
-void TForm1::ShowDensity()
+void TMainWindow::ShowDensity()
 {
-    Edit3->setText(NumberLocale().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
+    DensityEdit->setText(NumberLocale().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
 }
 
-void TForm1::CopyToClipboard()
+void TMainWindow::CopyToClipboard()
 {
     sheet_.SaveSnapshot();
     // Overlays go with the picture only while they are shown.
-    PutOnClipboard(PaintBox1->WithOverlays(SnapshotImage(sheet_)));
+    PutOnClipboard(SheetWidget->WithOverlays(SnapshotImage(sheet_)));
 }
 
 // ---- Polarity -----------------------------------------------------------
 
 // Every polarity change brings the start options, the geometry and Start
 // into line before the electrode's pictures take their new fill.
-void TForm1::PolarityChanged(void (*applyFill)(const TScene&, TSheet&))
+void TMainWindow::PolarityChanged(void (*applyFill)(const TScene&, TSheet&))
 {
     UpdateStartOptions();
     SelectDefaultStart();
@@ -385,23 +385,23 @@ void TForm1::PolarityChanged(void (*applyFill)(const TScene&, TSheet&))
     applyFill(scene_, sheet_);
 }
 
-void TForm1::RadioButton1Click() { PolarityChanged(ApplyLeftPolarity); }
-void TForm1::RadioButton2Click() { PolarityChanged(ApplyLeftPolarity); }
-void TForm1::RadioButton3Click() { PolarityChanged(ApplyLeftPolarity); }
-void TForm1::RadioButton4Click() { PolarityChanged(ApplyRightPolarity); }
+void TMainWindow::LeftPositiveRadioClick() { PolarityChanged(ApplyLeftPolarity); }
+void TMainWindow::LeftNegativeRadioClick() { PolarityChanged(ApplyLeftPolarity); }
+void TMainWindow::LeftNeutralRadioClick() { PolarityChanged(ApplyLeftPolarity); }
+void TMainWindow::RightPositiveRadioClick() { PolarityChanged(ApplyRightPolarity); }
 
-void TForm1::RadioButton5Click()
+void TMainWindow::RightNegativeRadioClick()
 {
     PolarityChanged(ApplyRightPolarity);
     // Even when the left electrode is not positive; Start is then disabled.
-    RadioButton7->setChecked(true);
+    LeftInnerRadio->setChecked(true);
 }
 
-void TForm1::RadioButton6Click() { PolarityChanged(ApplyRightPolarity); }
+void TMainWindow::RightNeutralRadioClick() { PolarityChanged(ApplyRightPolarity); }
 
 // ---- Kind ---------------------------------------------------------------
 
-void TForm1::RadioButton11Click()
+void TMainWindow::LeftPlateRadioClick()
 {
     sheet_.RepaintSheet();
     SelectDefaultStart();
@@ -409,35 +409,35 @@ void TForm1::RadioButton11Click()
     UpdateStartEnabled();
     UpdateStartOptions();
     PlaceElectrodes();
-    ShowKind(ScrollBar3, KindTraits(ekPlate).HeightReach, Shape1, Shape4);
+    ShowKind(LeftYSlider, KindTraits(ekPlate).HeightReach, LeftPlatePicture, LeftSpherePicture);
 }
 
-void TForm1::RadioButton12Click()
+void TMainWindow::LeftSphereRadioClick()
 {
     sheet_.RepaintSheet();
     KindRules();
-    ShowKind(ScrollBar3, KindTraits(ekSphere).HeightReach, Shape4, Shape1);
-    RadioButton8->hide();
+    ShowKind(LeftYSlider, KindTraits(ekSphere).HeightReach, LeftSpherePicture, LeftPlatePicture);
+    LeftOuterRadio->hide();
     // The right sphere's picture stays at its true height: the collision
     // map must always show the charges where they are.
 }
 
-void TForm1::RadioButton13Click()
+void TMainWindow::RightPlateRadioClick()
 {
     sheet_.RepaintSheet();
     KindRules();
-    ShowKind(ScrollBar4, KindTraits(ekPlate).HeightReach, Shape2, Shape5);
+    ShowKind(RightYSlider, KindTraits(ekPlate).HeightReach, RightPlatePicture, RightSpherePicture);
 }
 
-void TForm1::RadioButton14Click()
+void TMainWindow::RightSphereRadioClick()
 {
     sheet_.RepaintSheet();
     KindRules();
-    ShowKind(ScrollBar4, KindTraits(ekSphere).HeightReach, Shape5, Shape2);
-    RadioButton10->hide();
+    ShowKind(RightYSlider, KindTraits(ekSphere).HeightReach, RightSpherePicture, RightPlatePicture);
+    RightOuterRadio->hide();
 }
 
-void TForm1::KindRules()
+void TMainWindow::KindRules()
 {
     UpdateStartOptions();
     SelectDefaultStart();
@@ -448,7 +448,7 @@ void TForm1::KindRules()
 
 // A plate reaches 137 up and down, a sphere 300. The range is set minimum
 // first; narrowing it clamps the position, which runs the slider's handler.
-void TForm1::ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPicture hidden)
+void TMainWindow::ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPicture hidden)
 {
     heightSlider->setMinimum(-reach);
     heightSlider->setMaximum(reach);
@@ -459,55 +459,55 @@ void TForm1::ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPict
 // ---- Positions and charges ----------------------------------------------
 
 // The scene's positions follow every slider movement, also during a run.
-void TForm1::PositionChanged()
+void TMainWindow::PositionChanged()
 {
     PlaceElectrodes();
     UpdateStartEnabled();
 }
 
-void TForm1::ScrollBar1Change() { PositionChanged(); }
-void TForm1::ScrollBar2Change() { PositionChanged(); }
-void TForm1::ScrollBar3Change() { PositionChanged(); }
-void TForm1::ScrollBar4Change() { PositionChanged(); }
+void TMainWindow::LeftXSliderChange() { PositionChanged(); }
+void TMainWindow::RightXSliderChange() { PositionChanged(); }
+void TMainWindow::LeftYSliderChange() { PositionChanged(); }
+void TMainWindow::RightYSliderChange() { PositionChanged(); }
 
 // Taking hold of a position slider clears the traced picture.
-void TForm1::ScrollBar1Enter() { sheet_.RepaintSheet(); }
-void TForm1::ScrollBar2Enter() { sheet_.RepaintSheet(); }
-void TForm1::ScrollBar3Enter() { sheet_.RepaintSheet(); }
-void TForm1::ScrollBar4Enter() { sheet_.RepaintSheet(); }
+void TMainWindow::LeftXSliderEnter() { sheet_.RepaintSheet(); }
+void TMainWindow::RightXSliderEnter() { sheet_.RepaintSheet(); }
+void TMainWindow::LeftYSliderEnter() { sheet_.RepaintSheet(); }
+void TMainWindow::RightYSliderEnter() { sheet_.RepaintSheet(); }
 
-void TForm1::ScrollBar5Change()
+void TMainWindow::LeftChargeSliderChange()
 {
-    scene_.LeftUnits = ScrollBar5->value();
-    Edit1->setText(QString::number(scene_.LeftUnits));
+    scene_.LeftUnits = LeftChargeSlider->value();
+    LeftUnitsEdit->setText(QString::number(scene_.LeftUnits));
 }
 
-void TForm1::ScrollBar6Change()
+void TMainWindow::RightChargeSliderChange()
 {
-    scene_.RightUnits = ScrollBar6->value();
-    Edit2->setText(QString::number(scene_.RightUnits));
+    scene_.RightUnits = RightChargeSlider->value();
+    RightUnitsEdit->setText(QString::number(scene_.RightUnits));
 }
 
-void TForm1::Button7Click()
+void TMainWindow::RightZeroButtonClick()
 {
-    ScrollBar4->setValue(0);
+    RightYSlider->setValue(0);
 }
 
-void TForm1::Button8Click()
+void TMainWindow::LeftZeroButtonClick()
 {
-    ScrollBar3->setValue(0);
+    LeftYSlider->setValue(0);
 }
 
 // ---- Run and display ----------------------------------------------------
 
-void TForm1::Button1Click()
+void TMainWindow::StartButtonClick()
 {
     // One run at a time: Start pressed during a run is ignored.
     if (running_) return;
     PrepareRun(scene_);
     ShowDensity();
-    Edit1->setText(QString::number(scene_.LeftUnits));
-    Edit2->setText(QString::number(scene_.RightUnits));
+    LeftUnitsEdit->setText(QString::number(scene_.LeftUnits));
+    RightUnitsEdit->setText(QString::number(scene_.RightUnits));
 
     // One Start, one run, of the mode of the kinds at this moment.
     running_ = true;
@@ -531,25 +531,25 @@ void TForm1::Button1Click()
     if (closeRequested_) close();
 }
 
-void TForm1::ShowRunFault(TRunResult result)
+void TMainWindow::ShowRunFault(TRunResult result)
 {
     QMessageBox::critical(this, windowTitle(), RunFaultText(result, InterfaceTranslator()));
 }
 
-void TForm1::Button2Click()
+void TMainWindow::EndButtonClick()
 {
     scene_.StopLine = true;
     scene_.AbortRun = true;
     close();
 }
 
-void TForm1::Button3Click()
+void TMainWindow::AbortButtonClick()
 {
     scene_.StopLine = true;
     scene_.AbortRun = true;
 }
 
-void TForm1::Button4Click()
+void TMainWindow::ClearButtonClick()
 {
     // A run in progress finishes the line it is tracing on the cleared sheet
     // and then ends, whatever its line count.
@@ -557,36 +557,36 @@ void TForm1::Button4Click()
     sheet_.RepaintSheet();
 }
 
-void TForm1::Button5Click()
+void TMainWindow::InfoButtonClick()
 {
     scene_.StopLine = true;
     if (running_) scene_.FinishRun = true;
     sheet_.SaveSnapshot();
-    Panel11->show();
-    Panel11->raise();
+    IntroPanel->show();
+    IntroPanel->raise();
     // Under the panel only "Weiter" can be reached.
-    Button9->setFocus();
+    ContinueButton->setFocus();
 }
 
-void TForm1::Button6Click()
+void TMainWindow::ClipboardButtonClick()
 {
     CopyToClipboard();
 }
 
-void TForm1::Button9Click()
+void TMainWindow::ContinueButtonClick()
 {
     // Hiding the focused button would pass the focus on along the tab order,
     // into a position slider, whose Enter clears the picture.
-    Button9->clearFocus();
-    Panel11->hide();
+    ContinueButton->clearFocus();
+    IntroPanel->hide();
     // The sheet lives in its own raster, so nothing was lost behind the
     // panel; the picture of the moment Info was pressed comes back.
-    if (Button1->isEnabled()) sheet_.RestoreSnapshot();
+    if (StartButton->isEnabled()) sheet_.RestoreSnapshot();
     UpdateStartEnabled();
-    if (Button1->isEnabled()) Button1->setFocus();
+    if (StartButton->isEnabled()) StartButton->setFocus();
 }
 
-void TForm1::UpDown1Click()
+void TMainWindow::DensityUpDownClick()
 {
     UpdateDensity();
     // Beside point charges whether anything emits a line depends on the
@@ -594,33 +594,33 @@ void TForm1::UpDown1Click()
     if (!OnlyElectrodes(scene_)) UpdateStartEnabled();
 }
 
-void TForm1::RadioButton15Click()
+void TMainWindow::GrayScaleOnRadioClick()
 {
     scene_.GrayScale = true;
 }
 
-void TForm1::RadioButton16Click()
+void TMainWindow::GrayScaleOffRadioClick()
 {
     scene_.GrayScale = false;
 }
 
-void TForm1::BackgroundClick(TBackground background)
+void TMainWindow::BackgroundClick(TBackground background)
 {
     scene_.Background = background;
     ApplyBackground(scene_, sheet_);
 }
 
-void TForm1::RadioButton17Click()
+void TMainWindow::LightBackgroundRadioClick()
 {
     BackgroundClick(bgLight);
 }
 
-void TForm1::RadioButton18Click()
+void TMainWindow::MediumBackgroundRadioClick()
 {
     BackgroundClick(bgMedium);
 }
 
-void TForm1::RadioButton19Click()
+void TMainWindow::DarkBackgroundRadioClick()
 {
     BackgroundClick(bgDark);
 }
