@@ -121,6 +121,26 @@ int CreateTemporary(const std::string& target, std::string& temporary)
     return -1;
 }
 
+// The folder's entry for the new name reaches the disk, not only the
+// file's bytes. A folder this process may write to but not open for
+// reading cannot be flushed by it, and a file system that keeps no folder
+// on a disk of its own answers EINVAL: both count as flushed.
+bool FlushFolder(const std::string& folder, const TWriteCalls& calls)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno == EACCES || errno == EPERM;
+    bool flushed = true;
+    while (calls.SyncFolder(fd) != 0) {
+        if (errno == EINTR) continue;
+        flushed = errno == EINVAL;
+        break;
+    }
+    const int code = errno;
+    close(fd);
+    errno = code;
+    return flushed;
+}
+
 bool WriteAll(int fd, std::string_view bytes, const TWriteCalls& calls)
 {
     const char* data = bytes.data();
@@ -144,7 +164,7 @@ bool WriteAll(int fd, std::string_view bytes, const TWriteCalls& calls)
 TWriteCalls SystemWriteCalls()
 {
     return {[](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
-            [](int fd) { return ::fsync(fd); }};
+            [](int fd) { return ::fsync(fd); }, [](int fd) { return ::fsync(fd); }};
 }
 
 bool WriteFileAtomically(const QString& path, std::string_view bytes, TFileMessage& error)
@@ -217,6 +237,12 @@ bool WriteFileAtomically(const QString& path, std::string_view bytes, TFileMessa
     if (!written) {
         unlink(temporary.c_str());
         error = WriteFailure(path, code, folder, existed);
+        return false;
+    }
+    // The new file stands under the name now: a failure here cannot keep
+    // the old one.
+    if (!FlushFolder(FolderOf(target), calls)) {
+        error = WriteFailure(path, errno, folder, false);
         return false;
     }
     return true;

@@ -5,7 +5,9 @@
 // every write and the final flush to the disk are checked, and only then is
 // it renamed over the target in one step: a full disk, a missing folder or
 // a folder the user may not write to leaves an older file exactly as it was
-// and no temporary file behind. Reading refuses anything but a regular file
+// and no temporary file behind. The folder is flushed after the rename, so
+// a power cut just after a save cannot bring the old file back; a failed
+// folder flush is reported, as the new name may not have reached the disk. Reading refuses anything but a regular file
 // (a pipe, a device, a socket, a folder) before it could wait on it, and a
 // file above the size limit before a byte is read.
 //
@@ -18,6 +20,7 @@
 #include <string_view>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +34,8 @@ namespace brovantik {
 struct TWriteCalls {
     ssize_t (*Write)(int fd, const void* data, std::size_t size);
     int (*Sync)(int fd);
+    // The flush of the folder after the rename.
+    int (*SyncFolder)(int fd) = [](int fd) { return ::fsync(fd); };
 };
 TWriteCalls SystemWriteCalls();
 

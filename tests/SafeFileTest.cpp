@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -115,6 +117,63 @@ TEST(SafeFile, AFailedWriteOrFlushKeepsTheOldFileAndLeavesNothingBehind)
             EXPECT_EQ(left, withOld ? QStringList{"Blatt.png"} : QStringList{}) << "a temporary file was left";
         }
     }
+}
+
+// The folder's flush after the rename: whether it ran on the folder the
+// file went to, and a fault to report.
+int folderFlushError = 0;
+std::string flushedFolder;
+
+int InjectedFolderSync(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    flushedFolder = n > 0 ? std::string(target, static_cast<std::size_t>(n)) : std::string();
+    if (folderFlushError != 0) {
+        errno = folderFlushError;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+TEST(SafeFile, TheFolderIsFlushedAfterTheRenameAndAFailedFlushIsReported)
+{
+    const TWriteCalls calls{InjectedWrite, InjectedSync, InjectedFolderSync};
+    for (const bool withOld : {true, false}) {
+        SCOPED_TRACE(withOld ? "replacing" : "new file");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("Blatt.png");
+        if (withOld) PutFile(path, "last week's worksheet");
+        injected = {};
+        std::string error;
+
+        folderFlushError = 0;
+        flushedFolder.clear();
+        ASSERT_TRUE(WriteFileAtomically(path, "first", error, calls)) << error;
+        EXPECT_EQ(flushedFolder, QFileInfo(dir.path()).canonicalFilePath().toStdString()) << "the folder was not flushed";
+
+        folderFlushError = EIO;
+        flushedFolder.clear();
+        EXPECT_FALSE(WriteFileAtomically(path, "second", error, calls)) << "a failed folder flush was not reported";
+        EXPECT_FALSE(flushedFolder.empty());
+        EXPECT_NE(error.find("Die Datei „" + path.toStdString() + "“ lässt sich nicht schreiben. "), std::string::npos)
+            << error;
+        EXPECT_NE(error.find("Ein-/Ausgabefehler"), std::string::npos) << error;
+        // The rename was done: the old file cannot be promised.
+        EXPECT_EQ(error.find("unverändert"), std::string::npos) << error;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"Blatt.png"})
+            << "a temporary file was left";
+
+        // A file system without folder flushes is no fault.
+        folderFlushError = EINVAL;
+        EXPECT_TRUE(WriteFileAtomically(path, "third", error, calls)) << error;
+        EXPECT_EQ(FileBytes(path), QByteArray("third"));
+    }
+    folderFlushError = 0;
 }
 
 TEST(SafeFile, ShortAndInterruptedWritesStillWriteEverything)
