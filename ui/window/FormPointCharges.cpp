@@ -47,7 +47,12 @@ int TMainWindow::AddPointCharge(int x, int y, TPolarity polarity, int units)
 void TMainWindow::SetPointCharge(int index, int x, int y, TPolarity polarity, int units)
 {
     if (index < 0 || index >= scene_.PointChargeCount) return;
-    scene_.PointCharges[index] = Kept(x, y, polarity, units);
+    TPointCharge& c = scene_.PointCharges[index];
+    // A run fixes every charge's weight at its start, as it fixes the
+    // electrodes': new units or a new sign count from the next run.
+    const long double weightOfTheRun = c.Charge;
+    c = Kept(x, y, polarity, units);
+    c.Charge = weightOfTheRun;
     PointChargesChanged(true);
 }
 
