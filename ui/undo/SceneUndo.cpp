@@ -12,6 +12,7 @@
 #include <QScrollBar>
 
 #include "Announcer.h"
+#include "AtRest.h"
 #include "PhysicsOverlays.h"
 #include "SceneControls.h"
 #include "SheetDrag.h"
@@ -70,7 +71,7 @@ TSceneUndo::TSceneUndo(TMainWindow& form, TPhysicsOverlays& physics, TWorksheet&
                        QAction* sheetMenuBefore)
     : QObject(&form), form_(form), physics_(physics), drag_(drag),
       announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
-      last_(SceneOf(CurrentRecord(form, physics)))
+      last_(SceneOf(CurrentRecord(form, physics))), atRest_(new TAtRest(form))
 {
     CreateActions(sheetMenuBefore);
     WatchGestures(drag);
@@ -78,7 +79,6 @@ TSceneUndo::TSceneUndo(TMainWindow& form, TPhysicsOverlays& physics, TWorksheet&
         AsOneStep(name, set);
     };
     form_.Hooks.SceneChanged.push_back([this] { SceneChanged(); });
-    form_.Hooks.RunEnded.push_back([this](TRunResult) { RunEnded(); });
     // The steps are named anew in the new language.
     form_.Hooks.LanguageChanged.push_back([this] { ShowActions(); });
     ShowActions();
@@ -189,26 +189,10 @@ void TSceneUndo::InitialScene() { Request(rqInitial); }
 void TSceneUndo::Request(TRequest request)
 {
     if (!Reachable()) return;
-    if (!form_.Running()) {
-        Perform(request);
-        return;
-    }
-    // The controls are set only at rest: the run ends after its current
-    // line, and the step is taken once the Start handler has returned.
-    afterRun_.push_back(request);
-    form_.AbortRun();
-}
-
-void TSceneUndo::RunEnded()
-{
-    if (afterRun_.empty()) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, requests = std::move(afterRun_)] {
-            for (TRequest request : requests) Request(request);
-        },
-        Qt::QueuedConnection);
-    afterRun_.clear();
+    // The controls are set only at rest: during a run it ends after its
+    // current line, and the step is taken once it has ended, whatever
+    // ended it (after Info, at Weiter).
+    atRest_->Take([this, request] { Perform(request); });
 }
 
 void TSceneUndo::Perform(TRequest request)

@@ -9,10 +9,9 @@
 // controls, as opening a file does, so every control's own handler applies
 // the rules and the picture is what any change gives. During a run the
 // run ends after its current line first, and the step is taken once it has
-// returned. Nothing of it is saved with a picture.
+// ended, whatever ended it (TAtRest). Nothing of it is saved with a picture.
 #pragma once
 
-#include <vector>
 
 #include <QObject>
 
@@ -27,6 +26,7 @@ class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
 class TAnnouncer;
+class TAtRest;
 
 class TSceneUndo final : public QObject {
 public:
@@ -54,7 +54,6 @@ private:
     void SceneChanged();
     void Request(TRequest request);
     void Perform(TRequest request);
-    void RunEnded();
     // Sets the controls to record (views as they are), not as a step.
     void SetScene(const TSceneRecord& record);
     // change sets a whole scene; it is one step named name.
@@ -72,7 +71,7 @@ private:
     TSceneRecord last_;
     bool setting_ = false;
     bool pointerOnSheet_ = false;
-    std::vector<TRequest> afterRun_;
+    TAtRest* atRest_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     QAction* initialAction_ = nullptr;

@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include "ArrowOverlay.h"
+#include "AtRest.h"
 #include "EquipotentialOverlay.h"
 #include "Examples.h"
 #include "PhysicsOverlays.h"
@@ -82,10 +83,9 @@ void AddRow(QFileDialog* dialog, QLabel* label, QWidget* field)
 }  // namespace
 
 TWorksheet::TWorksheet(TMainWindow& form, TPhysicsOverlays& physics)
-    : QObject(&form), form_(form), physics_(physics), directory_(QDir::homePath())
+    : QObject(&form), form_(form), physics_(physics), atRest_(new TAtRest(form)), directory_(QDir::homePath())
 {
     CreateActions();
-    form_.Hooks.RunEnded.push_back([this](TRunResult) { RunEnded(); });
 }
 
 TWorksheet::~TWorksheet() = default;
@@ -224,24 +224,7 @@ void TWorksheet::ApplyExample(int index)
 
 void TWorksheet::WhenNoRun(std::function<void()> action)
 {
-    if (!form_.Running()) {
-        action();
-        return;
-    }
-    afterRun_.push_back(std::move(action));
-    form_.AbortRun();
-}
-
-void TWorksheet::RunEnded()
-{
-    if (afterRun_.empty()) return;
-    // Once the Start handler has returned: a dialog opened from inside it
-    // would hold it up.
-    QTimer::singleShot(0, this, [this, actions = std::move(afterRun_)] {
-        if (!form_.isVisible()) return;
-        for (const auto& action : actions) WhenNoRun(action);
-    });
-    afterRun_.clear();
+    atRest_->Take(std::move(action));
 }
 
 bool TWorksheet::Reachable() const

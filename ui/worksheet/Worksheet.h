@@ -28,6 +28,7 @@ class QPrinter;
 
 namespace brovantik {
 
+class TAtRest;
 class TMainWindow;
 class TPhysicsOverlays;
 
@@ -97,9 +98,9 @@ public:
 private:
     void CreateActions();
     // Runs action now, or, during a run, ends the run after its current
-    // line and runs action once the run has returned.
+    // line and runs action once the run has ended, whatever ended it
+    // (after Info, at Weiter).
     void WhenNoRun(std::function<void()> action);
-    void RunEnded();
     bool Reachable() const;
     // Raises the dialog already open, if any.
     bool RaiseOpenDialog() const;
@@ -122,7 +123,7 @@ private:
     QAction* openAction_ = nullptr;
     QAction* printAction_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
-    std::vector<std::function<void()>> afterRun_;
+    TAtRest* atRest_ = nullptr;
     QString directory_;
     // Kept between prints: the printer and page the user chose last.
     std::unique_ptr<QPrinter> printer_;
