@@ -25,28 +25,6 @@ void SetState(TScene& s, const TLineState& state)
     s.PathSum = state.PathSum;
 }
 
-// The end is published before the last step count, and read after it: a
-// reader that sees the last step also sees the end, and one that sees the
-// end takes the step count from it, so no reader meets a line's last step
-// as if the line went on.
-TLineRecord::TProgress TLineRecord::Progress() const
-{
-    uint64_t steps = steps_.load(std::memory_order_acquire);
-    const bool finished = finished_.load(std::memory_order_acquire);
-    if (finished) steps = EndStep;
-    return {steps, events_.load(std::memory_order_acquire), grayFaults_.load(std::memory_order_acquire),
-            checkpoints_.load(std::memory_order_acquire), finished};
-}
-
-void TLineRecord::Publish(uint64_t steps, bool finished)
-{
-    events_.store(Events.WrittenSize(), std::memory_order_release);
-    grayFaults_.store(GrayFaults.WrittenSize(), std::memory_order_release);
-    checkpoints_.store(Checkpoints.WrittenSize(), std::memory_order_release);
-    if (finished) finished_.store(true, std::memory_order_release);
-    steps_.store(steps, std::memory_order_release);
-}
-
 namespace {
 
 // The run's step without the user: the same operations in the same order,

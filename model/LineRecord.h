@@ -129,8 +129,20 @@ struct TLineRecord {
         std::size_t Checkpoints;
         bool Finished;
     };
-    TProgress Progress() const;
-    void Publish(uint64_t steps, bool finished);
+    TProgress Progress() const
+    {
+        return ProgressWith([] {});
+    }
+    void Publish(uint64_t steps, bool finished)
+    {
+        PublishWith(steps, finished, [] {});
+    }
+    // The same, with between() called after each load or store: a test
+    // lets the other side act there, one interleaving after another.
+    template <class Between>
+    TProgress ProgressWith(Between between) const;
+    template <class Between>
+    void PublishWith(uint64_t steps, bool finished, Between between);
 
     // Valid once finished.
     TRecordEnd End = reCut;
@@ -147,6 +159,45 @@ private:
     std::atomic<std::size_t> checkpoints_{0};
     std::atomic<bool> finished_{false};
 };
+
+// The end is published before the last step count, and read after it: a
+// reader that sees the last step also sees the end, and one that sees the
+// end takes the step count from it, so no reader meets a line's last step
+// as if the line went on.
+template <class Between>
+TLineRecord::TProgress TLineRecord::ProgressWith(Between between) const
+{
+    TProgress p{};
+    p.Steps = steps_.load(std::memory_order_acquire);
+    between();
+    p.Finished = finished_.load(std::memory_order_acquire);
+    between();
+    p.Events = events_.load(std::memory_order_acquire);
+    between();
+    p.GrayFaults = grayFaults_.load(std::memory_order_acquire);
+    between();
+    p.Checkpoints = checkpoints_.load(std::memory_order_acquire);
+    between();
+    if (p.Finished) p.Steps = EndStep;
+    return p;
+}
+
+template <class Between>
+void TLineRecord::PublishWith(uint64_t steps, bool finished, Between between)
+{
+    events_.store(Events.WrittenSize(), std::memory_order_release);
+    between();
+    grayFaults_.store(GrayFaults.WrittenSize(), std::memory_order_release);
+    between();
+    checkpoints_.store(Checkpoints.WrittenSize(), std::memory_order_release);
+    between();
+    if (finished) {
+        finished_.store(true, std::memory_order_release);
+        between();
+    }
+    steps_.store(steps, std::memory_order_release);
+    between();
+}
 
 // A copy of the sheet's stop pixels: 1 where a pixel reads as free.
 struct TStopPixels {

@@ -139,6 +139,31 @@ public:
         }
     }
 
+    // For tests (TParallelProbe): until the records of lines i … i + ahead - 1
+    // of the plan are finished, as far as the workers look ahead and the
+    // run goes.
+    void HoldUntilAhead(TPlan& plan, std::size_t i, std::size_t ahead)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (plan_.get() == &plan) applied_ = i;
+        }
+        wake_.notify_all();
+        const std::size_t end = std::min(plan.Starts.size(), i + std::min(ahead, lookahead_ + 1));
+        for (std::size_t j = i; j < end && plan.FirstLine + static_cast<int32_t>(j) < plan.CutFrom.load(); ++j) {
+            for (int spins = 0;; ++spins) {
+                std::shared_ptr<TLineRecord> record;
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (plan_.get() != &plan) return;
+                    record = plan.Records[j];
+                }
+                if (record && record->Progress().Finished) break;
+                WaitAWhile(spins);
+            }
+        }
+    }
+
     // An applied record is not needed again.
     void Release(TPlan& plan, std::size_t i)
     {
@@ -337,7 +362,7 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
 
 template <TTraceMode Mode>
 TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& stopPixels, IEventPump& pump,
-                        int threads)
+                        int threads, TParallelProbe* probe)
 {
     TRunOutcome outcome;
     SetUpRun(s, Mode);
@@ -367,6 +392,8 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
                    (plan->CarriesPreviousPixel[i] != 0) == starts.CarriesPreviousPixel();
         };
         if (plan && !usable()) {
+            if (probe && line >= plan->FirstLine && static_cast<std::size_t>(line - plan->FirstLine) < plan->Starts.size())
+                ++probe->Dropped;
             pool.Drop(*plan);
             plan.reset();
         }
@@ -375,12 +402,18 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
             pool.Begin(plan);
         }
         std::shared_ptr<TLineRecord> record;
-        if (usable()) record = pool.Record(*plan, static_cast<std::size_t>(line - plan->FirstLine));
+        if (usable()) {
+            const std::size_t i = static_cast<std::size_t>(line - plan->FirstLine);
+            if (probe && probe->HoldUntilAhead > 0)
+                pool.HoldUntilAhead(*plan, i, static_cast<std::size_t>(probe->HoldUntilAhead));
+            record = pool.Record(*plan, i);
+        }
         bool ok;
         if (record) {
             bool spoilt = false;
             ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, *plan, *record, spoilt);
             pool.Release(*plan, static_cast<std::size_t>(line - plan->FirstLine));
+            if (probe) ++(spoilt ? probe->Dropped : probe->Used);
             if (spoilt) {
                 pool.Drop(*plan);
                 plan.reset();
@@ -398,15 +431,15 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
 }  // namespace
 
 TRunOutcome TraceParallel(TTraceMode mode, TScene& scene, ITraceSurface& surface, const ITraceSurface& stopPixels,
-                          IEventPump& pump, int threads)
+                          IEventPump& pump, int threads, TParallelProbe* probe)
 {
     if (threads <= 1) return TraceMode(mode, scene, surface, pump);
     switch (mode) {
-    case tmPlates: return RunParallel<tmPlates>(scene, surface, stopPixels, pump, threads);
-    case tmSpheres: return RunParallel<tmSpheres>(scene, surface, stopPixels, pump, threads);
+    case tmPlates: return RunParallel<tmPlates>(scene, surface, stopPixels, pump, threads, probe);
+    case tmSpheres: return RunParallel<tmSpheres>(scene, surface, stopPixels, pump, threads, probe);
     case tmMixed: break;
     }
-    return RunParallel<tmMixed>(scene, surface, stopPixels, pump, threads);
+    return RunParallel<tmMixed>(scene, surface, stopPixels, pump, threads, probe);
 }
 
 int AllCores()

@@ -16,17 +16,31 @@
 // end are the one-thread run's, whatever the user does when.
 #pragma once
 
+#include <cstdint>
+
 #include "Scene.h"
 #include "Tracer.h"
 #include "TracerPorts.h"
 
 namespace brovantik {
 
+// For tests: what the run did with the lines traced ahead, counted once
+// per line, and a hold that makes both ways certain on any machine, also
+// on one core. With HoldUntilAhead = n the run waits at every line start
+// until the records of that line and the n - 1 after it (as far as the
+// workers look ahead) are finished, so a record is there to be used, or to
+// be dropped when the user changes what bends the lines.
+struct TParallelProbe {
+    int HoldUntilAhead = 0;  // 0: the run never waits for more than its own line
+    uint64_t Used = 0;       // lines drawn from their record to the line's end
+    uint64_t Dropped = 0;    // lines whose record no longer held: traced again
+};
+
 // threads <= 1 is the one-thread run. stopPixels answers IsFreePixel as
 // surface does, without anything else: the workers' copy is taken from it
 // on this thread.
 TRunOutcome TraceParallel(TTraceMode mode, TScene& scene, ITraceSurface& surface, const ITraceSurface& stopPixels,
-                          IEventPump& pump, int threads);
+                          IEventPump& pump, int threads, TParallelProbe* probe = nullptr);
 
 // All the processor's cores.
 int AllCores();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "Geometry.h"
 #include "ParallelRun.h"
@@ -53,6 +54,7 @@ struct TRun {
     TTracedPaths Paths;
     TRunOutcome Outcome;
     uint64_t Pumps = 0;
+    TParallelProbe Probe;
 };
 
 struct TCase {
@@ -67,7 +69,9 @@ std::ostream& operator<<(std::ostream& os, const TCase& c)
     return os << c.Name;
 }
 
-void Go(TRun& run, const TCase& c, int threads)
+// holdAhead > 0: the workers are that many lines ahead at every line
+// start (TParallelProbe), so records are certain to be used or dropped.
+void Go(TRun& run, const TCase& c, int threads, int holdAhead = 0)
 {
     c.SetUp(run.Scene);
     CheckGeometry(run.Scene);
@@ -76,7 +80,8 @@ void Go(TRun& run, const TCase& c, int threads)
     TRecordingSurface surface(run.Sheet, run.Scene, run.Paths);
     TStepPump pump(c.DuringRun ? std::function<void()>([&run, &c] { c.DuringRun(run.Scene); })
                                : std::function<void()>());
-    run.Outcome = TraceParallel(ModeForKinds(run.Scene), run.Scene, surface, run.Sheet, pump, threads);
+    run.Probe.HoldUntilAhead = holdAhead;
+    run.Outcome = TraceParallel(ModeForKinds(run.Scene), run.Scene, surface, run.Sheet, pump, threads, &run.Probe);
     run.Pumps = pump.Steps();
 }
 
@@ -88,10 +93,20 @@ TEST_P(ParallelPointChargeTest, EveryThreadCountGivesTheOneThreadRun)
     TRun one;
     Go(one, c, 1);
     ASSERT_EQ(one.Outcome.Result, rrCompleted);
-    for (const int threads : {2, 5}) {
+    // Two threads held three lines ahead, so the counts are certain; five
+    // left to race.
+    for (const auto& [threads, holdAhead] : {std::pair{2, 3}, std::pair{5, 0}}) {
         SCOPED_TRACE(std::to_string(threads) + " threads");
         TRun many;
-        Go(many, c, threads);
+        Go(many, c, threads, holdAhead);
+        if (holdAhead > 0) {
+            EXPECT_GT(many.Probe.Used, 0u) << "no line was drawn from its record";
+            if (c.DuringRun) {
+                EXPECT_GT(many.Probe.Dropped, 0u) << "no record was dropped after the change";
+            } else {
+                EXPECT_EQ(many.Probe.Dropped, 0u);
+            }
+        }
         EXPECT_EQ(many.Outcome.Result, one.Outcome.Result);
         EXPECT_EQ(many.Outcome.Steps, one.Outcome.Steps);
         EXPECT_EQ(many.Pumps, one.Pumps);
@@ -153,6 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
               },
               [](TScene& s) {
                   if (s.LineIndex == 3) s.PointChargeCount = 1;
+              }},
+        // What bends the lines changes: the records traced ahead for the
+        // old charge are dropped.
+        TCase{"negative_charge_moved_3_px_during_the_run",
+              [](TScene& s) { AddCharge(s, 0, 150, -40); },
+              [](TScene& s) {
+                  if (s.LineIndex == 3) s.PointCharges[0].X = 3;
+              }},
+        TCase{"negative_charge_weight_0_during_the_run",
+              [](TScene& s) { AddCharge(s, 0, 150, -40); },
+              [](TScene& s) {
+                  if (s.LineIndex == 3) s.PointCharges[0].Charge = 0.0L;
               }},
         TCase{"charge_turned_negative_during_the_run",
               [](TScene& s) {

@@ -7,9 +7,12 @@
 // at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <map>
 #include <ostream>
 #include <string>
@@ -51,6 +54,7 @@ struct TRun {
     TRecordingSurface Surface{Sheet, Scene, Log};
     TScriptedPump Pump{Scene, Log};
     TRunOutcome Outcome;
+    TParallelProbe Probe;
     TRun() { Log.KeepSteps = false; }
 };
 
@@ -58,14 +62,33 @@ using TSetUp = std::function<void(TScene&)>;
 // The user's script; the sheet is there for Löschen.
 using TScript = std::function<void(TScriptedPump&, TStandInSheet&)>;
 
-std::unique_ptr<TRun> RunWith(int threads, const TSetUp& setUp, const TScript& script)
+// holdAhead > 0: at every line start the run waits until the workers have
+// finished that many lines (TParallelProbe), so records are there to be
+// used or dropped whatever the machine's load.
+std::unique_ptr<TRun> RunWith(int threads, const TSetUp& setUp, const TScript& script, int holdAhead = 0)
 {
     auto run = std::make_unique<TRun>();
     setUp(run->Scene);
     PrepareRun(run->Scene);
     if (script) script(run->Pump, run->Sheet);
-    run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, run->Pump, threads);
+    run->Probe.HoldUntilAhead = holdAhead;
+    run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, run->Pump, threads,
+                                 &run->Probe);
     return run;
+}
+
+// The thread counts every table runs, and how far ahead the workers are
+// held: two threads held three lines ahead, so the counts are certain, and
+// five left to race.
+struct TThreading {
+    int Threads;
+    int HoldAhead;
+};
+constexpr TThreading Threadings[] = {{2, 3}, {5, 0}};
+
+std::string NameOf(const TThreading& t)
+{
+    return std::to_string(t.Threads) + " threads" + (t.HoldAhead > 0 ? ", held ahead" : "");
 }
 
 bool SameBits(long double a, long double b)
@@ -203,9 +226,13 @@ TEST_P(ParallelSceneTest, EveryThreadCountGivesTheOneThreadRun)
     ASSERT_EQ(one->Outcome.Result, c.Result);
     ASSERT_EQ(one->Scene.LineIndex, c.LastLine);
     ASSERT_FALSE(one->Log.Paints.empty() && c.Result == rrCompleted);
-    for (const int threads : {2, 5}) {
-        const auto many = RunWith(threads, c.SetUp, {});
-        ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
+    for (const TThreading& t : Threadings) {
+        const auto many = RunWith(t.Threads, c.SetUp, {}, t.HoldAhead);
+        ExpectSameRun(*one, *many, NameOf(t));
+        if (t.HoldAhead == 0) continue;
+        // Nobody changes anything: every line is drawn from its record.
+        EXPECT_EQ(many->Probe.Used, static_cast<uint64_t>(c.LastLine)) << NameOf(t);
+        EXPECT_EQ(many->Probe.Dropped, 0u) << NameOf(t);
     }
 }
 
@@ -214,11 +241,21 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ParallelSceneTest, ::testing::ValuesIn(SceneCas
 
 // --- The user during a run ----------------------------------------------
 
+// Whether the user's change drops records traced ahead.
+enum TDrops {
+    drNever,    // only colours, or the end of the run: every record holds
+    drAlways,   // what bends the lines changes in the middle of a line
+    // The stop pixels change, which a record may never meet; a stop the
+    // step may clear again; lines pushed past those traced ahead.
+    drMaybe,
+};
+
 struct TScriptCase {
     const char* Name;
     TSetUp SetUp;
     TScript Script;
     uint64_t LastScriptedStep;  // the run must get that far for the script to count
+    TDrops Drops = drMaybe;
 };
 
 std::ostream& operator<<(std::ostream& os, const TScriptCase& c)
@@ -257,6 +294,28 @@ void MoveRightTo(TScene& s, int32_t x, int32_t y)
     CheckGeometry(s);
 }
 
+// The initial scene with a negative point charge near the upper lines.
+TSetUp PlatesWithACharge()
+{
+    return [](TScene& s) {
+        InitialScene()(s);
+        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+        c.X = 0;
+        c.Y = 150;
+        c.Polarity = cpNegative;
+        c.Units = 40;
+        CheckGeometry(s);
+    };
+}
+
+// In the first step of line 3.
+TScript InLine3(std::function<void(TScene&)> action)
+{
+    return [action](TScriptedPump& pump, TStandInSheet&) {
+        pump.Once([](const TScene& s, uint64_t) { return s.LineIndex == 3; }, action);
+    };
+}
+
 void Abbrechen(TScene& s, TStandInSheet&) { PressAbort(s); }
 void Loeschen(TScene& s, TStandInSheet& sheet)
 {
@@ -271,14 +330,14 @@ void Info(TScene& s, TStandInSheet&)
 void Ende(TScene& s, TStandInSheet&) { PressAbort(s); }
 
 const TScriptCase ScriptCases[] = {
-    {"position_in_line_1", InitialScene(), At(1000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 150, 0); }), 1000},
+    {"position_in_line_1", InitialScene(), At(1000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 150, 0); }), 1000, drAlways},
     {"position_in_line_7", InitialScene(), At(40000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 120, 30); }),
-     40000},
+     40000, drAlways},
     {"position_then_back", InitialScene(),
      Both(At(30000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 140, 0); }),
           At(60000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 100, 0); })),
-     60000},
-    {"sphere_moved", TwoSpheres(), At(300000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 60, -20); }), 300000},
+     60000, drAlways},
+    {"sphere_moved", TwoSpheres(), At(300000, [](TScene& s, TStandInSheet&) { MoveRightTo(s, 60, -20); }), 300000, drAlways},
     // The plate is dragged: a step of one every 2000 steps.
     {"plate_dragged", InitialScene(2),
      [](TScriptedPump& pump, TStandInSheet&) {
@@ -286,22 +345,22 @@ const TScriptCase ScriptCases[] = {
              if (step % 2000 == 0 && step <= 40000) MoveRightTo(s, 100 + static_cast<int32_t>(step / 2000), 0);
          });
      },
-     40000},
-    {"shading_off", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.GrayScale = false; }), 20000},
+     40000, drAlways},
+    {"shading_off", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.GrayScale = false; }), 20000, drNever},
     {"shading_toggled_often", TwoSpheres(),
      [](TScriptedPump& pump, TStandInSheet&) {
          pump.Always([](TScene& s, uint64_t step) {
              if (step % 50000 == 0) s.GrayScale = !s.GrayScale;
          });
      },
-     500000},
-    {"background_dark", InitialScene(), At(25000, [](TScene& s, TStandInSheet&) { s.Background = bgDark; }), 25000},
-    {"abbrechen", InitialScene(), At(30000, Abbrechen), 30000},
-    {"abbrechen_spheres", TwoSpheres(), At(400000, Abbrechen), 400000},
+     500000, drNever},
+    {"background_dark", InitialScene(), At(25000, [](TScene& s, TStandInSheet&) { s.Background = bgDark; }), 25000, drNever},
+    {"abbrechen", InitialScene(), At(30000, Abbrechen), 30000, drNever},
+    {"abbrechen_spheres", TwoSpheres(), At(400000, Abbrechen), 400000, drNever},
     {"loeschen", InitialScene(), At(30000, Loeschen), 30000},
     {"loeschen_more_lines", InitialScene(4), At(30000, Loeschen), 30000},
-    {"info", InitialScene(), At(30000, Info), 30000},
-    {"ende", InitialScene(), At(30000, Ende), 30000},
+    {"info", InitialScene(), At(30000, Info), 30000, drNever},
+    {"ende", InitialScene(), At(30000, Ende), 30000, drNever},
     // The stop pixels change under the run: the neutral right plate (no
     // charge, lines cross it) shows a fill for a while, then none again;
     // the start plate's picture becomes a sphere's.
@@ -309,10 +368,20 @@ const TScriptCase ScriptCases[] = {
      Both(At(3000, [](TScene& s, TStandInSheet&) { s.RightPolarity = cpNegative; }),
           At(9000, [](TScene& s, TStandInSheet&) { s.RightPolarity = cpNeutral; })),
      9000},
-    {"kind_changed", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.LeftKind = ekSphere; }), 20000},
+    {"kind_changed", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.LeftKind = ekSphere; }), 20000, drAlways},
     {"start_side_changed", InitialScene(), At(20000, [](TScene& s, TStandInSheet&) { s.StartOption = soLeftOuter; }),
-     20000},
-    {"line_index_pushed", InitialScene(2), At(20000, [](TScene& s, TStandInSheet&) { s.LineIndex = 40; }), 20000},
+     20000, drMaybe},
+    {"line_index_pushed", InitialScene(2), At(20000, [](TScene& s, TStandInSheet&) { s.LineIndex = 40; }), 20000,
+     drMaybe},
+    // A point charge moved or its weight changed: records traced for the
+    // old charge no longer hold.
+    {"charge_moved_3_px", PlatesWithACharge(), InLine3([](TScene& s) { s.PointCharges[0].X = 3; }), 0, drAlways},
+    {"charge_weight_to_0", PlatesWithACharge(), InLine3([](TScene& s) { s.PointCharges[0].Charge = 0.0L; }), 0,
+     drAlways},
+    // New units through the charge's menu or the table: the run keeps the
+    // weight of its start, so every record still holds.
+    {"charge_units_changed", PlatesWithACharge(), InLine3([](TScene& s) { s.PointCharges[0].Units = 90; }), 0,
+     drNever},
     // Line 1 cut at its second step while both plates are dragged so that
     // line 2 starts on a charge of the right plate: 0/0.
     {"fault_after_a_drag", InitialScene(),
@@ -323,7 +392,7 @@ const TScriptCase ScriptCases[] = {
             s.Controls.LeftXSliderPosition = 196;
             CheckGeometry(s);
         }),
-     2},
+     2, drAlways},
     // Every line cut short from its 300th step on: StopLine from the user
     // in the middle of records.
     {"lines_cut", InitialScene(),
@@ -333,7 +402,7 @@ const TScriptCase ScriptCases[] = {
              if (++(*counts)[s.LineIndex] >= 300) s.StopLine = true;
          });
      },
-     300},
+     300, drAlways},
 };
 
 // Two plates keep the previous pixel: the user nudges the left plate so
@@ -357,9 +426,17 @@ TEST_P(ParallelScriptTest, EveryThreadCountGivesTheOneThreadRunWithTheSameUser)
     const TScriptCase& c = GetParam();
     const auto one = RunWith(1, c.SetUp, c.Script);
     ASSERT_GE(one->Log.Step, c.LastScriptedStep) << "the run ended before the script did";
-    for (const int threads : {2, 5}) {
-        const auto many = RunWith(threads, c.SetUp, c.Script);
-        ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
+    for (const TThreading& t : Threadings) {
+        const auto many = RunWith(t.Threads, c.SetUp, c.Script, t.HoldAhead);
+        ExpectSameRun(*one, *many, NameOf(t));
+        if (t.HoldAhead == 0) continue;
+        // The lines before the change are drawn from their records.
+        EXPECT_GT(many->Probe.Used, 0u) << NameOf(t);
+        if (c.Drops == drAlways) {
+            EXPECT_GT(many->Probe.Dropped, 0u) << NameOf(t) << ": no record was dropped";
+        } else if (c.Drops == drNever) {
+            EXPECT_EQ(many->Probe.Dropped, 0u) << NameOf(t);
+        }
     }
 }
 
@@ -409,34 +486,94 @@ TEST(ParallelRun, CarriesThePreviousPixelBetweenPlateLines)
 }
 
 // A worker ends a line in its first step (a start on a charge) while the
-// run waits for that step: whatever the run reads of the record, it never
-// sees the step without the line's end, or it would take the fault for a
-// step and draw on. The run reads while the worker writes, so the test
-// repeats the meeting many times.
+// run reads that record's progress: whatever the run reads, it never sees
+// the step without the line's end, or it would take the fault for a step
+// and draw on. The test sets up every interleaving of the worker's stores
+// with the run's loads itself: the worker thread waits at a turnstile after
+// each store, the run's loads let it on as far as the interleaving says.
+// Nothing depends on how the threads happen to line up, on one core or many.
+class TTurnstile {
+public:
+    // The worker's side: before its first store and after every store.
+    void Passed()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++passed_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return passed_ < allowed_; });
+    }
+    // The run's side: lets the worker make its stores up to `stores` (from
+    // its start) and waits until it has.
+    void LetOnTo(int stores)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        allowed_ = std::max(allowed_, stores + 1);
+        changed_.notify_all();
+        changed_.wait(lock, [this, stores] { return passed_ >= stores + 1; });
+    }
+    void LetThrough()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        allowed_ = 1 << 20;
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int passed_ = 0;
+    int allowed_ = 0;
+};
+
 TEST(LineRecordProgress, TheLastStepIsNeverSeenWithoutTheEnd)
 {
-    int seenWithoutEnd = 0;
-    for (int round = 0; round < 5000 && seenWithoutEnd == 0; ++round) {
+    int stores = 0;
+    {
+        TLineRecord r;
+        r.PublishWith(1, true, [&stores] { ++stores; });
+    }
+    int loads = 0;
+    {
+        const TLineRecord r;
+        r.ProgressWith([&loads] { ++loads; });
+    }
+    ASSERT_GT(stores, 1);
+    ASSERT_GT(loads, 1);
+    // after[k]: how many of the worker's stores come before the run's load
+    // k; never fewer than before the load ahead of it.
+    std::vector<int> after(static_cast<std::size_t>(loads), 0);
+    int interleavings = 0;
+    for (;;) {
         TLineRecord record;
-        std::thread worker([&record] {
+        TTurnstile turnstile;
+        std::thread worker([&record, &turnstile] {
+            turnstile.Passed();
             record.End = reFieldFault;
             record.EndStep = 1;
-            record.Publish(1, true);
+            record.PublishWith(1, true, [&turnstile] { turnstile.Passed(); });
         });
-        for (;;) {
-            const TLineRecord::TProgress p = record.Progress();
-            if (p.Finished) {
-                EXPECT_EQ(p.Steps, 1u);
-                break;
-            }
-            if (p.Steps >= 1) {
-                ++seenWithoutEnd;
-                break;
-            }
-        }
+        std::size_t load = 0;
+        turnstile.LetOnTo(after[0]);
+        const TLineRecord::TProgress p = record.ProgressWith([&] {
+            if (++load < after.size()) turnstile.LetOnTo(after[load]);
+        });
+        turnstile.LetThrough();
         worker.join();
+        ++interleavings;
+        std::string order;
+        for (int a : after) order += std::to_string(a) + " ";
+        EXPECT_FALSE(p.Steps >= 1 && !p.Finished) << "the step was read without the end, stores before each load: " << order;
+        if (p.Finished) {
+            EXPECT_EQ(p.Steps, 1u) << order;
+        }
+        // The next non-decreasing sequence.
+        int k = loads - 1;
+        while (k >= 0 && after[static_cast<std::size_t>(k)] == stores) --k;
+        if (k < 0) break;
+        const int next = after[static_cast<std::size_t>(k)] + 1;
+        for (int j = k; j < loads; ++j) after[static_cast<std::size_t>(j)] = next;
     }
-    EXPECT_EQ(seenWithoutEnd, 0);
+    EXPECT_GT(interleavings, stores * loads);
 }
 
 }  // namespace

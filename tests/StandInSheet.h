@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A drawing sheet without the sheet library: the one-pixel frame and the
+// A drawing sheet without the sheet library: the one-pixel frame, the
 // fills of the charged electrodes at the scene's kinds, polarities and
-// positions of this moment are its stop pixels, and painted pixels land in
+// positions of this moment and a disc round every point charge are its
+// stop pixels, and painted pixels land in
 // a raster of their own, so that two runs' pictures can be compared.
 #pragma once
 
@@ -23,8 +24,17 @@ public:
         if (column < 0 || column >= Size || row < 0 || row >= Size) return true;
         const bool insideFrame = column >= 1 && column <= 678 && row >= 1 && row <= 678;
         if (insideFrame && (column == 1 || column == 678 || row == 1 || row == 678)) return false;
-        return !InFill(s_.LeftKind, s_.LeftPolarity, s_.LeftX, s_.LeftY, column, row) &&
-               !InFill(s_.RightKind, s_.RightPolarity, s_.RightX, s_.RightY, column, row);
+        if (InFill(s_.LeftKind, s_.LeftPolarity, s_.LeftX, s_.LeftY, column, row) ||
+            InFill(s_.RightKind, s_.RightPolarity, s_.RightX, s_.RightY, column, row))
+            return false;
+        // Inside the lines' start circle round a charge (7 pixels), so a
+        // line ends on a charge rather than circling it for ever.
+        for (int32_t i = 0; i < s_.PointChargeCount; ++i) {
+            const int32_t dx = column - (s_.PointCharges[i].X + 340);
+            const int32_t dy = row - (340 - s_.PointCharges[i].Y);
+            if (dx * dx + dy * dy <= 25) return false;
+        }
+        return true;
     }
     void PaintPixel(int32_t column, int32_t row, uint32_t rgb) override
     {
