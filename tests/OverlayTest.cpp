@@ -455,6 +455,7 @@ TEST_P(EquipotentialTest, VoltageAlongAContourIsZero)
     for (const TContourLine& line : lines.Lines) {
         EXPECT_EQ(line.Level, EquipotentialLevel(line.LevelIndex));
         EXPECT_EQ(line.Sign, line.LevelIndex > 0 ? 1 : line.LevelIndex < 0 ? -1 : 0);
+        ASSERT_FALSE(line.Points.empty()) << "a contour line of level " << line.Level << " without a point";
         const TSheetPoint& first = line.Points.front();
         for (size_t i = 0; i < line.Points.size(); i += 7) {
             const TSheetPoint& p = line.Points[i];

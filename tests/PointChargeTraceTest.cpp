@@ -127,6 +127,28 @@ double DistanceFrom(const TPathPoint& p, int32_t x, int32_t y)
     return std::hypot(p.Column - (x + 340), p.Row - (340 - y));
 }
 
+// The first pixel of line `index`, when the run traced that line and it
+// painted one; the failure names what is missing.
+::testing::AssertionResult FirstPixelOf(const TTracedRun& run, int32_t index, TPathPoint& first)
+{
+    const TTracedLine* line = run.Line(index);
+    if (!line) return ::testing::AssertionFailure() << "line " << index << " was not traced";
+    if (line->Points.empty()) return ::testing::AssertionFailure() << "line " << index << " painted no pixel";
+    first = line->Points.front();
+    return ::testing::AssertionSuccess();
+}
+
+// Line `index` starts `radius` pixels (within one) from model point (x, y).
+::testing::AssertionResult StartsAround(const TTracedRun& run, int32_t index, int32_t x, int32_t y, double radius)
+{
+    TPathPoint first{};
+    if (::testing::AssertionResult found = FirstPixelOf(run, index, first); !found) return found;
+    const double distance = DistanceFrom(first, x, y);
+    if (std::abs(distance - radius) <= 1.0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "line " << index << " starts " << distance << " pixels from (" << x << ", "
+                                         << y << "), not " << radius;
+}
+
 // With the electrodes neutral and negative, a positive point charge alone
 // emits: round(0.4 * density * units) lines, spread evenly in angle from
 // straight below it, each starting just outside its disc.
@@ -140,8 +162,8 @@ TEST(PointChargeRun, APositiveChargeAloneEmitsItsLinesEvenlyAround)
     EXPECT_EQ(run.Scene.LineIndex, 10);
     for (int32_t k = 0; k < 10; ++k) {
         const TTracedLine* line = run.Line(k + 1);
-        ASSERT_NE(line, nullptr) << "line " << k + 1;
-        const TPathPoint& first = line->Points.front();
+        TPathPoint first{};
+        ASSERT_TRUE(FirstPixelOf(run, k + 1, first));
         EXPECT_NEAR(DistanceFrom(first, -20, 30), 7.0, 1.0) << "line " << k + 1;
         // Counter-clockwise on the sheet from straight below.
         const double theta = 2.0 * M_PI * k / 10.0;
@@ -166,11 +188,12 @@ TEST(PointChargeRun, ElectrodeLinesFirstThenEachPositiveChargeInOrder)
     ASSERT_EQ(run.Outcome.Result, rrCompleted);
     EXPECT_EQ(run.Scene.LineIndex, 70);
     for (int32_t i = 1; i <= 40; ++i) {
-        ASSERT_NE(run.Line(i), nullptr);
-        EXPECT_EQ(run.Line(i)->Points.front().Column, 244) << "plate line " << i;
+        TPathPoint first{};
+        ASSERT_TRUE(FirstPixelOf(run, i, first));
+        EXPECT_EQ(first.Column, 244) << "plate line " << i;
     }
-    for (int32_t i = 41; i <= 60; ++i) EXPECT_NEAR(DistanceFrom(run.Line(i)->Points.front(), 0, 250), 7.0, 1.0);
-    for (int32_t i = 61; i <= 70; ++i) EXPECT_NEAR(DistanceFrom(run.Line(i)->Points.front(), 200, 250), 7.0, 1.0);
+    for (int32_t i = 41; i <= 60; ++i) EXPECT_TRUE(StartsAround(run, i, 0, 250, 7.0));
+    for (int32_t i = 61; i <= 70; ++i) EXPECT_TRUE(StartsAround(run, i, 200, 250, 7.0));
 }
 
 // Without the point charges the same scene is the picture it always was.
@@ -199,8 +222,8 @@ TEST(PointChargeRun, EveryPositiveBodyMakesTheSecondSphereEmit)
     run.Go();
     ASSERT_EQ(run.Outcome.Result, rrCompleted);
     EXPECT_EQ(run.Scene.LineIndex, 20);
-    for (int32_t i = 1; i <= 10; ++i) EXPECT_NEAR(DistanceFrom(run.Line(i)->Points.front(), -100, 0), 13.0, 1.0);
-    for (int32_t i = 11; i <= 20; ++i) EXPECT_NEAR(DistanceFrom(run.Line(i)->Points.front(), 100, 0), 13.0, 1.0);
+    for (int32_t i = 1; i <= 10; ++i) EXPECT_TRUE(StartsAround(run, i, -100, 0, 13.0));
+    for (int32_t i = 11; i <= 20; ++i) EXPECT_TRUE(StartsAround(run, i, 100, 0, 13.0));
 }
 
 // A second positive plate starts from its inner face, top line first.
@@ -214,8 +237,10 @@ TEST(PointChargeRun, EveryPositiveBodyMakesTheSecondPlateEmitFromItsInnerFace)
     run.Go();
     ASSERT_EQ(run.Outcome.Result, rrCompleted);
     EXPECT_EQ(run.Scene.LineIndex, 50);
-    EXPECT_EQ(run.Line(41)->Points.front().Column, 436);
-    EXPECT_EQ(run.Line(41)->Points.front().Row, 140);
+    TPathPoint first{};
+    ASSERT_TRUE(FirstPixelOf(run, 41, first));
+    EXPECT_EQ(first.Column, 436);
+    EXPECT_EQ(first.Row, 140);
 }
 
 // A charge taken away or turned negative during the run starts no further
@@ -240,7 +265,7 @@ TEST(PointChargeRun, AChargeRemovedDuringTheRunStopsEmitting)
             EXPECT_EQ(run.Scene.LineIndex, 10) << "the first charge's lines only";
         } else {
             EXPECT_EQ(run.Scene.LineIndex, 13) << "three of the first, then the second's ten";
-            EXPECT_NEAR(DistanceFrom(run.Line(4)->Points.front(), 0, -100), 7.0, 1.0);
+            EXPECT_TRUE(StartsAround(run, 4, 0, -100, 7.0));
         }
     }
 }

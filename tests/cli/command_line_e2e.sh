@@ -94,11 +94,16 @@ if timeout 2 xdotool search --sync --name "Szene öffnen" >/dev/null 2>&1; then
     fail "a message came before the intro was closed"
 fi
 click $WEITER
-if timeout 120 xdotool search --sync --name "Szene öffnen" >/dev/null 2>&1; then
-    ok "missing file: the window started, the message came after Weiter"
-else
-    cat "$work/app.log"; fail "missing file: no message after Weiter"
-fi
+# The message's title in either language, so a wrong one fails at once
+# and says which it was, rather than running into the search's end.
+message=$(timeout 120 xdotool search --sync --name "Szene öffnen|Open scene" 2>/dev/null | head -n 1) || true
+title=$([ -n "$message" ] && xdotool getwindowname "$message" 2>/dev/null || true)
+case $title in
+"Szene öffnen") ok "missing file: the window started, the message came after Weiter, in German" ;;
+"Open scene") fail "missing file: the message came in English ('$title') on a German desktop" ;;
+"") cat "$work/app.log"; fail "missing file: no message after Weiter" ;;
+*) fail "missing file: a message titled '$title', neither German nor English" ;;
+esac
 
 [ $failures -eq 0 ] || { echo "$failures failures"; exit 1; }
 echo "command line test passed"
