@@ -55,6 +55,19 @@ const TBenchScene Scenes[] = {
          s.RightKind = ekSphere;
          s.Controls.DensityUpDownPosition = 4;
      }},
+    // Twelve point charges above and below the plates, in turn positive and
+    // negative: every line sums 12 more charges, and the positive ones
+    // emit lines of their own.
+    {"twelve_charges",
+     [](TScene& s) {
+         for (int32_t i = 0; i < MaxPointCharges; ++i) {
+             TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+             c.X = -250 + 100 * (i % 6);
+             c.Y = i < 6 ? 260 : -260;
+             c.Polarity = i % 2 == 0 ? cpPositive : cpNegative;
+             c.Units = 50;
+         }
+     }},
     // Eight lines around the left sphere; the third starts 1e-15 from the
     // negative sphere, whose grey level cannot be rounded.
     {"faulting",
