@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ParallelSceneTest, ::testing::ValuesIn(SceneCas
 
 // Whether the user's change drops records traced ahead.
 enum TDrops {
-    drNever,    // only colours, or the end of the run: every record holds
+    // Only colours, the end of the run, or a line stopped: every record
+    // holds as far as it is used.
+    drNever,
     drAlways,   // what bends the lines changes in the middle of a line
     // The stop pixels change, which a record may never meet; a stop the
     // step may clear again; lines pushed past those traced ahead.
@@ -402,7 +404,7 @@ const TScriptCase ScriptCases[] = {
              if (++(*counts)[s.LineIndex] >= 300) s.StopLine = true;
          });
      },
-     300, drAlways},
+     300, drNever},
 };
 
 // Two plates keep the previous pixel: the user nudges the left plate so
