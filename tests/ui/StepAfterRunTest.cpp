@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A step asked for during a run (undo, redo, Anfangsszene, an example, an
 // opened scene) is taken once the run has ended, whatever ended it: Info,
-// Löschen, Abbrechen or the run's own last line. After Info it waits for
-// Weiter. A table of step × what ends the run, each driven as the user
+// Löschen, Abbrechen or the run's own last line; after Info behind the
+// intro, and Weiter then shows the sheet it left. A table of step × what ends the run, each driven as the user
 // does it.
 #include <functional>
 
@@ -133,14 +133,21 @@ TEST_P(StepAfterRunTest, TheStepIsTakenOnceTheRunHasEnded)
     ASSERT_TRUE(asked) << "the run ended before the step was asked for";
     ASSERT_FALSE(form->Running());
     Settle();
-    if (c.Ender == enInfo) {
-        ASSERT_TRUE(form->IntroShown());
-        EXPECT_EQ(CurrentRecord(*form), before) << "the step was taken under the intro";
-        PressWeiter();
-        Settle();
-    }
     EXPECT_EQ(CurrentRecord(*form), expected) << "the step was not taken";
     EXPECT_FALSE(form->Running());
+    if (c.Ender == enInfo) {
+        // Taken behind the intro: Weiter shows the sheet the step left,
+        // not the picture of the moment Info was pressed.
+        ASSERT_TRUE(form->IntroShown());
+        PressWeiter();
+        Settle();
+        EXPECT_EQ(CurrentRecord(*form), expected);
+        if (!form->Running() && form->Paths().Empty()) {
+            TSheet drawn;
+            DrawScene(form->Scene(), drawn);
+            EXPECT_TRUE(SheetImage(form->Sheet()) == SheetImage(drawn)) << "Weiter brought the old picture back";
+        }
+    }
 }
 
 std::vector<TCase> AllCases()

@@ -191,15 +191,16 @@ void TSceneUndo::Request(TRequest request)
     if (!Reachable()) return;
     // The controls are set only at rest: during a run it ends after its
     // current line, and the step is taken once it has ended, whatever
-    // ended it (after Info, at Weiter).
+    // ended it (Info too).
     atRest_->Take([this, request] { Perform(request); });
 }
 
 void TSceneUndo::Perform(TRequest request)
 {
     // Not in the middle of a hand's gesture, which would go on from the
-    // scene it began with.
-    if (!Reachable() || form_.Running() || drag_.Dragging()) return;
+    // scene it began with. Reachable was asked when the step was: one
+    // asked for during a run that Info ended is taken behind the intro.
+    if (form_.Running() || drag_.Dragging()) return;
     QString announced;
     switch (request) {
     case rqUndo: {

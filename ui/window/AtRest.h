@@ -3,9 +3,9 @@
 // example, an opened scene, a dialog. During a run the run is ended after
 // its current line (as Abbrechen does) and the steps wait for its end,
 // whatever ends it: Abbrechen, Löschen, Info or the run's own last line.
-// A run that ends under the intro (Info) leaves them waiting until Weiter,
-// so the intro's picture comes back first and the step then acts on it.
-// None is dropped, and they are taken in the order asked for.
+// A run that Info ended has them taken at once, behind the intro; Weiter
+// then shows the sheet they left, not the picture of the moment Info was
+// pressed. None is dropped, and they are taken in the order asked for.
 #pragma once
 
 #include <functional>
@@ -29,8 +29,8 @@ public:
 
 private:
     bool AtRest() const;
-    // From a queued call: once the Start handler, or Weiter's, has
-    // returned, so a dialog opened by a step holds up neither.
+    // From a queued call: once the Start handler has returned, so a
+    // dialog opened by a step does not hold it up.
     void TakeSoon();
     void TakeWaiting();
 

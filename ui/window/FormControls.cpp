@@ -161,6 +161,10 @@ THorizontalUpDown* TMainWindow::DensityControl() const { return DensityUpDown; }
 QString TMainWindow::DensityText() const { return DensityEdit->text(); }
 bool TMainWindow::IntroShown() const { return IntroPanel->isVisible(); }
 bool TMainWindow::IntroClosed() const { return IntroPanel->isHidden(); }
+void TMainWindow::KeepSheetForWeiter()
+{
+    if (IntroShown()) sheet_.SaveSnapshot();
+}
 bool TMainWindow::StartAllowed() const { return StartButton->isEnabled(); }
 
 void TMainWindow::ClearSheet() { ClearButton->click(); }

@@ -178,6 +178,10 @@ public:
     // closed by "Weiter" (before the window is shown it is neither).
     bool IntroShown() const;
     bool IntroClosed() const;
+    // A step taken behind the intro (one asked for during a run that Info
+    // ended): "Weiter" shows the sheet as it is now, not the picture of
+    // the moment Info was pressed.
+    void KeepSheetForWeiter();
     void SetKind(TSide side, TElectrodeKind kind);
     void SetPolarity(TSide side, TPolarity polarity);
     // A slider position, not a coordinate (see SliderCoordinates.h).

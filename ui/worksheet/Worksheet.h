@@ -99,7 +99,7 @@ private:
     void CreateActions();
     // Runs action now, or, during a run, ends the run after its current
     // line and runs action once the run has ended, whatever ended it
-    // (after Info, at Weiter).
+    // (Info too).
     void WhenNoRun(std::function<void()> action);
     bool Reachable() const;
     // Raises the dialog already open, if any.
