@@ -260,6 +260,48 @@ TEST_P(SceneInputs, is_listed_in_the_renderers_help)
     }
 }
 
+// What the physics says, whatever the declaration says: the potential and
+// the field the tracer sums at a few points off every charge.
+constexpr double SamplePoints[][2] = {{-250.5, 120.5}, {37.5, -75.5}, {180.5, 260.5}, {0.5, -300.5}, {-90.5, 0.5}};
+
+std::vector<double> PotentialSamples(const TScene& s)
+{
+    std::vector<double> samples;
+    for (const auto& p : SamplePoints) samples.push_back(PotentialAt(s, p[0], p[1]));
+    return samples;
+}
+
+std::vector<long double> FieldSamples(const TScene& s)
+{
+    std::vector<long double> samples;
+    for (const auto& p : SamplePoints) {
+        const TProbeSample sample = SampleProbe(s, p[0], p[1]);
+        samples.insert(samples.end(), {sample.Field.X, sample.Field.Y});
+    }
+    return samples;
+}
+
+// A change the physics or the record sees moves the key that follows it,
+// so an input whose flag is missing is caught here.
+TEST_P(SceneInputs, moves_the_key_of_whatever_its_change_changes)
+{
+    const TSceneInput& input = Input();
+    const TScene base = Base();
+    for (const TScene& changed : Changed(input)) {
+        auto moved = [&](TInputUse use) { return !(InputKeyOf(changed, use) == InputKeyOf(base, use)); };
+        if (PotentialSamples(changed) != PotentialSamples(base)) {
+            EXPECT_TRUE(moved(iuPotential)) << input.Name << " changes the potential";
+        }
+        if (FieldSamples(changed) != FieldSamples(base)) {
+            EXPECT_TRUE(moved(iuTracedAhead)) << input.Name << " changes the field that bends the lines";
+        }
+        if (SceneOf(RecordOfScene(changed)) != SceneOf(RecordOfScene(base))) {
+            EXPECT_TRUE(moved(iuUndo)) << input.Name << " changes the saved scene";
+            EXPECT_TRUE(moved(iuPreview)) << input.Name << " changes the scene the preview shows";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryInput, SceneInputs,
                          ::testing::Range(0, static_cast<int>(brovantik::SceneInputs().size())),
                          [](const ::testing::TestParamInfo<int>& info) {
