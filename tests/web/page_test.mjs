@@ -80,6 +80,18 @@ function portablePicture(name, keys) {
 
 // ------------------------------------------------------------ the page
 
+// The canvas's pixels as RGB, carried out of the page as base64 (a plain
+// array of 1.8 million numbers takes seconds to pass).
+async function canvasRgb(page) {
+  const base64 = await page.evaluate(() => {
+    const rgba = window.brovantikPage.sheetPixels();
+    let text = "";
+    for (let i = 0; i < rgba.length; i += 32768) text += String.fromCharCode.apply(null, rgba.subarray(i, i + 32768));
+    return btoa(text);
+  });
+  return rgbOfCanvas(Buffer.from(base64, "base64"));
+}
+
 function serve() {
   return new Promise((resolve, reject) => {
     const server = spawn("python3", [join(sourceDir, "tools/serve-web.py"), site, "0"], { stdio: ["ignore", "pipe", "inherit"] });
@@ -94,9 +106,8 @@ async function runInPage(page, text) {
   await page.waitForFunction(() => window.brovantikPage.canStart());
   await page.evaluate(() => window.brovantikPage.start());
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, runs, { timeout: 300000 });
-  const rgba = await page.evaluate(() => Array.from(window.brovantikPage.sheetPixels()));
   const seconds = await page.evaluate(() => Number(document.body.dataset.runSeconds));
-  return { rgb: rgbOfCanvas(Uint8Array.from(rgba)), seconds };
+  return { rgb: await canvasRgb(page), seconds };
 }
 
 const executablePath = execFileSync("sh", ["-c", "command -v chromium || command -v chromium-headless-shell"]).toString().trim();
@@ -168,15 +179,15 @@ try {
   const box = await page.locator("#sheet").boundingBox();
   const scale = box.height / 680;
   const runsBefore = await page.evaluate(() => Number(document.body.dataset.runs || 0));
-  await page.mouse.move(box.x + (240 + 0.5) * scale, box.y + 340 * scale);
+  await page.mouse.move(box.x + (240 + 0.5) * scale, box.y + (340 + 0.5) * scale);
   await page.mouse.down();
-  for (let step = 1; step <= 5; ++step) await page.mouse.move(box.x + (240 + 0.5 + 6 * step) * scale, box.y + (340 - 4 * step) * scale);
+  for (let step = 1; step <= 5; ++step) await page.mouse.move(box.x + (240 + 0.5 + 6 * step) * scale, box.y + (340 + 0.5 - 4 * step) * scale);
   await page.mouse.up();
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, runsBefore, { timeout: 300000 });
   const dragged = await page.evaluate(() => window.brovantikPage.sceneText());
   check(/lx=-70\n/.test(dragged) && /ly=20\n/.test(dragged), "the drag moved the left plate to -70, 20: " + dragged.replace(/\n/g, " "));
   const draggedKeys = dragged.split("\n").filter((l) => l && !l.startsWith("version") && !l.startsWith("equip") && !l.startsWith("arrows"));
-  const draggedRgb = rgbOfCanvas(Uint8Array.from(await page.evaluate(() => Array.from(window.brovantikPage.sheetPixels()))));
+  const draggedRgb = await canvasRgb(page);
   check(differingPixels(draggedRgb, pixelsOf(portablePicture("dragged", draggedKeys))) === 0,
         "the picture after the drag is the exact run");
 
