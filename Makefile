@@ -12,7 +12,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: all deps configure build run test test-sanitize sanitize-build test-under-load fuzz-short fuzz monkey bench screenshot install package clean
+.PHONY: all deps configure build run web web-serve test test-sanitize sanitize-build test-under-load fuzz-short fuzz monkey bench screenshot install package clean
 
 all: build
 
@@ -28,9 +28,19 @@ build: configure
 run: build
 	./$(BUILD)/ui/app/brovantik
 
+# The web page as static files in $(WEB_BUILD)/site; web-serve serves them
+# on localhost with the headers the page's shared memory needs.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8680
+web: deps
+	@sh tools/build-web.sh $(CURDIR) $(WEB_BUILD)
+
+web-serve: web
+	python3 tools/serve-web.py $(WEB_BUILD)/site $(WEB_PORT)
+
 # Every test: the sanitizer build and short fuzz runs of the picture
 # decoder and the scene readers, then the whole suite in the normal build.
-test: build test-sanitize fuzz-short
+test: build web test-sanitize fuzz-short
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 sanitize-build: deps

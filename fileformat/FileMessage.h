@@ -10,7 +10,11 @@
 #include <string>
 #include <vector>
 
-#include <QtGlobal>
+// Qt's own marker where Qt is there, the same plain text where it is not:
+// the record and its text form also build without Qt, for the web page.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace brovantik {
 

@@ -20,16 +20,10 @@
 #include <QImage>
 #include <QString>
 
+#include "PngChunks.h"
 #include "SceneRecord.h"
 
 namespace brovantik {
-
-constexpr char PngSceneKeyword[] = "brovantik-scene";
-constexpr int MaxPngScale = 8;
-// A text chunk (tEXt, zTXt, iTXt) longer than this is refused.
-constexpr std::size_t MaxPngTextChunk = 65536;
-// A PNG file larger than this is refused before it is read.
-constexpr std::size_t MaxSceneFileSize = 64u * 1024u * 1024u;
 
 // The PNG bytes of image, each pixel as a scale x scale block (1 … 8, no
 // smoothing), with the scene in its text chunks. Empty on failure.

@@ -9,37 +9,37 @@ namespace brovantik {
 
 namespace {
 
-long double SideCharge(TPolarity polarity, int32_t units)
+Real SideCharge(TPolarity polarity, int32_t units)
 {
     switch (polarity) {
-    case cpPositive: return static_cast<long double>(units);
-    case cpNegative: return static_cast<long double>(-units);
+    case cpPositive: return static_cast<Real>(units);
+    case cpNegative: return static_cast<Real>(-units);
     case cpNeutral: break;
     }
-    return 0.0L;
+    return 0.0_r;
 }
 
 // Adds the contribution of the charge q at (qx, qy) to (fx, fy). The
 // vertical square comes first under the root; the cube is (r * r) * r.
-inline void AddContribution(long double qx, long double qy, long double q, const TModelPoint& probe,
-                            long double& fx, long double& fy)
+inline void AddContribution(Real qx, Real qy, Real q, const TModelPoint& probe,
+                            Real& fx, Real& fy)
 {
-    const long double dy = qy - probe.Y;
-    const long double dx = qx - probe.X;
-    const long double r = sqrtl(dy * dy + dx * dx);
-    const long double r3 = (r * r) * r;
+    const Real dy = qy - probe.Y;
+    const Real dx = qx - probe.X;
+    const Real r = Sqrt(dy * dy + dx * dx);
+    const Real r3 = (r * r) * r;
     fx = fx + ((probe.X - qx) * q) / r3;
     fy = fy + ((probe.Y - qy) * q) / r3;
 }
 
 // The height of member i of a body: a row's i-th charge, or the point.
 template <TChargeShape Shape>
-inline long double MemberY(const TFieldBody& body, int32_t i)
+inline Real MemberY(const TFieldBody& body, int32_t i)
 {
     if constexpr (Shape == csRow)
-        return static_cast<long double>(PlateChargeY(body.Y, i));
+        return static_cast<Real>(PlateChargeY(body.Y, i));
     else
-        return static_cast<long double>(body.Y);
+        return static_cast<Real>(body.Y);
 }
 
 // Field := the sum over the pairs, then over the point charges.
@@ -47,19 +47,19 @@ template <TChargeShape LeftShape, TChargeShape RightShape>
 void Sum(TScene& s, const TElectrodePairs& p)
 {
     const TModelPoint probe = s.Probe;
-    const long double lq = p.Left.Weight;
-    const long double rq = p.Right.Weight;
-    const long double lx = p.Left.X;
-    const long double rx = p.Right.X;
-    long double fx = 0.0L;
-    long double fy = 0.0L;
+    const Real lq = p.Left.Weight;
+    const Real rq = p.Right.Weight;
+    const Real lx = p.Left.X;
+    const Real rx = p.Right.X;
+    Real fx = 0.0_r;
+    Real fy = 0.0_r;
     for (int32_t i = 1; i <= p.Pairs; ++i) {
         AddContribution(lx, MemberY<LeftShape>(p.Left, i), lq, probe, fx, fy);
         AddContribution(rx, MemberY<RightShape>(p.Right, i), rq, probe, fx, fy);
     }
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {
         const TPointCharge& c = s.PointCharges[i];
-        AddContribution(static_cast<long double>(c.X), static_cast<long double>(c.Y), c.Charge, probe, fx, fy);
+        AddContribution(static_cast<Real>(c.X), static_cast<Real>(c.Y), c.Charge, probe, fx, fy);
     }
     s.Field.X = fx;
     s.Field.Y = fy;
@@ -67,7 +67,7 @@ void Sum(TScene& s, const TElectrodePairs& p)
 
 }  // namespace
 
-long double PointChargeWeight(TTraceMode mode, TPolarity polarity, int32_t units)
+Real PointChargeWeight(TTraceMode mode, TPolarity polarity, int32_t units)
 {
     // A sphere's whole charge in the mode, as an integer product.
     return SideCharge(polarity, (mode == tmSpheres ? 400 : PlateCharges) * units);

@@ -43,10 +43,10 @@ struct TFieldBody {
     TChargeShape Shape = csPoint;
     int32_t X = 0;
     int32_t Y = 0;
-    long double Weight = 0.0L;  // of each charge, as the exact sum adds it
+    Real Weight = 0.0_r;  // of each charge, as the exact sum adds it
     int32_t Repeats = 1;        // how often the exact sum adds a point's charge
     // The charge of one row member, or of the point counted once.
-    long double Total() const { return Shape == csRow ? Weight : Weight * static_cast<long double>(Repeats); }
+    Real Total() const { return Shape == csRow ? Weight : Weight * static_cast<Real>(Repeats); }
 };
 
 // The electrodes' pairs: for i = 1 … Pairs, Left's i-th member, then Right's.
@@ -91,7 +91,7 @@ inline TElectrodePairs ElectrodePairs(const TScene& s, TTraceMode mode)
 }
 
 // The weight of a point charge in a run of the mode (an integer product).
-long double PointChargeWeight(TTraceMode mode, TPolarity polarity, int32_t units);
+Real PointChargeWeight(TTraceMode mode, TPolarity polarity, int32_t units);
 
 struct TFieldCharges {
     TTraceMode Mode = tmPlates;

@@ -85,7 +85,7 @@ void CheckGeometry(TScene& scene)
         invalid = std::abs(dY) < 215 && std::abs(dX) < 18;
     else {
         const int32_t squares = dX * dX + dY * dY;
-        invalid = sqrtl(static_cast<long double>(squares)) < 25.0L;
+        invalid = Sqrt(static_cast<Real>(squares)) < 25.0_r;
     }
     scene.GeometryInvalid = invalid || PointChargesOverlap(scene);
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "Field.h"
-#include "FpuFaults.h"
 #include "LineStarts.h"
+#include "Real.h"
 #include "TraceLine.h"
 
 namespace brovantik {
@@ -37,7 +37,7 @@ void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& 
     constexpr TModeConstants k = ModeConstants(Mode);
     int32_t prevColumn = carries ? INT32_MIN : 0;
     int32_t prevRow = carries ? INT32_MIN : 0;
-    s.PathSum = 0.0L;
+    s.PathSum = 0.0_r;
     ClearFaults();
     auto finish = [&](TRecordEnd end, uint64_t step) {
         r.End = end;
@@ -48,25 +48,26 @@ void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& 
     for (uint64_t n = 1;; ++n) {
         EvaluateField(s, Mode);
         if (!std::isfinite(s.Field.X) || !std::isfinite(s.Field.Y)) {
-            const uint16_t f = PendingFaults();
+            const uint16_t f = FaultsOfField(s.Field.X, s.Field.Y);
             ClearFaults();
             r.FieldResult = FieldFault(f);
             finish(reFieldFault, n);
             return;
         }
-        const long double hx = s.Field.X / 2.0L;
-        const long double hy = s.Field.Y / 2.0L;
+        const Real hx = s.Field.X / 2.0_r;
+        const Real hy = s.Field.Y / 2.0_r;
         s.HalfField.X = hx;
         s.HalfField.Y = hy;
-        const long double m = sqrtl(hy * hy + hx * hx);
-        const long double h = k.StepConstant / sqrtl(m);
-        const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
-        const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
-        uint16_t moveFlags;
-        asm volatile("fnstsw %0" : "=a"(moveFlags) : "f"(x), "f"(y) : "memory");
-        int64_t gray = llrintl(255.0L - m * 160.0L);
-        uint16_t allFlags;
-        asm volatile("fnstsw %0" : "=a"(allFlags) : "r"(gray) : "memory");
+        const Real m = Sqrt(hy * hy + hx * hx);
+        const Real h = k.StepConstant / Sqrt(m);
+        const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
+        const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
+        const uint16_t moveFlags = FaultsOfMove(m, x, y);
+        const Real shade = 255.0_r - m * 160.0_r;
+        int64_t gray = RoundToInt64(shade);
+        // The x87 status word is sticky, so there the move's flags are in
+        // the rounding's anyway.
+        const uint16_t allFlags = FaultsOfRounding(shade, gray) | moveFlags;
         if (moveFlags & FaultMask) {
             ClearFaults();
             r.MoveFlags = moveFlags & FaultMask;
@@ -130,7 +131,7 @@ TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
     // The last checkpoint at or before the step, or the line's start.
     const TLineRecord::TProgress p = r.Progress();
     s.Probe = r.Start;
-    s.PathSum = 0.0L;
+    s.PathSum = 0.0_r;
     uint64_t done = 0;
     for (std::size_t i = p.Checkpoints; i-- > 0;) {
         if (r.Checkpoints[i].Step <= steps) {
@@ -141,14 +142,14 @@ TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
     }
     for (; done < steps; ++done) {
         EvaluateField(s, Mode);
-        const long double hx = s.Field.X / 2.0L;
-        const long double hy = s.Field.Y / 2.0L;
+        const Real hx = s.Field.X / 2.0_r;
+        const Real hy = s.Field.Y / 2.0_r;
         s.HalfField.X = hx;
         s.HalfField.Y = hy;
-        const long double m = sqrtl(hy * hy + hx * hx);
-        const long double h = k.StepConstant / sqrtl(m);
-        const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
-        const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
+        const Real m = Sqrt(hy * hy + hx * hx);
+        const Real h = k.StepConstant / Sqrt(m);
+        const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
+        const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
         s.StepParam = h;
         s.Probe.X = x;
         s.Probe.Y = y;
@@ -156,8 +157,8 @@ TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
     }
     if (midStep) {
         EvaluateField(s, Mode);
-        s.HalfField.X = s.Field.X / 2.0L;
-        s.HalfField.Y = s.Field.Y / 2.0L;
+        s.HalfField.X = s.Field.X / 2.0_r;
+        s.HalfField.Y = s.Field.Y / 2.0_r;
     }
     ClearFaults();
     return StateOf(s);

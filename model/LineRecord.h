@@ -34,8 +34,8 @@ struct TLineState {
     TModelPoint Probe;
     TModelPoint Field;
     TModelPoint HalfField;
-    long double StepParam = 0.0L;
-    long double PathSum = 0.0L;
+    Real StepParam = 0.0_r;
+    Real PathSum = 0.0_r;
 };
 
 TLineState StateOf(const TScene& s);

@@ -64,19 +64,19 @@ void PlaceSourceStart(TScene& s, const TLineSource& source, int32_t k)
         // one, as the start option's plate lines are spread.
         const int32_t x = left ? s.LeftX + 4 : s.RightX - 4;
         const int32_t top = (left ? s.LeftY : s.RightY) + 200;
-        long double y = static_cast<long double>(top);
+        Real y = static_cast<Real>(top);
         if (k > 0) {
-            const long double step =
-                static_cast<long double>(k * 400) / static_cast<long double>(source.Lines - 1);
-            y = y - static_cast<long double>(llrintl(step));
+            const Real step =
+                static_cast<Real>(k * 400) / static_cast<Real>(source.Lines - 1);
+            y = y - static_cast<Real>(RoundToInt64(step));
         }
-        s.Probe.X = static_cast<long double>(x);
+        s.Probe.X = static_cast<Real>(x);
         s.Probe.Y = y;
         break;
     }
     case lsSphere:
         PlaceCircleStart(s, CircleStartAngle(k, source.Lines), left ? s.LeftX : s.RightX,
-                         left ? s.LeftY : s.RightY, 13.0L);
+                         left ? s.LeftY : s.RightY, 13.0_r);
         break;
     case lsPointCharge: {
         const TPointCharge& c = s.PointCharges[source.Body];

@@ -37,7 +37,7 @@ struct TLineSource {
 };
 
 // Radius of the start circle around a point charge: just outside its disc.
-constexpr long double PointChargeStartRadius = 7.0L;
+constexpr Real PointChargeStartRadius = 7.0_r;
 
 struct TLineSources {
     std::array<TLineSource, 3 + MaxPointCharges> Items{};

@@ -56,8 +56,8 @@ public:
         groupLine_ = 0;
         const bool electrodeGroup = sources_.Items[0].Kind == lsStartOption;
         if (electrodeGroup && (Mode == tmPlates || plateStart_)) {
-            if (s.StartLeftPlate) s.PlateTopY = static_cast<long double>(s.LeftY + 200);
-            if (s.StartRightPlate) s.PlateTopY = static_cast<long double>(s.RightY + 200);
+            if (s.StartLeftPlate) s.PlateTopY = static_cast<Real>(s.LeftY + 200);
+            if (s.StartRightPlate) s.PlateTopY = static_cast<Real>(s.RightY + 200);
             s.Probe.Y = s.PlateTopY;
         }
         s.LineIndex = 0;
@@ -79,7 +79,7 @@ public:
             if (s.StartLeftSphere) PlaceSphereStart(s, theta_, s.LeftX, s.LeftY);
             if (s.StartRightSphere) PlaceSphereStart(s, theta_, s.RightX, s.RightY);
         }
-        s.PathSum = 0.0L;
+        s.PathSum = 0.0_r;
     }
 
     // Two plates keep the last pixel of the previous line, so a line whose

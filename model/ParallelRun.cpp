@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "Field.h"
-#include "FpuFaults.h"
 #include "Geometry.h"
 #include "LineRecord.h"
 #include "LineStarts.h"
@@ -29,9 +28,9 @@ TInputKey TracedAheadKey(const TScene& s)
     return InputKeyOf(s, iuTracedAhead);
 }
 
-bool SameBits(long double a, long double b)
+bool SameBits(Real a, Real b)
 {
-    return std::memcmp(&a, &b, 10) == 0;
+    return std::memcmp(&a, &b, RealValueBytes) == 0;
 }
 
 bool SamePoint(const TModelPoint& a, const TModelPoint& b)
@@ -56,25 +55,6 @@ struct TPlan {
     std::atomic<int32_t> CutFrom{INT32_MAX};
 };
 
-// The processor's floating-point modes of the run's thread, for the workers.
-struct TFpuModes {
-    uint16_t X87Control = 0;
-    uint32_t Mxcsr = 0;
-    static TFpuModes OfThisThread()
-    {
-        TFpuModes m;
-        asm volatile("fnstcw %0" : "=m"(m.X87Control));
-        asm volatile("stmxcsr %0" : "=m"(m.Mxcsr));
-        return m;
-    }
-    void SetOnThisThread() const
-    {
-        asm volatile("fldcw %0" : : "m"(X87Control));
-        asm volatile("ldmxcsr %0" : : "m"(Mxcsr));
-        ClearFaults();
-    }
-};
-
 class TTracePool {
 public:
     explicit TTracePool(int workers) : lookahead_(static_cast<std::size_t>(2 * workers + 2))
@@ -82,6 +62,7 @@ public:
         const TFpuModes modes = TFpuModes::OfThisThread();
         for (int i = 0; i < workers; ++i) threads_.emplace_back([this, modes] {
             modes.SetOnThisThread();
+            ClearFaults();
             Work();
         });
     }
@@ -169,7 +150,11 @@ public:
     static void WaitAWhile(int spins)
     {
         if (spins < 64)
+#if defined(__x86_64__)
             __builtin_ia32_pause();
+#else
+            std::this_thread::yield();
+#endif
         else
             std::this_thread::sleep_for(std::chrono::microseconds(20));
     }

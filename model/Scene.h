@@ -4,12 +4,14 @@
 // Model coordinates: X grows to the right, Y grows upwards, one unit is one
 // pixel of the drawing sheet, and the origin is the sheet's centre, so a
 // model point (X, Y) lies on sheet column round(X) + 340 and row
-// 340 - round(Y). All model arithmetic is done in x87 extended precision
-// (long double, 64-bit significand) and rounds ties to even.
+// 340 - round(Y). All model arithmetic is done in Real (Real.h: x87
+// extended precision on the desktop) and rounds ties to even.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "Real.h"
 
 namespace brovantik {
 
@@ -20,8 +22,8 @@ enum TBackground { bgLight, bgMedium, bgDark };
 enum TTraceMode { tmPlates, tmSpheres, tmMixed };
 
 struct TModelPoint {
-    long double X = 0.0L;
-    long double Y = 0.0L;
+    Real X = 0.0_r;
+    Real Y = 0.0_r;
 };
 
 // Positions of the controls the model reads its numbers from. The window
@@ -49,7 +51,7 @@ struct TPointCharge {
     int32_t Y = 0;
     TPolarity Polarity = cpPositive;   // positive or negative, never neutral
     int32_t Units = 50;                // PointChargeMinUnits … PointChargeMaxUnits
-    long double Charge = 0.0L;         // set at the start of every run (SetCharges)
+    Real Charge = 0.0_r;         // set at the start of every run (SetCharges)
 };
 
 // What the user sets, and only that: every value here has its entry in
@@ -91,8 +93,8 @@ struct TDerivedValues {
     int32_t RightY = 0;
     int32_t LeftUnits = 100;
     int32_t RightUnits = 100;
-    long double LeftCharge = 0.0L;
-    long double RightCharge = 0.0L;
+    Real LeftCharge = 0.0_r;
+    Real RightCharge = 0.0_r;
     double Density = 1.0;
     bool GeometryInvalid = false;
     bool StartLeftPlate = false;
@@ -117,9 +119,9 @@ struct TTracerWorkingValues {
     TModelPoint Probe;
     TModelPoint Field;
     TModelPoint HalfField;
-    long double StepParam = 0.0L;
-    long double PathSum = 0.0L;
-    long double PlateTopY = 0.0L;
+    Real StepParam = 0.0_r;
+    Real PathSum = 0.0_r;
+    Real PlateTopY = 0.0_r;
 };
 
 // The whole scene. Its parts are reachable as one object each

@@ -6,7 +6,7 @@
 namespace brovantik {
 
 namespace {
-constexpr long double Pi = 3.141592653589793238462643383279502884L;
+constexpr Real Pi = 3.141592653589793238462643383279502884_r;
 }
 
 void UpdateDensity(TScene& scene)
@@ -18,8 +18,8 @@ void UpdateDensity(TScene& scene)
 
 int32_t LinesForUnits(const TScene& scene, int32_t units)
 {
-    const long double perUnit = 0.4L * static_cast<long double>(scene.Density);
-    return static_cast<int32_t>(llrintl(perUnit * static_cast<long double>(units)));
+    const Real perUnit = 0.4_r * static_cast<Real>(scene.Density);
+    return static_cast<int32_t>(RoundToInt64(perUnit * static_cast<Real>(units)));
 }
 
 void ComputeLineCount(TScene& scene)
@@ -37,21 +37,21 @@ void PlacePlateStart(TScene& scene)
     case soRightInner: x = scene.RightX - 4; break;
     case soRightOuter: x = scene.RightX + 5; break;
     }
-    scene.Probe.X = static_cast<long double>(x);
+    scene.Probe.X = static_cast<Real>(x);
 }
 
 void PlaceSphereStart(TScene& scene, double theta, int32_t xc, int32_t yc)
 {
-    const long double t = theta;
-    scene.Probe.X = 13.0L * sinl(t) + static_cast<long double>(xc);
-    scene.Probe.Y = static_cast<long double>(yc) - 13.0L * cosl(t);
+    const Real t = theta;
+    scene.Probe.X = 13.0_r * Sin(t) + static_cast<Real>(xc);
+    scene.Probe.Y = static_cast<Real>(yc) - 13.0_r * Cos(t);
 }
 
 void AdvancePlateStart(TScene& scene)
 {
     const int32_t spread = scene.LineIndex * 400;
-    const long double step = static_cast<long double>(spread) / static_cast<long double>(scene.LineCount - 1);
-    scene.Probe.Y = scene.PlateTopY - static_cast<long double>(llrintl(step));
+    const Real step = static_cast<Real>(spread) / static_cast<Real>(scene.LineCount - 1);
+    scene.Probe.Y = scene.PlateTopY - static_cast<Real>(RoundToInt64(step));
 }
 
 double NextSphereAngle(const TScene& scene)
@@ -61,15 +61,15 @@ double NextSphereAngle(const TScene& scene)
 
 double CircleStartAngle(int32_t k, int32_t count)
 {
-    const long double turn = static_cast<long double>(2 * k) * Pi;
-    return static_cast<double>(turn / static_cast<long double>(count));
+    const Real turn = static_cast<Real>(2 * k) * Pi;
+    return static_cast<double>(turn / static_cast<Real>(count));
 }
 
-void PlaceCircleStart(TScene& scene, double theta, int32_t xc, int32_t yc, long double radius)
+void PlaceCircleStart(TScene& scene, double theta, int32_t xc, int32_t yc, Real radius)
 {
-    const long double t = theta;
-    scene.Probe.X = radius * sinl(t) + static_cast<long double>(xc);
-    scene.Probe.Y = static_cast<long double>(yc) - radius * cosl(t);
+    const Real t = theta;
+    scene.Probe.X = radius * Sin(t) + static_cast<Real>(xc);
+    scene.Probe.Y = static_cast<Real>(yc) - radius * Cos(t);
 }
 
 }  // namespace brovantik

@@ -45,6 +45,6 @@ double NextSphereAngle(const TScene& scene);
 double CircleStartAngle(int32_t k, int32_t count);
 
 // Probe := (radius sin theta + xc, yc - radius cos theta).
-void PlaceCircleStart(TScene& scene, double theta, int32_t xc, int32_t yc, long double radius);
+void PlaceCircleStart(TScene& scene, double theta, int32_t xc, int32_t yc, Real radius);
 
 }  // namespace brovantik

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "Field.h"
-#include "FpuFaults.h"
+#include "Real.h"
 #include "Scene.h"
 #include "Tracer.h"
 #include "TracerPorts.h"
@@ -39,13 +39,13 @@ inline TRunResult MoveFault(uint16_t flags)
 }
 
 // Low 32 bits of the 64-bit rounding, as the sheet's pixel numbers.
-inline int32_t Column(long double x)
+inline int32_t Column(Real x)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(llrintl(x)) + 340u);
+    return static_cast<int32_t>(static_cast<uint32_t>(RoundToInt64(x)) + 340u);
 }
-inline int32_t Row(long double y)
+inline int32_t Row(Real y)
 {
-    return static_cast<int32_t>(340u - static_cast<uint32_t>(llrintl(y)));
+    return static_cast<int32_t>(340u - static_cast<uint32_t>(RoundToInt64(y)));
 }
 
 // Steps the line from the scene's probe and PathSum on, with the previous
@@ -62,7 +62,7 @@ inline bool TraceLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32
         // overflow) leaves a NaN or an infinity in the field, so the
         // status word needs reading only then.
         if (!std::isfinite(s.Field.X) || !std::isfinite(s.Field.Y)) {
-            const uint16_t f = PendingFaults();
+            const uint16_t f = FaultsOfField(s.Field.X, s.Field.Y);
             ClearFaults();
             outcome.Result = FieldFault(f);
             return false;
@@ -70,25 +70,25 @@ inline bool TraceLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32
         // What the handlers compute is none of the run's business.
         if (pump.PumpEvents() && PendingFaults()) ClearFaults();
 
-        const long double hx = s.Field.X / 2.0L;
-        const long double hy = s.Field.Y / 2.0L;
+        const Real hx = s.Field.X / 2.0_r;
+        const Real hy = s.Field.Y / 2.0_r;
         s.HalfField.X = hx;
         s.HalfField.Y = hy;
-        const long double m = sqrtl(hy * hy + hx * hx);
+        const Real m = Sqrt(hy * hy + hx * hx);
         // Shading and background are read after the pump, so a change
         // made there colours this very step.
         int64_t gray = 0;
+        Real shade = 0.0_r;
         if (s.GrayScale) {
-            gray = llrintl(255.0L - m * 160.0L);
+            shade = 255.0_r - m * 160.0_r;
+            gray = RoundToInt64(shade);
             if (gray <= 0) gray = 0;
         }
         if (s.Background == bgDark) gray = 255 - gray;
-        const long double h = k.StepConstant / sqrtl(m);
-        const long double x = ((hx * 0.5L) * h) * h + s.Probe.X;
-        const long double y = ((hy * 0.5L) * h) * h + s.Probe.Y;
-        uint16_t moveFlags;
-        // The operands make the check wait for the move and the grey level.
-        asm volatile("fnstsw %0" : "=a"(moveFlags) : "f"(x), "f"(y), "r"(gray) : "memory");
+        const Real h = k.StepConstant / Sqrt(m);
+        const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
+        const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
+        const uint16_t moveFlags = FaultsOfStep(m, x, y, shade, gray);
         if (moveFlags & FaultMask) {
             ClearFaults();
             outcome.Result = MoveFault(moveFlags);

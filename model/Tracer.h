@@ -41,18 +41,18 @@ struct TRunOutcome {
 // Step constant c and PathSum budget of each mode: a step moves the probe
 // 0.5 c^2 along the field and adds c / sqrt(m) to PathSum.
 struct TModeConstants {
-    long double StepConstant;
-    long double Budget;
+    Real StepConstant;
+    Real Budget;
 };
 
 constexpr TModeConstants ModeConstants(TTraceMode mode)
 {
     switch (mode) {
-    case tmPlates: return {0.4L, 40000.0L};
-    case tmSpheres: return {0.05L, 260000.0L};
+    case tmPlates: return {0.4_r, 40000.0_r};
+    case tmSpheres: return {0.05_r, 260000.0_r};
     case tmMixed: break;
     }
-    return {0.5L, 15000.0L};
+    return {0.5_r, 15000.0_r};
 }
 
 TRunOutcome TracePlates(TScene& scene, ITraceSurface& surface, IEventPump& pump);

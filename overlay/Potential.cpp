@@ -20,7 +20,7 @@ TSideCharges SideOf(const TFieldBody& body)
     side.X = body.X;
     side.Y = body.Y;
     side.Weight = static_cast<double>(body.Total());
-    side.Charged = body.Weight != 0.0L;
+    side.Charged = body.Weight != 0.0_r;
     return side;
 }
 
@@ -36,21 +36,6 @@ double SidePotential(const TSideCharges& side, double x, double y)
     }
     return side.Weight * sum;
 }
-
-// Saves the x87 environment (flags included) and puts it back: what the
-// field sum raises on a charge must not be seen by a run in progress.
-class TX87StatusKeeper {
-public:
-    TX87StatusKeeper() { asm volatile("fnstenv %0" : "=m"(env_) : : "memory"); }
-    ~TX87StatusKeeper() { asm volatile("fldenv %0" : : "m"(env_) : "memory"); }
-    TX87StatusKeeper(const TX87StatusKeeper&) = delete;
-    TX87StatusKeeper& operator=(const TX87StatusKeeper&) = delete;
-
-private:
-    struct {
-        unsigned char bytes[28];
-    } env_;
-};
 
 }  // namespace
 
@@ -90,7 +75,7 @@ double Voltage(const TScene& scene, double pinnedX, double pinnedY, double point
     return PotentialAt(charges, pointerX, pointerY) - PotentialAt(charges, pinnedX, pinnedY);
 }
 
-TProbeSample SampleProbe(const TScene& scene, long double x, long double y)
+TProbeSample SampleProbe(const TScene& scene, Real x, Real y)
 {
     TProbeSample sample;
     TScene copy = scene;
@@ -100,7 +85,7 @@ TProbeSample SampleProbe(const TScene& scene, long double x, long double y)
     copy.Probe.X = x;
     copy.Probe.Y = y;
     {
-        const TX87StatusKeeper keeper;
+        const TFaultStatusKeeper keeper;
         SetCharges(copy, mode);
         EvaluateField(copy, mode);
     }

@@ -89,6 +89,6 @@ struct TProbeSample {
 
 // Samples at the model point (x, y). The x87 status word is left exactly as
 // it was found, so a probe during a run never shows as a fault of the run.
-TProbeSample SampleProbe(const TScene& scene, long double x, long double y);
+TProbeSample SampleProbe(const TScene& scene, Real x, Real y);
 
 }  // namespace brovantik

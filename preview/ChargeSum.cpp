@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChargeSum.h"
 
+#if defined(__x86_64__)
 // GCC 12's AVX-512 headers make their "undefined" vectors by initialising
 // a variable with itself, which its own -Wuninitialized then reports at
 // every use of sqrt, max and the lane extraction.
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
+#endif
+
+#include <cmath>
 
 namespace brovantik {
 
@@ -21,6 +25,31 @@ constexpr double PadPosition = 1e6;
 
 // Each level sums the charges in the same way: r^2 = dx^2 + dy^2, clamped,
 // w = q / (r^2 r), F += (dx, dy) w; the lanes are added up at the end.
+
+// SSE2's two lanes in plain C++, operation for operation (no fused
+// multiply-add: the build never contracts), so that a processor or a
+// WebAssembly engine without x86 vectors adds up the same bits.
+TChargeSum SumScalar(const TChargeList& c, double px, double py)
+{
+    double fx[2] = {0.0, 0.0};
+    double fy[2] = {0.0, 0.0};
+    bool hit = false;
+    for (std::size_t i = 0; i < c.Size(); ++i) {
+        const std::size_t lane = i % 2;
+        const double dx = px - c.X[i];
+        const double dy = py - c.Y[i];
+        double r2 = dx * dx + dy * dy;
+        hit = hit || r2 < HitRadius2;
+        // maxpd's rule: the second operand unless the first is greater.
+        r2 = r2 > HitRadius2 ? r2 : HitRadius2;
+        const double w = c.Q[i] / (r2 * std::sqrt(r2));
+        fx[lane] = fx[lane] + dx * w;
+        fy[lane] = fy[lane] + dy * w;
+    }
+    return {fx[0] + fx[1], fy[0] + fy[1], hit};
+}
+
+#if defined(__x86_64__)
 
 __attribute__((target("avx512f"))) TChargeSum SumAvx512(const TChargeList& c, double px, double py)
 {
@@ -100,6 +129,12 @@ TSimdLevel DetectLevel()
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) return slAvx2;
     return slSse2;
 }
+#else
+TSimdLevel DetectLevel()
+{
+    return slScalar;
+}
+#endif
 
 }  // namespace
 
@@ -125,11 +160,18 @@ TChargeSum SumChargesAt(TSimdLevel level, const TChargeList& charges, double px,
 {
     if (level > BestSimdLevel()) level = BestSimdLevel();
     switch (level) {
+#if defined(__x86_64__)
     case slAvx512: return SumAvx512(charges, px, py);
     case slAvx2: return SumAvx2(charges, px, py);
-    case slSse2: break;
+    case slSse2: return SumSse2(charges, px, py);
+#else
+    case slAvx512:
+    case slAvx2:
+    case slSse2:
+#endif
+    case slScalar: break;
     }
-    return SumSse2(charges, px, py);
+    return SumScalar(charges, px, py);
 }
 
 TChargeSum SumCharges(const TChargeList& charges, double px, double py)
@@ -142,9 +184,10 @@ const char* SimdLevelName(TSimdLevel level)
     switch (level) {
     case slAvx512: return "AVX-512";
     case slAvx2: return "AVX2";
-    case slSse2: break;
+    case slSse2: return "SSE2";
+    case slScalar: break;
     }
-    return "SSE2";
+    return "scalar";
 }
 
 }  // namespace brovantik

@@ -5,6 +5,8 @@
 // The sum runs eight charges at a time. Which instructions it uses is chosen
 // once, at run time, from what the processor offers (AVX-512, AVX2 with FMA,
 // or the SSE2 every x86-64 has), so the program runs on any x86-64.
+// Elsewhere (WebAssembly, other processors) a plain loop adds the same
+// bits as SSE2.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +34,7 @@ struct TChargeSum {
     bool Hit = false;
 };
 
-enum TSimdLevel { slSse2, slAvx2, slAvx512 };
+enum TSimdLevel { slScalar, slSse2, slAvx2, slAvx512 };
 
 // The best the processor offers.
 TSimdLevel BestSimdLevel();

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double HalfRow = 199.5;  // from the centre to half a unit beyond the end charge
 
-TPreviewPlate PlateOf(int32_t x, int32_t y, long double charge)
+TPreviewPlate PlateOf(int32_t x, int32_t y, Real charge)
 {
     TPreviewPlate plate;
     plate.X = x;
@@ -50,8 +50,8 @@ TPreviewCharges ChargesOfRun(const TScene& s, TTraceMode mode)
     // Neutral bodies carry nothing and are left out; a point weighs as much
     // as the exact sum adds of it.
     auto add = [&](const TFieldBody& body) {
-        const long double q = body.Total();
-        if (q == 0.0L) return;
+        const Real q = body.Total();
+        if (q == 0.0_r) return;
         if (body.Shape == csRow)
             charges.Plates.push_back(PlateOf(body.X, body.Y, q));
         else

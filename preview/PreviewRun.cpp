@@ -53,8 +53,8 @@ void AddStartOptionLines(TScene& s, TPreviewRun& run)
     const int32_t lines = s.LineCount > 1 ? s.LineCount : 1;
     double theta = 0.0;
     if (run.Mode == tmPlates || plateStart) {
-        if (s.StartLeftPlate) s.PlateTopY = static_cast<long double>(s.LeftY + 200);
-        if (s.StartRightPlate) s.PlateTopY = static_cast<long double>(s.RightY + 200);
+        if (s.StartLeftPlate) s.PlateTopY = static_cast<Real>(s.LeftY + 200);
+        if (s.StartRightPlate) s.PlateTopY = static_cast<Real>(s.RightY + 200);
         s.Probe.Y = s.PlateTopY;
     }
     for (int32_t line = 1; line <= lines; ++line) {

@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "ChargeSum.h"
@@ -173,6 +174,27 @@ TEST(ChargeSum, EveryInstructionLevelAgreesWithAPlainSum)
     }
     for (const TSimdLevel level : {slSse2, slAvx2, slAvx512})
         EXPECT_TRUE(SumChargesAt(level, charges, charges.X[5], charges.Y[5]).Hit) << SimdLevelName(level);
+}
+
+// The portable sum adds the same bits as SSE2, at every probe and padding
+// of the lists, on a charge too.
+TEST(ChargeSum, ThePortableSumIsSse2BitForBit)
+{
+    for (const int count : {1, 2, 7, 8, 37, 400}) {
+        TChargeList charges;
+        for (int i = 0; i < count; ++i)
+            charges.Add(-150.0 + 0.73 * i, 20.0 - 1.3 * i * (i % 3), i % 2 ? 25.0 / 399.0 : -40.0 / 399.0);
+        charges.Pad();
+        for (const double px : {-80.25, 0.5, 13.0, 190.75, charges.X[0]}) {
+            for (const double py : {-33.5, 0.25, 7.0, charges.Y[0], 1e-7}) {
+                const TChargeSum scalar = SumChargesAt(slScalar, charges, px, py);
+                const TChargeSum sse2 = SumChargesAt(slSse2, charges, px, py);
+                EXPECT_EQ(std::memcmp(&scalar.X, &sse2.X, sizeof(double)), 0) << count << " " << px << " " << py;
+                EXPECT_EQ(std::memcmp(&scalar.Y, &sse2.Y, sizeof(double)), 0) << count << " " << px << " " << py;
+                EXPECT_EQ(scalar.Hit, sse2.Hit) << count << " " << px << " " << py;
+            }
+        }
+    }
 }
 
 // ------------------------------------------------------------ starts and greys
