@@ -796,10 +796,8 @@ TMonkeyRun RunMonkey(TMainWindow& form, uint64_t seed, uint64_t actions, TMonkey
         const bool paced = pacer && pacer();
         return monkey.Step() || paced;
     };
-    const size_t sceneHook = form.Hooks.SceneChanged.size();
-    form.Hooks.SceneChanged.push_back([&monkey] { monkey.SceneChanged(); });
-    const size_t startHook = form.Hooks.RunStarting.size();
-    form.Hooks.RunStarting.push_back([&monkey] { monkey.RunStarting(); });
+    const auto sceneHook = form.Hooks.SceneChanged.Add([&monkey] { monkey.SceneChanged(); });
+    const auto startHook = form.Hooks.RunStarting.Add([&monkey] { monkey.RunStarting(); });
 
     bool introClosedOnce = false;
     for (uint64_t i = 0; i < actions; ++i) {
@@ -830,8 +828,8 @@ TMonkeyRun RunMonkey(TMainWindow& form, uint64_t seed, uint64_t actions, TMonkey
         }
     }
     form.Hooks.StepPacer = pacer;
-    form.Hooks.SceneChanged.erase(form.Hooks.SceneChanged.begin() + static_cast<std::ptrdiff_t>(sceneHook));
-    form.Hooks.RunStarting.erase(form.Hooks.RunStarting.begin() + static_cast<std::ptrdiff_t>(startHook));
+    form.Hooks.SceneChanged.Remove(sceneHook);
+    form.Hooks.RunStarting.Remove(startHook);
     if (!::testing::Test::HasFailure()) ExpectAsBuiltDirectly(form);
     run.Injected = monkey.Injected();
     run.InRun = monkey.InRunChanges();

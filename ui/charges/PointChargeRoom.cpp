@@ -8,7 +8,7 @@
 #include <QEvent>
 #include <QMenu>
 
-#include "Announcer.h"
+#include "Announcing.h"
 #include "ChargeLabels.h"
 #include "FreePlace.h"
 #include "PhysicsOverlays.h"
@@ -78,9 +78,9 @@ QPoint ModelPointOf(QPoint pixel) { return {pixel.x() - 340, 340 - pixel.y()}; }
 
 }  // namespace
 
-TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics)
-    : QObject(&form), form_(form), drag_(drag), physics_(physics),
-      announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
+TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics,
+                                   IAnnouncer& announcer)
+    : QObject(&form), form_(form), drag_(drag), physics_(physics), announcer_(&announcer),
       labels_(std::make_unique<TChargeLabels>(form)), ring_(std::make_unique<TSelectionRing>(form))
 {
     form.SheetWidget->AddOverlay(labels_.get());

@@ -10,15 +10,15 @@
 #include <QTouchEvent>
 #include <QScrollBar>
 
-#include "Announcer.h"
+#include "Announcing.h"
 #include "SheetView.h"
 #include "SliderCoordinates.h"
 #include "MainWindow.h"
 
 namespace brovantik {
 
-TSheetDrag::TSheetDrag(TMainWindow& form)
-    : QObject(&form), form_(form), sheet_(*form.SheetWidget), announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer"))))
+TSheetDrag::TSheetDrag(TMainWindow& form, IAnnouncer& announcer)
+    : QObject(&form), form_(form), sheet_(*form.SheetWidget), announcer_(&announcer)
 {
     // Mouse tracking lets the hand appear over an electrode before a press.
     sheet_.setMouseTracking(true);
