@@ -12,6 +12,7 @@
 
 #include "Field.h"
 #include "FpuFaults.h"
+#include "PictureGeometry.h"
 #include "Scene.h"
 #include "Tracer.h"
 #include "TracerPorts.h"
@@ -41,11 +42,11 @@ inline TRunResult MoveFault(uint16_t flags)
 // Low 32 bits of the 64-bit rounding, as the sheet's pixel numbers.
 inline int32_t Column(long double x)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(llrintl(x)) + 340u);
+    return static_cast<int32_t>(static_cast<uint32_t>(llrintl(x)) + static_cast<uint32_t>(SheetMiddle));
 }
 inline int32_t Row(long double y)
 {
-    return static_cast<int32_t>(340u - static_cast<uint32_t>(llrintl(y)));
+    return static_cast<int32_t>(static_cast<uint32_t>(SheetMiddle) - static_cast<uint32_t>(llrintl(y)));
 }
 
 // Steps the line from the scene's probe and PathSum on, with the previous

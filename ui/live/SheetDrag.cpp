@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "Announcing.h"
+#include "PictureGeometry.h"
 #include "SheetView.h"
 #include "SliderCoordinates.h"
 #include "MainWindow.h"
@@ -186,8 +187,8 @@ std::vector<TBodyPlace> TSheetDrag::OtherBodies() const
 void TSheetDrag::ShowGuide(const TSnappedPlace& snapped)
 {
     TSnapGuide::TLines lines;
-    if (snapped.SnappedY) lines.Row = 340 - *snapped.SnappedY;
-    if (snapped.SnappedX) lines.Columns = {{*snapped.SnappedX + 340, *snapped.MirroredX + 340}};
+    if (snapped.SnappedY) lines.Row = RowOfModelY(*snapped.SnappedY);
+    if (snapped.SnappedX) lines.Columns = {{ColumnOfModelX(*snapped.SnappedX), ColumnOfModelX(*snapped.MirroredX)}};
     if (guide_.SetLines(lines)) sheet_.OverlaysChanged();
 }
 
