@@ -11,6 +11,11 @@
 
 namespace brovantik {
 
+// The sheet's middle pixel: the column and the row of the model's origin.
+constexpr int32_t SheetMiddle = 340;
+constexpr int32_t ColumnOfModelX(int32_t x) { return x + SheetMiddle; }
+constexpr int32_t RowOfModelY(int32_t y) { return SheetMiddle - y; }
+
 // A picture's box: left column, top row, width and height in pixels.
 struct TPictureBox {
     int32_t Left = 0;
@@ -43,7 +48,8 @@ constexpr TPictureBox SpherePictureBox(int32_t x, int32_t y, int32_t size)
 constexpr int32_t PointChargeSize = 11;
 constexpr TPictureBox PointChargePictureBox(int32_t x, int32_t y)
 {
-    return {x + 340 - PointChargeSize / 2, 340 - PointChargeSize / 2 - y, PointChargeSize, PointChargeSize};
+    return {ColumnOfModelX(x) - PointChargeSize / 2, RowOfModelY(y) - PointChargeSize / 2, PointChargeSize,
+            PointChargeSize};
 }
 
 // A circle of the box's smaller side, centred in the box; a pixel belongs to

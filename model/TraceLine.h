@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "Field.h"
+#include "PictureGeometry.h"
 #include "Real.h"
 #include "Scene.h"
 #include "Tracer.h"
@@ -41,11 +42,11 @@ inline TRunResult MoveFault(uint16_t flags)
 // Low 32 bits of the 64-bit rounding, as the sheet's pixel numbers.
 inline int32_t Column(Real x)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(RoundToInt64(x)) + 340u);
+    return static_cast<int32_t>(static_cast<uint32_t>(RoundToInt64(x)) + static_cast<uint32_t>(SheetMiddle));
 }
 inline int32_t Row(Real y)
 {
-    return static_cast<int32_t>(340u - static_cast<uint32_t>(RoundToInt64(y)));
+    return static_cast<int32_t>(static_cast<uint32_t>(SheetMiddle) - static_cast<uint32_t>(RoundToInt64(y)));
 }
 
 // Steps the line from the scene's probe and PathSum on, with the previous

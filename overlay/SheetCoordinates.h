@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "PictureGeometry.h"
+
 namespace brovantik {
 
 constexpr double SheetCentre = 340.5;
@@ -22,8 +24,8 @@ constexpr double ModelXOfSheet(double sheetX) { return sheetX - SheetCentre; }
 constexpr double ModelYOfSheet(double sheetY) { return SheetCentre - sheetY; }
 
 // The whole model point at the centre of a pixel.
-constexpr int32_t ModelXOfColumn(int32_t column) { return column - 340; }
-constexpr int32_t ModelYOfRow(int32_t row) { return 340 - row; }
+constexpr int32_t ModelXOfColumn(int32_t column) { return column - SheetMiddle; }
+constexpr int32_t ModelYOfRow(int32_t row) { return SheetMiddle - row; }
 
 // A point in sheet pixel coordinates.
 struct TSheetPoint {

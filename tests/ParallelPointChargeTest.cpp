@@ -13,6 +13,7 @@
 
 #include "Geometry.h"
 #include "ParallelRun.h"
+#include "SceneBuilder.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
 #include "StartRules.h"
@@ -22,14 +23,7 @@
 namespace brovantik {
 namespace {
 
-void AddCharge(TScene& s, int32_t x, int32_t y, int32_t signedUnits)
-{
-    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-    c.X = x;
-    c.Y = y;
-    c.Polarity = signedUnits < 0 ? cpNegative : cpPositive;
-    c.Units = signedUnits < 0 ? -signedUnits : signedUnits;
-}
+using testkit::AddCharge;
 
 // Changes the scene in the pump of every step, as a handler would.
 class TStepPump final : public IEventPump {

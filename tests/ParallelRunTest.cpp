@@ -23,6 +23,7 @@
 #include "LineRecord.h"
 #include "ParallelRun.h"
 #include "Scene.h"
+#include "SceneBuilder.h"
 #include "StandInSheet.h"
 #include "StartRules.h"
 #include "TraceScript.h"
@@ -31,21 +32,13 @@
 namespace brovantik {
 namespace {
 
+using testkit::Place;
 using testkit::PressAbort;
 using testkit::TPaintRecord;
 using testkit::TRecordingSurface;
 using testkit::TRunLog;
 using testkit::TScriptedPump;
 using testkit::TStandInSheet;
-
-void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
-{
-    s.Controls.LeftXSliderPosition = leftX + 200;
-    s.Controls.RightXSliderPosition = rightX;
-    s.Controls.LeftYSliderPosition = -leftY;
-    s.Controls.RightYSliderPosition = -rightY;
-    CheckGeometry(s);
-}
 
 struct TRun {
     TScene Scene;

@@ -15,20 +15,14 @@
 #include "Geometry.h"
 #include "LineSources.h"
 #include "Scene.h"
+#include "SceneBuilder.h"
 #include "StartRules.h"
 #include "Tracer.h"
 
 namespace brovantik {
 namespace {
 
-void AddCharge(TScene& s, int32_t x, int32_t y, int32_t signedUnits)
-{
-    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-    c.X = x;
-    c.Y = y;
-    c.Polarity = signedUnits < 0 ? cpNegative : cpPositive;
-    c.Units = signedUnits < 0 ? -signedUnits : signedUnits;
-}
+using testkit::AddCharge;
 
 TScene WithKinds(TElectrodeKind left, TElectrodeKind right)
 {

@@ -10,6 +10,7 @@
 
 #include "Geometry.h"
 #include "LineSources.h"
+#include "SceneBuilder.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
 #include "Sheet.h"
@@ -20,14 +21,7 @@
 namespace brovantik {
 namespace {
 
-void AddCharge(TScene& s, int32_t x, int32_t y, int32_t signedUnits)
-{
-    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-    c.X = x;
-    c.Y = y;
-    c.Polarity = signedUnits < 0 ? cpNegative : cpPositive;
-    c.Units = signedUnits < 0 ? -signedUnits : signedUnits;
-}
+using testkit::AddCharge;
 
 // --- Pictures ---------------------------------------------------------------
 

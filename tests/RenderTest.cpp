@@ -11,12 +11,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "Geometry.h"
 #include "RenderOptions.h"
+#include "SceneBuilder.h"
 #include "ScenePictures.h"
 #include "SheetImage.h"
 #include "StartRules.h"
@@ -24,6 +26,8 @@
 
 namespace brovantik {
 namespace {
+
+using testkit::AddCharge;
 
 struct TRendered {
     int ExitCode = -1;
@@ -254,6 +258,9 @@ struct TSceneCase {
     const char* Name;
     std::vector<std::string> Args;
     std::function<void(TScene&)> Setup;
+    // All lines of the run, the point charges' included, where the case
+    // pins them; else as many as the run here traces.
+    std::optional<int32_t> Lines = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& os, const TSceneCase& c)
@@ -263,7 +270,8 @@ std::ostream& operator<<(std::ostream& os, const TSceneCase& c)
 
 class RenderedSceneTest : public ::testing::TestWithParam<TSceneCase> {};
 
-// The file holds exactly the picture of a run of the same scene made here.
+// The file holds exactly the picture of a run of the same scene made here,
+// the point charges' discs and lines with it.
 TEST_P(RenderedSceneTest, SamePixelsAsARunHere)
 {
     const TSceneCase& c = GetParam();
@@ -277,12 +285,27 @@ TEST_P(RenderedSceneTest, SamePixelsAsARunHere)
 
     const TLocalRun local(c.Setup);
     ASSERT_EQ(local.Outcome.Result, rrCompleted);
+    if (c.Lines) {
+        EXPECT_EQ(local.Scene.LineIndex, *c.Lines);
+    }
+    const int32_t lines = c.Lines.value_or(local.Scene.LineCount);
     const QImage image = Load(r.Path);
     ASSERT_EQ(image.size(), QSize(680, 680));
     EXPECT_TRUE(image == SheetImage(local.Sheet));
-    EXPECT_GT(CountTraced(image), 1000);
-    EXPECT_NE(r.Errors.find("lines " + std::to_string(local.Scene.LineCount) + "\n"), std::string::npos) << r.Errors;
+    // A scene of electrodes alone draws many lines; a point charge's few
+    // are pinned by their count instead.
+    if (!c.Lines) {
+        EXPECT_GT(CountTraced(image), 1000);
+    }
+    EXPECT_NE(r.Errors.find("lines " + std::to_string(lines) + "\n"), std::string::npos) << r.Errors;
     EXPECT_NE(r.Errors.find("steps " + std::to_string(local.Outcome.Steps) + "\n"), std::string::npos) << r.Errors;
+    for (int32_t i = 0; i < local.Scene.PointChargeCount; ++i) {
+        const TPointCharge& q = local.Scene.PointCharges[i];
+        EXPECT_EQ(qRgb(qRed(image.pixel(q.X + 340, 340 - q.Y)), qGreen(image.pixel(q.X + 340, 340 - q.Y)),
+                       qBlue(image.pixel(q.X + 340, 340 - q.Y))),
+                  q.Polarity == cpPositive ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
+            << "disc " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -321,70 +344,13 @@ INSTANTIATE_TEST_SUITE_P(
                        s.StartOption = soRightOuter;
                        s.Background = bgDark;
                        s.Controls.DensityUpDownPosition = 2;
-                   }}),
-    [](const ::testing::TestParamInfo<TSceneCase>& info) { return std::string(info.param.Name); });
-
-// --- Point charges ----------------------------------------------------------
-
-void AddCharge(TScene& s, int32_t x, int32_t y, int32_t signedUnits)
-{
-    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-    c.X = x;
-    c.Y = y;
-    c.Polarity = signedUnits < 0 ? cpNegative : cpPositive;
-    c.Units = signedUnits < 0 ? -signedUnits : signedUnits;
-}
-
-struct TChargeCase {
-    const char* Name;
-    std::vector<std::string> Args;
-    std::function<void(TScene&)> Setup;
-    int32_t Lines;  // all lines of the run, the point charges' included
-};
-
-std::ostream& operator<<(std::ostream& os, const TChargeCase& c)
-{
-    return os << c.Name;
-}
-
-class PointChargeSceneTest : public ::testing::TestWithParam<TChargeCase> {};
-
-// The renderer draws the discs and traces the charges' lines exactly as a
-// run of the same scene here.
-TEST_P(PointChargeSceneTest, SamePixelsAsARunHere)
-{
-    const TChargeCase& c = GetParam();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    std::vector<std::string> args = c.Args;
-    args.insert(args.end(), {"--stats", "--out", "OUT"});
-    const TRendered r = Render(dir, args);
-    ASSERT_EQ(r.ExitCode, 0) << r.Errors;
-    ASSERT_TRUE(r.Written);
-
-    const TLocalRun local(c.Setup);
-    ASSERT_EQ(local.Outcome.Result, rrCompleted);
-    EXPECT_EQ(local.Scene.LineIndex, c.Lines);
-    const QImage image = Load(r.Path);
-    EXPECT_TRUE(image == SheetImage(local.Sheet));
-    EXPECT_NE(r.Errors.find("lines " + std::to_string(c.Lines) + "\n"), std::string::npos) << r.Errors;
-    for (int32_t i = 0; i < local.Scene.PointChargeCount; ++i) {
-        const TPointCharge& q = local.Scene.PointCharges[i];
-        EXPECT_EQ(qRgb(qRed(image.pixel(q.X + 340, 340 - q.Y)), qGreen(image.pixel(q.X + 340, 340 - q.Y)),
-                       qBlue(image.pixel(q.X + 340, 340 - q.Y))),
-                  q.Polarity == cpPositive ? qRgb(255, 0, 0) : qRgb(0, 0, 255))
-            << "disc " << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, PointChargeSceneTest,
-    ::testing::Values(
-        TChargeCase{"one_beside_the_plates",
+                   }},
+        // Point charges.
+        TSceneCase{"one_beside_the_plates",
                     {"--charge", "0,250,50"},
                     [](TScene& s) { AddCharge(s, 0, 250, 50); },
                     60},
-        TChargeCase{"several",
+        TSceneCase{"several",
                     {"--left", "sphere", "--right", "sphere", "--lpol", "neu", "--rpol", "neu", "--charge", "-60,0,40",
                      "--charge", "60,0,-40", "--charge", "0,90,20", "--charge", "0,-90,-20"},
                     [](TScene& s) {
@@ -396,14 +362,14 @@ INSTANTIATE_TEST_SUITE_P(
                         AddCharge(s, 0, -90, -20);
                     },
                     24},
-        TChargeCase{"negative_only_beside_the_plates",
+        TSceneCase{"negative_only_beside_the_plates",
                     {"--charge", "0,100,-80", "--charge", "0,-100,-20"},
                     [](TScene& s) {
                         AddCharge(s, 0, 100, -80);
                         AddCharge(s, 0, -100, -20);
                     },
                     40},
-        TChargeCase{"between_the_plates_all_positive",
+        TSceneCase{"between_the_plates_all_positive",
                     {"--rpol", "pos", "--lpol", "neg", "--charge", "0,0,100", "--charge", "0,-60,-100",
                      "--all-positive", "--updown", "2"},
                     [](TScene& s) {
@@ -416,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                         AddCharge(s, 0, -60, -100);
                     },
                     40},
-        TChargeCase{"mixed_with_a_charge",
+        TSceneCase{"mixed_with_a_charge",
                     {"--right", "sphere", "--rx", "150", "--charge", "60,-200,30"},
                     [](TScene& s) {
                         s.RightKind = ekSphere;
@@ -424,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                         AddCharge(s, 60, -200, 30);
                     },
                     52}),
-    [](const ::testing::TestParamInfo<TChargeCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<TSceneCase>& info) { return std::string(info.param.Name); });
 
 // A guard against unnoticed changes of the initial picture: 40 lines from
 // the red plate's inner face to the blue plate, pinned by a hash of all its

@@ -19,6 +19,7 @@
 
 #include "Colours.h"
 #include "Geometry.h"
+#include "SceneBuilder.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
 #include "Sheet.h"
@@ -30,6 +31,7 @@
 namespace brovantik {
 namespace {
 
+using testkit::Place;
 using testkit::PressAbort;
 using testkit::TPaintRecord;
 using testkit::TRecordingSurface;
@@ -71,15 +73,6 @@ void PaintEverywhere(TSheet& sheet, TRgb rgb)
 {
     for (int32_t row = 0; row < SheetSize; ++row)
         for (int32_t column = 0; column < SheetSize; ++column) sheet.PaintPixel(column, row, rgb);
-}
-
-void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
-{
-    s.Controls.LeftXSliderPosition = leftX + 200;
-    s.Controls.RightXSliderPosition = rightX;
-    s.Controls.LeftYSliderPosition = -leftY;
-    s.Controls.RightYSliderPosition = -rightY;
-    CheckGeometry(s);
 }
 
 // --- The initial scene --------------------------------------------------

@@ -15,6 +15,8 @@
 #include "FpuFaults.h"
 #include "Geometry.h"
 #include "Scene.h"
+#include "SceneBuilder.h"
+#include "StandInSheet.h"
 #include "StartRules.h"
 #include "TraceScript.h"
 #include "Tracer.h"
@@ -22,55 +24,24 @@
 namespace brovantik {
 namespace {
 
+using testkit::Place;
 using testkit::PressAbort;
 using testkit::TPaintRecord;
 using testkit::TRecordingSurface;
 using testkit::TRunLog;
 using testkit::TScriptedPump;
-
-constexpr int32_t Size = 680;
-
-// The stop pixels of the drawing sheet without the sheet: the one-pixel
-// frame and the fills of the charged electrodes at the scene's positions of
-// this moment (a plate's fill is the 7 x 400 inside of its 9 x 402 picture;
-// a sphere's is taken as the disc of radius 10 around its centre pixel).
-class TStopMap final : public ITraceSurface {
-public:
-    explicit TStopMap(const TScene& scene) : s_(scene) {}
-
-    bool IsFreePixel(int32_t column, int32_t row) const override
-    {
-        if (column < 0 || column >= Size || row < 0 || row >= Size) return true;
-        const bool insideFrame = column >= 1 && column <= 678 && row >= 1 && row <= 678;
-        if (insideFrame && (column == 1 || column == 678 || row == 1 || row == 678)) return false;
-        return !InFill(s_.LeftKind, s_.LeftPolarity, s_.LeftX, s_.LeftY, column, row) &&
-               !InFill(s_.RightKind, s_.RightPolarity, s_.RightX, s_.RightY, column, row);
-    }
-    void PaintPixel(int32_t, int32_t, uint32_t) override {}
-
-    static bool InFill(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y, int32_t column, int32_t row)
-    {
-        if (polarity == cpNeutral) return false;
-        if (kind == ekPlate) return column >= x + 337 && column <= x + 343 && row >= 140 - y && row <= 539 - y;
-        const int32_t dx = column - (x + 340);
-        const int32_t dy = row - (340 - y);
-        return dx * dx + dy * dy <= 100;
-    }
-
-private:
-    const TScene& s_;
-};
+using testkit::TStandInSheet;
 
 bool InRightPlateFill(const TScene& s, const TPaintRecord& p)
 {
-    return TStopMap::InFill(ekPlate, cpNegative, s.RightX, s.RightY, p.Column, p.Row);
+    return TStandInSheet::InFill(ekPlate, cpNegative, s.RightX, s.RightY, p.Column, p.Row);
 }
 
 // One run with its scripted user, the stand-in sheet and the log.
 struct TRun {
     TScene Scene;
     TRunLog Log;
-    TStopMap Map{Scene};
+    TStandInSheet Map{Scene};
     TRecordingSurface Surface{Map, Scene, Log};
     TScriptedPump Pump{Scene, Log};
     TRunOutcome Outcome;
@@ -81,16 +52,6 @@ struct TRun {
         return Outcome;
     }
 };
-
-// Electrodes placed through the sliders, as the window does it.
-void Place(TScene& s, int32_t leftX, int32_t leftY, int32_t rightX, int32_t rightY)
-{
-    s.Controls.LeftXSliderPosition = leftX + 200;
-    s.Controls.RightXSliderPosition = rightX;
-    s.Controls.LeftYSliderPosition = -leftY;
-    s.Controls.RightYSliderPosition = -rightY;
-    CheckGeometry(s);
-}
 
 // A slider change handler during the run: the scene's positions follow the
 // slider at once (the pictures are the sheet's business).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The languages of the interface and the rule by which the desktop picks
-// one: English for an English desktop, German for every other, for C and
+// one (cli/LocaleLanguage.h, shared with the command lines): English for an English desktop, German for every other, for C and
 // POSIX and for none. The window starts in it (InterfaceLanguage.h), and
 // the texts a picture file holds for people follow it, from the window and
 // from the renderer alike.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HelpLanguage.h"
+#include "LocaleLanguage.h"
 #include "WindowCommandLine.h"
 
 namespace brovantik {
@@ -104,6 +105,16 @@ TEST(HelpLanguageTest, EnglishForAnEnglishLocaleGermanOtherwise)
             << "LC_ALL=" << (c.LcAll ? c.LcAll : "(unset)") << " LC_MESSAGES=" << (c.LcMessages ? c.LcMessages : "(unset)")
             << " LANG=" << (c.Lang ? c.Lang : "(unset)");
     }
+}
+
+// The rule the window, the renderer and --help share, on the names of the
+// C library's locales and on the language tags Qt hands the window.
+TEST(LocaleLanguageTest, EnglishNamesInEitherForm)
+{
+    for (const char* english : {"en", "EN", "en_GB.UTF-8", "en_US@euro", "en.UTF-8", "en-GB", "En-us"})
+        EXPECT_TRUE(NamesEnglish(english)) << english;
+    for (const char* other : {"", "e", "enx", "eng", "en+", "de_DE.UTF-8", "de-DE", "C", "C.UTF-8", "POSIX", "fr"})
+        EXPECT_FALSE(NamesEnglish(other)) << other;
 }
 
 }  // namespace

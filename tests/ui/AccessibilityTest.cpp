@@ -176,7 +176,7 @@ TEST_F(FormTest, IntroCoversTheWindowAndSaysWhatItsPictureSays)
 // announced; the focus stays where it was.
 TEST_F(FormTest, RunsFaultsAndDistantChangesAreAnnounced)
 {
-    auto* announcer = dynamic_cast<TAnnouncer*>(form->findChild<QWidget*>(QStringLiteral("Announcer")));
+    auto* announcer = RoomsOf(*form).Announcer;
     ASSERT_TRUE(announcer);
     EXPECT_EQ(Accessible(announcer)->role(), QAccessible::Notification);
     EXPECT_FALSE(Accessible(announcer)->state().offscreen);

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "FormFixture.h"
+#include "ProbeProcess.h"
 #include "InterfaceLanguage.h"
 #include "IntroImage.h"
 #include "LiveFieldLines.h"
@@ -37,19 +38,8 @@ TEST_P(LocaleTest, FollowsTheDesktopEnglishForEnglishGermanOtherwise)
     const TLocaleCase& c = GetParam();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (c.Lang) environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.Lang));
-    if (c.LcAll) environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.LcAll));
-    QProcess probe;
-    probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(LANGUAGE_PROBE), QStringList{});
-    ASSERT_TRUE(probe.waitForFinished(60000));
-    ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QStringList lines = RunProbe(QStringLiteral(LANGUAGE_PROBE), ProbeEnvironment(QDir(home.path()), c.Lang, c.LcAll));
+    if (::testing::Test::HasFailure()) return;
     ASSERT_GE(lines.size(), 7) << lines.join(QLatin1Char('|')).toStdString();
     const QStringList expected =
         c.English ? QStringList{"Clear", "Left", "Options", "Draw field lines", "0.25",

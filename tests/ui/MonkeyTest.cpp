@@ -39,6 +39,7 @@
 #include "FormFixture.h"
 #include "Geometry.h"
 #include "LiveFieldLines.h"
+#include "MonkeyRules.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeRoom.h"
 #include "SceneControls.h"
@@ -136,29 +137,28 @@ public:
             ElectrodeControl();
             return;
         }
-        switch (Pick(17)) {
-        case 12:
-        case 13: PressKey(); break;
-        case 14:
-        case 15: UndoRedo(); break;
-        case 16: SwitchView(); break;
-        case 0: ClickRadio(); break;
-        case 1:
-        case 2: MoveSlider(); break;
-        case 3: FocusSlider(); break;
-        case 4: Pick(2) ? Click(form_.RightZeroButton, "0 links") : Click(form_.LeftZeroButton, "0 rechts"); break;
-        case 5: ClickUpDown(); break;
-        case 6: Click(form_.AbortButton, "Abbrechen"); break;
-        case 7: Click(form_.ClearButton, "Löschen"); break;
-        case 8: Click(form_.InfoButton, "Info"); break;
-        case 9: Click(form_.ClipboardButton, "Clipboard"); break;
-        // Point charges in the balanced shape; the other shapes stay with
-        // the electrodes and the controls.
-        case 10: shape_ == TMonkeyShape::Balanced ? PointChargeAction() : ClickRadio(); break;
-        case 11: DragOnSheet(); break;
-        default: ClickRadio(); break;
-        }
+        (this->*Draw(MonkeyActions).Do)();
     }
+
+    // One action of a table, drawn by weight: a draw of Pick(total weight)
+    // falls on the entries in their order, so the order is part of every
+    // seed's replay.
+    struct TAction {
+        int Weight;
+        void (Monkey::*Do)();
+    };
+    const TAction& Draw(const std::vector<TAction>& table)
+    {
+        int total = 0;
+        for (const TAction& a : table) total += a.Weight;
+        int drawn = Pick(total);
+        for (const TAction& a : table) {
+            if (drawn < a.Weight) return a;
+            drawn -= a.Weight;
+        }
+        return table.back();
+    }
+    static const std::vector<TAction> MonkeyActions;
 
     // Start, now and then a run of the faulting scene instead. True for
     // the faulting run.
@@ -472,6 +472,15 @@ private:
         }
     }
 
+    void ClickZeroButton() { Pick(2) ? Click(form_.RightZeroButton, "0 links") : Click(form_.LeftZeroButton, "0 rechts"); }
+    void ClickAbort() { Click(form_.AbortButton, "Abbrechen"); }
+    void ClickClear() { Click(form_.ClearButton, "Löschen"); }
+    void ClickInfo() { Click(form_.InfoButton, "Info"); }
+    void ClickClipboard() { Click(form_.ClipboardButton, "Clipboard"); }
+    // Point charges in the balanced shape; the other shapes stay with the
+    // electrodes and the controls.
+    void PointChargeOrRadio() { shape_ == TMonkeyShape::Balanced ? PointChargeAction() : ClickRadio(); }
+
     void ClickUpDown()
     {
         const bool down = Pick(2);
@@ -677,61 +686,23 @@ private:
     int liveRuns_ = 0;
 };
 
-// The rules that hold whenever no handler is running.
-void ExpectRulesHold(const TMainWindow& form, const std::string& where)
-{
-    SCOPED_TRACE(where);
-    const TScene& s = form.Scene();
-    const QWidget* w = &form;
-    ASSERT_FALSE(form.Running());
-
-    // Start is enabled exactly when a run may start: nothing overlaps, and
-    // a positive electrode (beside point charges: something positive) can emit.
-    const bool anyPositive = s.LeftPolarity == cpPositive || s.RightPolarity == cpPositive;
-    TScene checked = s;
-    CheckGeometry(checked);
-    ASSERT_EQ(s.GeometryInvalid, checked.GeometryInvalid);
-    ASSERT_EQ(form.StartButton->isEnabled(), !s.GeometryInvalid && (OnlyElectrodes(s) ? anyPositive : CanEmit(s)));
-
-    // The choices are the checked buttons.
-    ASSERT_EQ(form.LeftPlateRadio->isChecked(), s.LeftKind == ekPlate);
-    ASSERT_EQ(form.RightPlateRadio->isChecked(), s.RightKind == ekPlate);
-    QRadioButton* starts[] = {form.LeftInnerRadio, form.LeftOuterRadio, form.RightInnerRadio, form.RightOuterRadio};
-    ASSERT_TRUE(starts[s.StartOption]->isChecked());
-
-    // The start buttons and charge panels follow the table of kinds and polarities.
-    for (TStartOption o : {soLeftInner, soLeftOuter, soRightInner, soRightOuter})
-        ASSERT_EQ(starts[o]->isVisibleTo(w), StartOptionOffered(s, o)) << "start button " << o;
-    ASSERT_EQ(form.LeftInnerRadio->text(), s.LeftKind == ekPlate ? QStringLiteral("innen") : QString());
-    ASSERT_EQ(form.RightInnerRadio->text(), s.RightKind == ekPlate ? QStringLiteral("innen") : QString());
-    ASSERT_EQ(form.LeftChargePanel->isVisibleTo(w), s.LeftPolarity != cpNeutral);
-    ASSERT_EQ(form.RightChargePanel->isVisibleTo(w), s.RightPolarity != cpNeutral);
-    // Lines start from a positive electrode whenever there is one.
-    if (anyPositive) {
-        ASSERT_TRUE(StartOptionOffered(s, s.StartOption));
-    }
-
-    // Positions, units and density follow their controls.
-    ASSERT_EQ(s.LeftX, form.LeftXSlider->value() - 200);
-    ASSERT_EQ(s.RightX, form.RightXSlider->value());
-    ASSERT_EQ(s.LeftY, -form.LeftYSlider->value());
-    ASSERT_EQ(s.RightY, -form.RightYSlider->value());
-    ASSERT_EQ(form.LeftYSlider->maximum(), s.LeftKind == ekPlate ? 137 : 300);
-    ASSERT_EQ(form.RightYSlider->maximum(), s.RightKind == ekPlate ? 137 : 300);
-    ASSERT_EQ(form.LeftUnitsEdit->text(), QString::number(form.LeftChargeSlider->value()));
-    ASSERT_EQ(form.RightUnitsEdit->text(), QString::number(form.RightChargeSlider->value()));
-    ASSERT_EQ(s.Density, DensityTable[form.DensityUpDown->Position() - 1]);
-    const char* const densityTexts[] = {"0,25", "0,5", "1", "2", "3", "4"};
-    ASSERT_EQ(form.DensityEdit->text(), QString::fromLatin1(densityTexts[form.DensityUpDown->Position() - 1]));
-
-    // The pictures stand where the scene says, in its colours: redrawn, the
-    // sheet is exactly a freshly drawn sheet of the scene.
-    TSheet fresh;
-    DrawScene(s, fresh);
-    TSheet redrawn = form.Sheet();
-    redrawn.RepaintSheet();
-    ASSERT_EQ(std::memcmp(redrawn.Bits(), fresh.Bits(), SheetSize * SheetSize * 4), 0);
-}
+// What the monkey does at rest and inside runs, with how often it does it.
+const std::vector<Monkey::TAction> Monkey::MonkeyActions = {
+    {1, &Monkey::ClickRadio},
+    {2, &Monkey::MoveSlider},
+    {1, &Monkey::FocusSlider},
+    {1, &Monkey::ClickZeroButton},
+    {1, &Monkey::ClickUpDown},
+    {1, &Monkey::ClickAbort},
+    {1, &Monkey::ClickClear},
+    {1, &Monkey::ClickInfo},
+    {1, &Monkey::ClickClipboard},
+    {1, &Monkey::PointChargeOrRadio},
+    {1, &Monkey::DragOnSheet},
+    {2, &Monkey::PressKey},
+    {2, &Monkey::UndoRedo},
+    {1, &Monkey::SwitchView},
+};
 
 // What one monkey run did.
 struct TMonkeyRun {
@@ -744,26 +715,6 @@ struct TMonkeyRun {
     int LiveRuns = 0;
     std::vector<std::string> Log;
 };
-
-// The scene the window ended with against the same scene built directly
-// from its record: the scene's values, and the picture Start traces.
-void ExpectAsBuiltDirectly(TMainWindow& form)
-{
-    const TSceneRecord record = CurrentRecord(form);
-    TScene direct;
-    ApplyRecordToScene(record, direct);
-    const TScene& s = form.Scene();
-    EXPECT_EQ(RecordOfScene(s), RecordOfScene(direct)) << "the window's scene is not the one its controls show";
-    EXPECT_EQ(s.Density, direct.Density);
-    if (form.IntroPanel->isVisible()) form.ContinueButton->click();
-    if (!form.StartAllowed()) return;
-    form.ClearSheet();
-    form.StartRun();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(form.LastRunResult(), rrCompleted);
-    EXPECT_TRUE(SheetImage(form.Sheet()) == HeadlessPicture(direct))
-        << "the traced picture is not that of the scene built directly";
-}
 
 // actions actions at rest on form, starting a run now and then, the rules
 // checked after each; stops at the first broken rule. At the end the scene
@@ -796,10 +747,8 @@ TMonkeyRun RunMonkey(TMainWindow& form, uint64_t seed, uint64_t actions, TMonkey
         const bool paced = pacer && pacer();
         return monkey.Step() || paced;
     };
-    const size_t sceneHook = form.Hooks.SceneChanged.size();
-    form.Hooks.SceneChanged.push_back([&monkey] { monkey.SceneChanged(); });
-    const size_t startHook = form.Hooks.RunStarting.size();
-    form.Hooks.RunStarting.push_back([&monkey] { monkey.RunStarting(); });
+    const auto sceneHook = form.Hooks.SceneChanged.Add([&monkey] { monkey.SceneChanged(); });
+    const auto startHook = form.Hooks.RunStarting.Add([&monkey] { monkey.RunStarting(); });
 
     bool introClosedOnce = false;
     for (uint64_t i = 0; i < actions; ++i) {
@@ -830,8 +779,8 @@ TMonkeyRun RunMonkey(TMainWindow& form, uint64_t seed, uint64_t actions, TMonkey
         }
     }
     form.Hooks.StepPacer = pacer;
-    form.Hooks.SceneChanged.erase(form.Hooks.SceneChanged.begin() + static_cast<std::ptrdiff_t>(sceneHook));
-    form.Hooks.RunStarting.erase(form.Hooks.RunStarting.begin() + static_cast<std::ptrdiff_t>(startHook));
+    form.Hooks.SceneChanged.Remove(sceneHook);
+    form.Hooks.RunStarting.Remove(startHook);
     if (!::testing::Test::HasFailure()) ExpectAsBuiltDirectly(form);
     run.Injected = monkey.Injected();
     run.InRun = monkey.InRunChanges();

@@ -308,7 +308,7 @@ TEST_F(PointChargeTest, ADragMovesTheChargeUnderThePointerAndTheReaderHearsWhere
     EXPECT_TRUE(form->Paths().Empty()) << "taking hold of a charge clears the picture";
     EXPECT_EQ(Shown().pixel(PixelOf(0)), Shown().pixel(CentreOf(form->Scene(), true)));
     EXPECT_EQ(Shown().pixel(QPoint(340, 340 - 150)), Shown().pixel(QPoint(340, 20))) << "the old disc is gone";
-    auto* announcer = form->findChild<TAnnouncer*>(QStringLiteral("Announcer"));
+    auto* announcer = RoomsOf(*form).Announcer;
     ASSERT_NE(announcer, nullptr);
     EXPECT_EQ(announcer->LastText(), QStringLiteral("Punktladung 1: x = 30, y = 120"));
     // Onto an electrode: the geometry is invalid, Start disabled.

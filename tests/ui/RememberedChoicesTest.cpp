@@ -11,11 +11,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "PhysicsOverlays.h"
+#include "ProbeProcess.h"
 #include "Projector.h"
 #include "RememberedChoices.h"
 #include "Rooms.h"
@@ -240,6 +242,65 @@ INSTANTIATE_TEST_SUITE_P(
         THostileCase{"not_a_number", "[General]\nZoom=nan\nStrongLineWidth=inf\n", 1.0, "home"},
         THostileCase{"sound_values_among_bad_ones",
                      "[General]\nZoom=1.5\nStrongLineWidth=breit\nFolder=%FOLDER%\nFullScreen=ja\n", 1.5, "given"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TNoChoiceCase {
+    const char* name;
+    const char* lang;
+    const char* contents;  // the settings file before the first start
+    const char* language;  // what both starts speak
+    std::vector<const char*> kept;  // what the file holds after Ende, as written
+};
+
+void PrintTo(const TNoChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class ChoicesNeverMade : public ::testing::TestWithParam<TNoChoiceCase> {};
+
+// Two starts of the program as a teacher uses it, Weiter and Ende each:
+// a value the program does not take is neither used nor written back, and
+// the file holds only what was chosen, so the second start is the first.
+TEST_P(ChoicesNeverMade, AreNeverWrittenAndTheNextStartIsTheSame)
+{
+    const TNoChoiceCase& c = GetParam();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString settings = home.filePath(QStringLiteral("config/brovantik/brovantik.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).path()));
+    WriteFile(settings, QByteArray("[General]\n") + c.contents);
+    const QProcessEnvironment environment = ProbeEnvironment(QDir(home.path()), c.lang);
+
+    for (const char* start : {"first", "second"}) {
+        const QStringList lines = RunProbe(QStringLiteral(SETTINGS_PROBE), environment);
+        ASSERT_FALSE(::testing::Test::HasFailure()) << start;
+        EXPECT_EQ(lines.value(0).toStdString(), c.language) << "the " << start << " start's language";
+        const QSettings after(settings, QSettings::IniFormat);
+        QStringList keys = after.allKeys();
+        keys.removeAll(QStringLiteral("WindowGeometry"));  // where Ende left the window
+        QStringList kept;
+        for (const char* key : c.kept) kept << QString::fromLatin1(key).section(QLatin1Char('='), 0, 0);
+        keys.sort();
+        kept.sort();
+        EXPECT_EQ(keys.join(QLatin1Char(' ')).toStdString(), kept.join(QLatin1Char(' ')).toStdString())
+            << "the keys after the " << start << " start";
+        for (const char* value : c.kept)
+            EXPECT_EQ(after.value(QString::fromLatin1(value).section(QLatin1Char('='), 0, 0)).toString().toStdString(),
+                      QString::fromLatin1(value).section(QLatin1Char('='), 1).toStdString())
+                << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ChoicesNeverMade,
+    ::testing::Values(
+        TNoChoiceCase{"unknown_language_english_desktop", "en_US.UTF-8", "Language=xx\n", "en", {}},
+        TNoChoiceCase{"unknown_language_german_desktop", "de_DE.UTF-8", "Language=xx\n", "de", {}},
+        TNoChoiceCase{"bad_values_english_desktop", "en_US.UTF-8",
+                      "Zoom=1.4\nFitToWindow=vielleicht\nFullScreen=2\nStrongLines=ja\nStrongLineWidth=7\n"
+                      "Folder=/no/such/folder\nRecentFiles=relative.png\n",
+                      "en", {}},
+        TNoChoiceCase{"choices_kept_bad_ones_gone", "en_US.UTF-8",
+                      "Language=de\nZoom=1.5\nStrongLineWidth=breit\nFolder=relative\n", "de",
+                      {"Language=de", "Zoom=1.5"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RememberedChoicesTest, AnUnwritablePlaceIsReportedOnceAndTheProgramWorksOn)

@@ -33,7 +33,7 @@ protected:
     QImage Shown() const { return SheetImage(form->Sheet()); }
     TAnnouncer* Announcer() const
     {
-        return dynamic_cast<TAnnouncer*>(form->findChild<QWidget*>(QStringLiteral("Announcer")));
+        return RoomsOf(*form).Announcer;
     }
 };
 

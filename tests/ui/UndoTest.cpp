@@ -34,7 +34,7 @@ protected:
     TSceneRecord Now() const { return CurrentRecord(*form); }
     const TAnnouncer& Announcer() const
     {
-        return *static_cast<const TAnnouncer*>(form->findChild<QWidget*>(QStringLiteral("Announcer")));
+        return *RoomsOf(*form).Announcer;
     }
     // The picture the window traces now, at Start.
     QImage Traced()

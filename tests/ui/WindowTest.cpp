@@ -8,12 +8,53 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "Announcer.h"
 #include "FormFixture.h"
 #include "ScenePictures.h"
 #include "SheetView.h"
 
 namespace brovantik {
 namespace {
+
+// A hook added with a handle is taken out by it, and only it: the hooks
+// added before and after it stay, in their order.
+TEST_F(FormTest, AHookHandleTakesOutExactlyItsHook)
+{
+    std::string called;
+    form->Hooks.SceneChanged.push_back([&] { called += 'a'; });
+    const auto b = form->Hooks.SceneChanged.Add([&] { called += 'b'; });
+    const auto c = form->Hooks.SceneChanged.Add([&] { called += 'c'; });
+    form->Hooks.SceneChanged.push_back([&] { called += 'd'; });
+    const auto Called = [&] {
+        called.clear();
+        form->SetPolarity(sdRight, form->Scene().RightPolarity == cpNegative ? cpNeutral : cpNegative);
+        std::string own;
+        for (char h : called)
+            if (own.find(h) == std::string::npos) own += h;
+        return own;
+    };
+    EXPECT_EQ(Called(), "abcd");
+    form->Hooks.SceneChanged.Remove(b);
+    EXPECT_EQ(Called(), "acd");
+    form->Hooks.SceneChanged.Remove(b);
+    EXPECT_EQ(Called(), "acd");
+    form->Hooks.SceneChanged.Remove(c);
+    EXPECT_EQ(Called(), "ad");
+}
+
+// Each window's rooms are its own, also once another window is gone.
+TEST_F(FormTest, EveryWindowHasItsOwnRooms)
+{
+    TRooms* first = &RoomsOf(*form);
+    {
+        const TMainWindow other;
+        EXPECT_NE(&RoomsOf(other), first);
+        EXPECT_NE(RoomsOf(other).Announcer, first->Announcer);
+        EXPECT_EQ(RoomsOf(other).Announcer->parent(), &other);
+    }
+    EXPECT_EQ(&RoomsOf(*form), first);
+    EXPECT_EQ(first->Announcer->parent(), form.get());
+}
 
 TEST_F(FormTest, StartsWithIntroAndInitialScene)
 {

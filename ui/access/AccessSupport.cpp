@@ -2,7 +2,6 @@
 #include "AccessSupport.h"
 
 #include "AccessibleControls.h"
-#include "Announcer.h"
 #include "ControlNames.h"
 #include "FocusRing.h"
 
@@ -24,7 +23,6 @@ TFormExtension KeyboardAndScreenReaderSupport()
             NameControls(form);
             UpdateAccessibleTexts(form);
         });
-        new TAnnouncer(form);
     };
     return e;
 }

@@ -9,17 +9,19 @@
 #include <QString>
 #include <QWidget>
 
+#include "Announcing.h"
+
 namespace brovantik {
 
 class TMainWindow;
 
-class TAnnouncer final : public QWidget {
+class TAnnouncer final : public QWidget, public IAnnouncer {
 public:
     explicit TAnnouncer(TMainWindow& form);
-    void Announce(const QString& text);
+    void Announce(const QString& text) override;
     // While held, values that change are not announced one by one: an
     // electrode dragged on the sheet is announced once, when let go.
-    void HoldFollowUps(bool held) { held_ = held; }
+    void HoldFollowUps(bool held) override { held_ = held; }
     QString LastText() const { return text_; }
     // How often something was announced.
     int Count() const { return count_; }

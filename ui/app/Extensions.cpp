@@ -5,6 +5,7 @@
 #include "Extensions.h"
 
 #include "AccessSupport.h"
+#include "Announcer.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeRoom.h"
@@ -26,15 +27,19 @@ void RegisterWindowExtensions()
     // The rooms know each other only through what is handed to them here.
     TMainWindow::RegisterExtension({nullptr, [](TMainWindow& form) {
         auto* rooms = new TRooms(form);
+        // First, right after the screen reader's support, as it follows a
+        // run's start and end before the rooms do.
+        rooms->Announcer = new TAnnouncer(form);
         rooms->Physics = new TPhysicsOverlays(form);
         rooms->Worksheet = new TWorksheet(form, *rooms->Physics);
-        rooms->Drag = new TSheetDrag(form);
+        rooms->Drag = new TSheetDrag(form, *rooms->Announcer);
         // Before Live, whose entry ends the sheet's menu.
-        rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics);
+        rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics, *rooms->Announcer);
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
         // Last: every change the others make is a step it sees.
-        rooms->Undo = new TSceneUndo(form, *rooms->Physics, *rooms->Worksheet, *rooms->Drag, rooms->Live->Action());
+        rooms->Undo = new TSceneUndo(form, *rooms->Physics, *rooms->Worksheet, *rooms->Drag, rooms->Live->Action(),
+                                     *rooms->Announcer);
     }});
 }
 

@@ -11,11 +11,11 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMetaType>
 
 #include "PhysicsOverlays.h"
 #include "Projector.h"
 #include "Rooms.h"
+#include "SettingsStore.h"
 #include "StrongLines.h"
 #include "TranslatedText.h"
 #include "MainWindow.h"
@@ -34,92 +34,59 @@ const char* const LineWidthKey = "StrongLineWidth";
 const char* const FolderKey = "Folder";
 const char* const RecentKey = "RecentFiles";
 const char* const GeometryKey = "WindowGeometry";
-const char* const LanguageKey = "Language";
 
-// The languages the program offers.
-const QStringList Languages{QStringLiteral("de"), QStringLiteral("en")};
-
-// A value the program itself would have written, or nothing: an INI file
-// holds text, so a number or a switch is read from its text and from
-// nothing else.
-std::optional<bool> ReadSwitch(const QSettings& s, const char* key)
+// A choice with nothing behind it: the key is left out.
+std::optional<QVariant> Chosen(const QStringList& texts)
 {
-    const QVariant v = s.value(QLatin1String(key));
-    if (v.typeId() == QMetaType::Bool) return v.toBool();
-    if (v.typeId() != QMetaType::QString) return std::nullopt;
-    const QString text = v.toString();
-    if (text == QLatin1String("true")) return true;
-    if (text == QLatin1String("false")) return false;
-    return std::nullopt;
+    if (texts.isEmpty()) return std::nullopt;
+    return QVariant(texts);
 }
 
-std::optional<double> ReadNumber(const QSettings& s, const char* key)
+template <typename T>
+std::optional<QVariant> Chosen(const std::optional<T>& value)
 {
-    const QVariant v = s.value(QLatin1String(key));
-    if (v.typeId() != QMetaType::QString && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Int)
-        return std::nullopt;
-    bool ok = false;
-    const double number = v.toString().toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return number;
+    if (!value) return std::nullopt;
+    return QVariant::fromValue(*value);
 }
 
-std::optional<QString> ReadText(const QSettings& s, const char* key)
-{
-    const QVariant v = s.value(QLatin1String(key));
-    if (v.typeId() != QMetaType::QString) return std::nullopt;
-    return v.toString();
-}
-
-// An INI file gives a list of one back as plain text.
-QStringList ReadTexts(const QSettings& s, const char* key)
-{
-    const QVariant v = s.value(QLatin1String(key));
-    if (v.typeId() == QMetaType::QString) return {v.toString()};
-    if (v.typeId() != QMetaType::QStringList) return {};
-    return v.toStringList();
-}
-
-QString SettingsFile(const QString& file)
-{
-    if (!file.isEmpty()) return file;
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brovantik"), QStringLiteral("brovantik"))
-        .fileName();
-}
+bool IsZoomStep(double zoom) { return std::find(ZoomSteps.begin(), ZoomSteps.end(), zoom) != ZoomSteps.end(); }
 
 }  // namespace
 
-TRememberedChoices::TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file)
-    : QObject(&form), form_(form), rooms_(rooms), settings_(SettingsFile(file), QSettings::IniFormat)
+TRememberedChoices::TRememberedChoices(TMainWindow& form, TRooms& rooms, TSettingsStore& settings)
+    : QObject(&form), form_(form), rooms_(rooms), settings_(settings)
 {
     Read();
     Attach();
     Apply();
 }
 
+TRememberedChoices::TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file)
+    : TRememberedChoices(form, rooms, *new TSettingsStore(file))
+{
+    ownSettings_.reset(&settings_);
+}
+
+TRememberedChoices::~TRememberedChoices() = default;
+
 void TRememberedChoices::Read()
 {
-    if (const auto zoom = ReadNumber(settings_, ZoomKey);
-        zoom && std::find(ZoomSteps.begin(), ZoomSteps.end(), *zoom) != ZoomSteps.end())
-        zoom_ = *zoom;
-    fit_ = ReadSwitch(settings_, FitKey).value_or(false);
-    fullScreen_ = ReadSwitch(settings_, FullScreenKey).value_or(false);
-    strongLines_ = ReadSwitch(settings_, StrongLinesKey).value_or(false);
-    if (const auto width = ReadNumber(settings_, LineWidthKey); width) {
+    if (const auto zoom = settings_.Number(ZoomKey); zoom && IsZoomStep(*zoom)) zoom_ = *zoom;
+    fit_ = settings_.Switch(FitKey);
+    fullScreen_ = settings_.Switch(FullScreenKey);
+    strongLines_ = settings_.Switch(StrongLinesKey);
+    if (const auto width = settings_.Number(LineWidthKey); width) {
         for (const int w : {int(lwFine), int(lwMedium), int(lwBold)})
             if (*width == w) lineWidth_ = w;
     }
-    if (const auto folder = ReadText(settings_, FolderKey); folder && QFileInfo(*folder).isDir() &&
-                                                            QFileInfo(*folder).isAbsolute())
+    if (const auto folder = settings_.Text(FolderKey);
+        folder && QFileInfo(*folder).isDir() && QFileInfo(*folder).isAbsolute())
         folder_ = *folder;
-    for (const QString& path : ReadTexts(settings_, RecentKey)) {
+    for (const QString& path : settings_.Texts(RecentKey)) {
         if (recent_.size() == RecentCount) break;
         if (!path.isEmpty() && QFileInfo(path).isAbsolute() && !recent_.contains(path)) recent_.append(path);
     }
-    if (const QVariant g = settings_.value(QLatin1String(GeometryKey)); g.typeId() == QMetaType::QByteArray)
-        geometry_ = g.toByteArray();
-    if (const auto language = ReadText(settings_, LanguageKey); language && Languages.contains(*language))
-        language_ = *language;
+    geometry_ = settings_.Bytes(GeometryKey);
 }
 
 void TRememberedChoices::Attach()
@@ -127,12 +94,23 @@ void TRememberedChoices::Attach()
     TProjector& projector = *rooms_.Projector;
     TPhysicsOverlays& physics = *rooms_.Physics;
     TWorksheet& worksheet = *rooms_.Worksheet;
-    form_.Hooks.ZoomChanged.push_back([this] { Save(); });
-    connect(projector.FitAction(), &QAction::toggled, this, [this] { Save(); });
-    connect(projector.FullScreenAction(), &QAction::toggled, this, [this] { Save(); });
-    connect(physics.StrongLinesAction(), &QAction::toggled, this, [this] { Save(); });
-    connect(physics.LineWidthMenu(), &QMenu::triggered, this, [this] { Save(); });
-    worksheet.DirectoryChanged.push_back([this] { Save(); });
+    // Each value becomes a choice when the teacher changes it, not before.
+    form_.Hooks.ZoomChanged.push_back([this] {
+        // Fitted to the window, the zoom is no step: the step chosen last stays.
+        Chose([this] {
+            if (!rooms_.Projector->FitToWindow() && IsZoomStep(form_.Zoom())) zoom_ = form_.Zoom();
+        });
+    });
+    connect(projector.FitAction(), &QAction::toggled, this, [this](bool on) { Chose([this, on] { fit_ = on; }); });
+    connect(projector.FullScreenAction(), &QAction::toggled, this,
+            [this](bool on) { Chose([this, on] { fullScreen_ = on; }); });
+    connect(physics.StrongLinesAction(), &QAction::toggled, this,
+            [this](bool on) { Chose([this, on] { strongLines_ = on; }); });
+    // Each entry, as SetStrongLineWidth triggers the entry, not the menu.
+    for (QAction* width : physics.LineWidthMenu()->actions())
+        connect(width, &QAction::triggered, this,
+                [this] { Chose([this] { lineWidth_ = rooms_.Physics->StrongLineWidth(); }); });
+    worksheet.DirectoryChanged.push_back([this] { Chose([this] { folder_ = rooms_.Worksheet->Directory(); }); });
     worksheet.SceneOpened.push_back([this](const QString& path) { Opened(path); });
     form_.installEventFilter(this);
 
@@ -156,20 +134,20 @@ void TRememberedChoices::Attach()
 void TRememberedChoices::Apply()
 {
     applying_ = true;
-    if (lineWidth_) rooms_.Physics->SetStrongLineWidth(lineWidth_);
-    if (strongLines_) rooms_.Physics->SetStrongLinesShown(true);
-    if (!folder_.isEmpty()) rooms_.Worksheet->SetDirectory(folder_);
-    if (fit_) rooms_.Projector->SetFitToWindow(true);
-    else if (zoom_ > 0 && zoom_ != form_.Zoom()) rooms_.Projector->ZoomTo(zoom_);
+    if (lineWidth_) rooms_.Physics->SetStrongLineWidth(*lineWidth_);
+    if (strongLines_.value_or(false)) rooms_.Physics->SetStrongLinesShown(true);
+    if (folder_) rooms_.Worksheet->SetDirectory(*folder_);
+    if (fit_.value_or(false)) rooms_.Projector->SetFitToWindow(true);
+    else if (zoom_ && *zoom_ != form_.Zoom()) rooms_.Projector->ZoomTo(*zoom_);
     applying_ = false;
 }
 
 void TRememberedChoices::ShowWindow()
 {
-    const bool restored = !geometry_.isEmpty() && form_.restoreGeometry(geometry_);
+    const bool restored = geometry_ && form_.restoreGeometry(*geometry_);
     if (restored) form_.show();
     else form_.ShowMaximizedOnScreen();
-    if (fullScreen_) rooms_.Projector->SetFullScreen(true);
+    if (fullScreen_.value_or(false)) rooms_.Projector->SetFullScreen(true);
 }
 
 bool TRememberedChoices::eventFilter(QObject* watched, QEvent* event)
@@ -180,6 +158,18 @@ bool TRememberedChoices::eventFilter(QObject* watched, QEvent* event)
         Save();
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString TRememberedChoices::FileName() const { return settings_.FileName(); }
+
+QString TRememberedChoices::Language() const { return LanguageCode(StartLanguage(settings_)); }
+
+void TRememberedChoices::Chose(const std::function<void()>& choice)
+{
+    // What the start applies was chosen before.
+    if (applying_) return;
+    choice();
+    Save();
 }
 
 void TRememberedChoices::Opened(const QString& path)
@@ -223,33 +213,23 @@ void TRememberedChoices::ShowRecent()
 void TRememberedChoices::Save()
 {
     if (applying_) return;
-    const TProjector& projector = *rooms_.Projector;
-    const TPhysicsOverlays& physics = *rooms_.Physics;
-    settings_.setValue(QLatin1String(FitKey), projector.FitToWindow());
-    // Fitted to the window, the zoom is no step: the step chosen last stays.
-    if (!projector.FitToWindow() &&
-        std::find(ZoomSteps.begin(), ZoomSteps.end(), form_.Zoom()) != ZoomSteps.end())
-        settings_.setValue(QLatin1String(ZoomKey), form_.Zoom());
-    settings_.setValue(QLatin1String(FullScreenKey), projector.FullScreen());
-    settings_.setValue(QLatin1String(StrongLinesKey), physics.StrongLinesShown());
-    settings_.setValue(QLatin1String(LineWidthKey), physics.StrongLineWidth());
-    settings_.setValue(QLatin1String(FolderKey), rooms_.Worksheet->Directory());
-    settings_.setValue(QLatin1String(RecentKey), recent_);
-    if (!geometry_.isEmpty()) settings_.setValue(QLatin1String(GeometryKey), geometry_);
-    // The language only once the user chose one; until then the program
-    // follows the desktop's (InterfaceLanguage.h).
-    if (InterfaceLanguageChosen()) language_ = LanguageCode(InterfaceLanguage());
-    if (InterfaceLanguageChosen() || settings_.contains(QLatin1String(LanguageKey)))
-        settings_.setValue(QLatin1String(LanguageKey), language_);
-    settings_.sync();
-    if (settings_.status() == QSettings::NoError || failuresReported_ > 0) return;
+    settings_.Keep(FitKey, Chosen(fit_));
+    settings_.Keep(ZoomKey, Chosen(zoom_));
+    settings_.Keep(FullScreenKey, Chosen(fullScreen_));
+    settings_.Keep(StrongLinesKey, Chosen(strongLines_));
+    settings_.Keep(LineWidthKey, Chosen(lineWidth_));
+    settings_.Keep(FolderKey, Chosen(folder_));
+    settings_.Keep(RecentKey, Chosen(recent_));
+    settings_.Keep(GeometryKey, Chosen(geometry_));
+    // The language is the store's own (SettingsStore.h).
+    if (settings_.Write() || failuresReported_ > 0) return;
     // Once: the program works on, it only forgets.
     ++failuresReported_;
     if (form_.isVisible())
         rooms_.Worksheet->ShowMessage(QCoreApplication::translate("TRememberedChoices", "Einstellungen"),
                                       QCoreApplication::translate("TRememberedChoices", "Die Einstellungen lassen sich nicht speichern: „%1“ ist nicht beschreibbar. "
                                          "Das Programm vergisst sie beim Beenden.")
-                                          .arg(QFileInfo(settings_.fileName()).absolutePath()));
+                                          .arg(QFileInfo(settings_.FileName()).absolutePath()));
 }
 
 }  // namespace brovantik

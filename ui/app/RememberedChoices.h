@@ -9,12 +9,20 @@
 //
 // Each value is read on its own and used only when it is one the program
 // can have chosen itself, so a damaged or hostile file costs only its bad
-// values. Without a file the window starts as it always has.
+// values. Only a value the teacher chose is written: a sound one read at
+// start, or one changed since; a bad one is dropped, never written back.
+// Without a file the window starts as it always has.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
 #include <QObject>
-#include <QSettings>
 #include <QStringList>
+
+#include "SettingsStore.h"
 
 class QAction;
 class QMenu;
@@ -26,21 +34,26 @@ struct TRooms;
 
 class TRememberedChoices final : public QObject {
 public:
-    // Reads the settings in file (empty: the desktop's usual place) and
+    // Reads the settings (by default the program's, ProgramSettings()) and
     // applies them to the window and its rooms; a child of form. Adds
     // "Zuletzt geöffnet" to the Optionen menu after the open entry.
-    TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file = QString());
+    TRememberedChoices(TMainWindow& form, TRooms& rooms, TSettingsStore& settings);
+    TRememberedChoices(TMainWindow& form, TRooms& rooms) : TRememberedChoices(form, rooms, ProgramSettings()) {}
+    // The same with a store of its own, on file.
+    TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file);
+    ~TRememberedChoices() override;
 
     // Shows the window where it was last closed, or maximised over the
     // screen when nothing is remembered, then full screen if it was.
     void ShowWindow();
 
-    // The language remembered; "de" unless another one the program offers.
-    QString Language() const { return language_; }
+    // The language a start with these settings speaks ("de", "en"): the
+    // remembered choice, or the desktop's when there is none.
+    QString Language() const;
     QStringList RecentFiles() const { return recent_; }
     QMenu* RecentMenu() const { return recentMenu_; }
     // Where the settings are kept.
-    QString FileName() const { return settings_.fileName(); }
+    QString FileName() const;
     // How often a failed write has been reported (once at most).
     int WriteFailuresReported() const { return failuresReported_; }
 
@@ -53,6 +66,8 @@ private:
     void Read();
     void Apply();
     void Attach();
+    // A change of the teacher's: records it and writes the choices.
+    void Chose(const std::function<void()>& choice);
     void Opened(const QString& path);
     void OpenRecent(const QString& path);
     void ShowRecent();
@@ -62,21 +77,21 @@ private:
 
     TMainWindow& form_;
     TRooms& rooms_;
-    QSettings settings_;
+    TSettingsStore& settings_;
+    std::unique_ptr<TSettingsStore> ownSettings_;
     bool applying_ = false;
     QMenu* recentMenu_ = nullptr;
     QAction* recentAction_ = nullptr;
 
-    // What was read, each only when valid.
-    double zoom_ = 0;  // 0: none remembered
-    bool fit_ = false;
-    bool fullScreen_ = false;
-    bool strongLines_ = false;
-    int lineWidth_ = 0;  // 0: none remembered
-    QString folder_;
+    // The teacher's choices: read when valid, or made since; none else.
+    std::optional<double> zoom_;
+    std::optional<bool> fit_;
+    std::optional<bool> fullScreen_;
+    std::optional<bool> strongLines_;
+    std::optional<int> lineWidth_;
+    std::optional<QString> folder_;
     QStringList recent_;
-    QByteArray geometry_;
-    QString language_ = QStringLiteral("de");
+    std::optional<QByteArray> geometry_;
     int failuresReported_ = 0;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rooms.h"
 
+#include <map>
+
 #include "SceneControls.h"
 #include "MainWindow.h"
 
@@ -8,21 +10,28 @@ namespace brovantik {
 
 namespace {
 
-const char* const RoomsName = "brovantikRooms";
+// The rooms of every window alive, entered where they are made: the window
+// itself holds no pointer to them.
+std::map<const TMainWindow*, TRooms*>& RoomsMade()
+{
+    static std::map<const TMainWindow*, TRooms*> made;
+    return made;
+}
 
 }  // namespace
 
-TRooms::TRooms(TMainWindow& form) : QObject(&form)
+TRooms::TRooms(TMainWindow& form) : QObject(&form), form_(form)
 {
-    setObjectName(QString::fromLatin1(RoomsName));
+    RoomsMade()[&form] = this;
 }
+
+TRooms::~TRooms() { RoomsMade().erase(&form_); }
 
 TRooms& RoomsOf(const TMainWindow& form)
 {
-    // The window has no pointer to it; it is found among its children.
-    auto* rooms = dynamic_cast<TRooms*>(form.findChild<QObject*>(QString::fromLatin1(RoomsName), Qt::FindDirectChildrenOnly));
-    Q_ASSERT(rooms);
-    return *rooms;
+    const auto rooms = RoomsMade().find(&form);
+    Q_ASSERT(rooms != RoomsMade().end());
+    return *rooms->second;
 }
 
 TSceneRecord CurrentRecord(const TMainWindow& form) { return CurrentRecord(form, *RoomsOf(form).Physics); }

@@ -11,6 +11,7 @@
 namespace brovantik {
 
 class TMainWindow;
+class TAnnouncer;
 class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
@@ -21,7 +22,10 @@ class TPointChargeRoom;
 
 struct TRooms final : QObject {
     explicit TRooms(TMainWindow& form);
+    ~TRooms() override;
 
+    // Speaks for the drag, the point charges and undo.
+    TAnnouncer* Announcer = nullptr;
     TPhysicsOverlays* Physics = nullptr;
     TWorksheet* Worksheet = nullptr;
     TSheetDrag* Drag = nullptr;
@@ -29,9 +33,14 @@ struct TRooms final : QObject {
     TProjector* Projector = nullptr;
     TSceneUndo* Undo = nullptr;
     TPointChargeRoom* Charges = nullptr;
+
+private:
+    const TMainWindow& form_;
 };
 
-// The rooms of a window made after RegisterWindowExtensions().
+// The rooms made for a window after RegisterWindowExtensions(), as they
+// were entered when they were made (for the startup scene, the remembered
+// choices, the tests and the tools).
 TRooms& RoomsOf(const TMainWindow& form);
 
 // The scene record of the controls and the views of this window, and the

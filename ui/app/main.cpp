@@ -9,6 +9,7 @@
 #include "InterfaceLanguage.h"
 #include "RememberedChoices.h"
 #include "Rooms.h"
+#include "SettingsStore.h"
 #include "StartupScene.h"
 #include "MainWindow.h"
 #include "Version.h"
@@ -24,17 +25,19 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     brovantik::RegisterWindowExtensions();
-    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
+    // The one settings store, handed to everything that remembers.
+    brovantik::TSettingsStore& settings = brovantik::ProgramSettings();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage(settings));
     QGuiApplication::setDesktopFileName(QStringLiteral(BROVANTIK_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    brovantik::TMainWindow form1;
-    auto* remembered = new brovantik::TRememberedChoices(form1, brovantik::RoomsOf(form1));
+    brovantik::TMainWindow window;
+    auto* remembered = new brovantik::TRememberedChoices(window, brovantik::RoomsOf(window), settings);
     // BROVANTIK_TRACE_THREADS=1 traces runs on the window's thread alone, as
     // on a one-core machine (the picture is the same with any number).
     if (const char* threads = std::getenv("BROVANTIK_TRACE_THREADS"); threads && std::atoi(threads) > 0)
-        form1.SetTraceThreads(std::atoi(threads));
-    if (!command.File.empty()) new brovantik::TStartupScene(form1, QFile::decodeName(command.File.c_str()));
+        window.SetTraceThreads(std::atoi(threads));
+    if (!command.File.empty()) new brovantik::TStartupScene(window, QFile::decodeName(command.File.c_str()));
     remembered->ShowWindow();
     return QApplication::exec();
 }

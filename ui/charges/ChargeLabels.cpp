@@ -6,6 +6,7 @@
 
 #include "ElectrodeKinds.h"
 #include "MainWindow.h"
+#include "SheetCoordinates.h"
 
 namespace brovantik {
 
@@ -16,7 +17,7 @@ namespace {
 void Label(QPainter& painter, int x, int y, TPolarity polarity, int units, int halfWidth, const QColor& text)
 {
     if (polarity == cpNeutral) return;
-    const QPointF centre(x + 340 + 0.5, 340 - y + 0.5);
+    const QPointF centre(SheetXOfModel(x), SheetYOfModel(y));
     const QString sign = polarity == cpPositive ? QStringLiteral("+") : QString(QChar(0x2212));
     QFont font = painter.font();
     font.setPixelSize(11);

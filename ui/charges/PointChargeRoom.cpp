@@ -8,12 +8,13 @@
 #include <QEvent>
 #include <QMenu>
 
-#include "Announcer.h"
+#include "Announcing.h"
 #include "ChargeLabels.h"
 #include "FreePlace.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeDialog.h"
 #include "SelectionRing.h"
+#include "SheetCoordinates.h"
 #include "SheetDrag.h"
 #include "SheetView.h"
 #include "TranslatedText.h"
@@ -74,13 +75,13 @@ QAction* Entry(QMenu& menu, const char* source)
 constexpr int NewChargeUnits = 50;
 
 // The sheet's sheet pixel (column, row) as a model point.
-QPoint ModelPointOf(QPoint pixel) { return {pixel.x() - 340, 340 - pixel.y()}; }
+QPoint ModelPointOf(QPoint pixel) { return {ModelXOfColumn(pixel.x()), ModelYOfRow(pixel.y())}; }
 
 }  // namespace
 
-TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics)
-    : QObject(&form), form_(form), drag_(drag), physics_(physics),
-      announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
+TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics,
+                                   IAnnouncer& announcer)
+    : QObject(&form), form_(form), drag_(drag), physics_(physics), announcer_(&announcer),
       labels_(std::make_unique<TChargeLabels>(form)), ring_(std::make_unique<TSelectionRing>(form))
 {
     form.SheetWidget->AddOverlay(labels_.get());
@@ -99,7 +100,7 @@ TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysics
         const TScene& s = form_.Scene();
         for (int i = s.PointChargeCount - 1; i >= 0; --i) {
             const TPointCharge& c = s.PointCharges[i];
-            const int dx = at.x() - (c.X + 340), dy = at.y() - (340 - c.Y);
+            const int dx = at.x() - ColumnOfModelX(c.X), dy = at.y() - RowOfModelY(c.Y);
             if (dx * dx + dy * dy <= 8 * 8) {
                 OpenChargeMenu(i);
                 return true;
@@ -196,7 +197,7 @@ void TPointChargeRoom::OpenChargeMenu(int index)
     chargePositive_->setChecked(c.Polarity == cpPositive);
     chargeNegative_->setChecked(c.Polarity == cpNegative);
     // popup, never exec: a run goes on while the menu is open.
-    const QPoint pixel(c.X + 340, 340 - c.Y);
+    const QPoint pixel(ColumnOfModelX(c.X), RowOfModelY(c.Y));
     chargeMenu_->popup(form_.SheetWidget->mapToGlobal(form_.SheetWidget->ViewPointOf(pixel)));
 }
 

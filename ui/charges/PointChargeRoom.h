@@ -22,14 +22,14 @@ namespace brovantik {
 class TMainWindow;
 class TSheetDrag;
 class TPhysicsOverlays;
-class TAnnouncer;
+class IAnnouncer;
 class TChargeLabels;
 class TSelectionRing;
 class TPointChargeDialog;
 
 class TPointChargeRoom final : public QObject {
 public:
-    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics);
+    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics, IAnnouncer& announcer);
     ~TPointChargeRoom() override;
 
     // The selected charge's index, or -1.
@@ -77,7 +77,7 @@ private:
     TMainWindow& form_;
     TSheetDrag& drag_;
     TPhysicsOverlays& physics_;
-    TAnnouncer* announcer_ = nullptr;
+    IAnnouncer* announcer_ = nullptr;
     std::unique_ptr<TChargeLabels> labels_;
     std::unique_ptr<TSelectionRing> ring_;
     TPointChargeDialog* dialog_ = nullptr;

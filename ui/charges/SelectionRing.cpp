@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "SheetCoordinates.h"
 #include "SheetView.h"
 #include "MainWindow.h"
 
@@ -19,7 +20,7 @@ void TSelectionRing::Paint(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     // Dark and light together, so the ring shows on every background.
-    const QPointF centre(c.X + 340 + 0.5, 340 - c.Y + 0.5);
+    const QPointF centre(SheetXOfModel(c.X), SheetYOfModel(c.Y));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(255, 255, 255), 2.0));
     painter.drawEllipse(centre, 9.0, 9.0);

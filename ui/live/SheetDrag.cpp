@@ -10,15 +10,16 @@
 #include <QTouchEvent>
 #include <QScrollBar>
 
-#include "Announcer.h"
+#include "Announcing.h"
+#include "PictureGeometry.h"
 #include "SheetView.h"
 #include "SliderCoordinates.h"
 #include "MainWindow.h"
 
 namespace brovantik {
 
-TSheetDrag::TSheetDrag(TMainWindow& form)
-    : QObject(&form), form_(form), sheet_(*form.SheetWidget), announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer"))))
+TSheetDrag::TSheetDrag(TMainWindow& form, IAnnouncer& announcer)
+    : QObject(&form), form_(form), sheet_(*form.SheetWidget), announcer_(&announcer)
 {
     // Mouse tracking lets the hand appear over an electrode before a press.
     sheet_.setMouseTracking(true);
@@ -186,8 +187,8 @@ std::vector<TBodyPlace> TSheetDrag::OtherBodies() const
 void TSheetDrag::ShowGuide(const TSnappedPlace& snapped)
 {
     TSnapGuide::TLines lines;
-    if (snapped.SnappedY) lines.Row = 340 - *snapped.SnappedY;
-    if (snapped.SnappedX) lines.Columns = {{*snapped.SnappedX + 340, *snapped.MirroredX + 340}};
+    if (snapped.SnappedY) lines.Row = RowOfModelY(*snapped.SnappedY);
+    if (snapped.SnappedX) lines.Columns = {{ColumnOfModelX(*snapped.SnappedX), ColumnOfModelX(*snapped.MirroredX)}};
     if (guide_.SetLines(lines)) sheet_.OverlaysChanged();
 }
 

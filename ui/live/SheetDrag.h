@@ -38,12 +38,12 @@ namespace brovantik {
 
 class TMainWindow;
 class TSheetView;
-class TAnnouncer;
+class IAnnouncer;
 
 class TSheetDrag final : public QObject {
 public:
-    // Watches form.SheetWidget; a child of form.
-    explicit TSheetDrag(TMainWindow& form);
+    // Watches form.SheetWidget and speaks through announcer; a child of form.
+    TSheetDrag(TMainWindow& form, IAnnouncer& announcer);
 
     bool Dragging() const { return Holding() && moved_; }
     // The electrode held since a press, moved or not.
@@ -82,7 +82,7 @@ private:
 
     TMainWindow& form_;
     TSheetView& sheet_;
-    TAnnouncer* announcer_ = nullptr;
+    IAnnouncer* announcer_ = nullptr;
     std::optional<TSide> held_;
     std::optional<int> heldCharge_;
     bool moved_ = false;

@@ -68,9 +68,8 @@ private:
 }  // namespace
 
 TSceneUndo::TSceneUndo(TMainWindow& form, TPhysicsOverlays& physics, TWorksheet& worksheet, TSheetDrag& drag,
-                       QAction* sheetMenuBefore)
-    : QObject(&form), form_(form), physics_(physics), drag_(drag),
-      announcer_(dynamic_cast<TAnnouncer*>(form.findChild<QWidget*>(QStringLiteral("Announcer")))),
+                       QAction* sheetMenuBefore, IAnnouncer& announcer)
+    : QObject(&form), form_(form), physics_(physics), drag_(drag), announcer_(&announcer),
       last_(SceneOf(CurrentRecord(form, physics))), atRest_(new TAtRest(form))
 {
     CreateActions(sheetMenuBefore);

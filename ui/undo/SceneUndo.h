@@ -25,7 +25,7 @@ class TMainWindow;
 class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
-class TAnnouncer;
+class IAnnouncer;
 class TAtRest;
 
 class TSceneUndo final : public QObject {
@@ -35,7 +35,7 @@ public:
     // shortcuts to the window; takes the worksheet's scenes as one step
     // each; a child of form.
     TSceneUndo(TMainWindow& form, TPhysicsOverlays& physics, TWorksheet& worksheet, TSheetDrag& drag,
-               QAction* sheetMenuBefore);
+               QAction* sheetMenuBefore, IAnnouncer& announcer);
 
     // As the menu entries do: now, or once a run in progress has ended.
     void Undo();
@@ -66,7 +66,7 @@ private:
     TMainWindow& form_;
     TPhysicsOverlays& physics_;
     TSheetDrag& drag_;
-    TAnnouncer* announcer_ = nullptr;
+    IAnnouncer* announcer_ = nullptr;
     TSceneHistory history_;
     TSceneRecord last_;
     bool setting_ = false;

@@ -3,27 +3,18 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
+#include "SettingsStore.h"
 #include "Translations.h"
 
 namespace brovantik {
 
 namespace {
 
-// The key and file of the program's remembered choices (RememberedChoices.h).
-const char LanguageKey[] = "Language";
-
-QSettings ProgramSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brovantik"), QStringLiteral("brovantik"));
-}
-
 struct TInstalled {
     TInterfaceLanguage Language = ilGerman;
     bool Set = false;
-    bool Chosen = false;
     QTranslator* Texts = nullptr;
     QTranslator* QtTexts = nullptr;
 };
@@ -54,12 +45,9 @@ QTranslator* Install(QTranslator* translator, bool loaded)
 
 }  // namespace
 
-TInterfaceLanguage StartLanguage()
+TInterfaceLanguage StartLanguage(const TSettingsStore& settings)
 {
-    const QString remembered = ProgramSettings().value(LanguageKey).toString();
-    if (remembered == LanguageCode(ilGerman)) return ilGerman;
-    if (remembered == LanguageCode(ilEnglish)) return ilEnglish;
-    return DesktopLanguage();
+    return settings.Language().value_or(DesktopLanguage());
 }
 
 void SetInterfaceLanguage(TInterfaceLanguage language)
@@ -99,13 +87,7 @@ TInterfaceLanguage InterfaceLanguage()
 
 void RememberInterfaceLanguage(TInterfaceLanguage language)
 {
-    Installed().Chosen = true;
-    ProgramSettings().setValue(LanguageKey, LanguageCode(language));
-}
-
-bool InterfaceLanguageChosen()
-{
-    return Installed().Chosen;
+    ProgramSettings().SetLanguage(language);
 }
 
 QString LanguageCode(TInterfaceLanguage language)

@@ -18,6 +18,7 @@
 
 #include "DesktopLanguage.h"
 #include "FormControls.h"
+#include "HookList.h"
 #include "Scene.h"
 #include "SceneRecordFields.h"
 #include "Sheet.h"
@@ -42,28 +43,28 @@ class TSheetView;
 class THorizontalUpDown;
 class TZoomStyle;
 
-// Where the window's optional extensions attach. With nothing attached the
-// window behaves exactly as it does without them.
+// Where the window's optional extensions attach (HookList.h). With nothing
+// attached the window behaves exactly as it does without them.
 struct TFormHooks {
     // After every handler, at rest and inside a run.
-    std::vector<std::function<void()>> SceneChanged;
+    THookList<> SceneChanged;
     // A run is about to trace its first line; it has ended (or was refused).
-    std::vector<std::function<void()>> RunStarting;
-    std::vector<std::function<void(TRunResult)>> RunEnded;
+    THookList<> RunStarting;
+    THookList<TRunResult> RunEnded;
     // When set, called once in every step of a run, before the window's own
     // event handling; returns true if it handled events. Slow motion paces
     // the run with it.
     std::function<bool()> StepPacer;
     // The zoom changed; every control has its new place and size.
-    std::vector<std::function<void()>> ZoomChanged;
+    THookList<> ZoomChanged;
     // Entf: when set and it returns true, it took the key (a selected point
     // charge is removed); otherwise Entf is "Löschen".
     std::function<bool()> DeleteKey;
     // The interface's language changed; the window's own texts are new.
-    std::vector<std::function<void()>> LanguageChanged;
+    THookList<> LanguageChanged;
     // A short hint for the user that the screen reader should speak, such
     // as why a typed value was not taken.
-    std::vector<std::function<void(const QString&)>> Notice;
+    THookList<const QString&> Notice;
 };
 
 // Something that attaches to every window the program makes: the screen-

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start as main() makes it, in the language and with the
+// settings of its environment, then a teacher's Weiter and Ende; prints the
+// interface language's code the start chose.
+#include <cstdio>
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "Extensions.h"
+#include "InterfaceLanguage.h"
+#include "MainWindow.h"
+#include "RememberedChoices.h"
+#include "Rooms.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    brovantik::RegisterWindowExtensions();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
+    brovantik::TMainWindow form;
+    auto* remembered = new brovantik::TRememberedChoices(form, brovantik::RoomsOf(form));
+    remembered->ShowWindow();
+    QCoreApplication::processEvents();
+    std::printf("%s\n", brovantik::LanguageCode(brovantik::InterfaceLanguage()).toUtf8().constData());
+    form.ContinueButton->click();
+    QCoreApplication::processEvents();
+    form.EndButton->click();
+    QCoreApplication::processEvents();
+    return form.isVisible() ? 1 : 0;
+}
