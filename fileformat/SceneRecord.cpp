@@ -37,7 +37,10 @@ struct TName {
     const char* Text;
 };
 
-constexpr std::array<TName<TElectrodeKind>, 2> KindNames{{{ekPlate, "plate"}, {ekSphere, "sphere"}}};
+constexpr std::array<TName<TElectrodeKind>, 3> KindNames{
+    {{ekPlate, "plate"}, {ekSphere, "sphere"}, {ekNone, "none"}}};
+// Formats 1 and 2 know an electrode on each side.
+constexpr std::array<TName<TElectrodeKind>, 2> ElectrodeKindNames{{KindNames[0], KindNames[1]}};
 constexpr std::array<TName<TPolarity>, 3> PolarityNames{
     {{cpPositive, "pos"}, {cpNegative, "neg"}, {cpNeutral, "neu"}}};
 constexpr std::array<TName<TStartOption>, 4> StartNames{
@@ -108,6 +111,7 @@ constexpr int KeysOfVersion(int32_t version)
 // every scene they could draw.
 int32_t VersionNeeded(const TSceneRecord& r)
 {
+    if (r.LeftKind == ekNone || r.RightKind == ekNone) return 3;
     return r.PointChargeCount > 0 || r.AllPositive ? 2 : 1;
 }
 
@@ -225,7 +229,7 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene hat die unbekannte Formatversion %1."), {FileLiteral(Number(r.Version))});
         return false;
     }
-    if (!IsEnumValue(r.LeftKind, 2) || !IsEnumValue(r.RightKind, 2) || !IsEnumValue(r.LeftPolarity, 3) ||
+    if (!IsEnumValue(r.LeftKind, 3) || !IsEnumValue(r.RightKind, 3) || !IsEnumValue(r.LeftPolarity, 3) ||
         !IsEnumValue(r.RightPolarity, 3) || !IsEnumValue(r.StartOption, 4) || !IsEnumValue(r.Background, 3)) {
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
         return false;
@@ -387,8 +391,10 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
         field = *value;
         return true;
     };
-    if (!choice(kLeft, KindNames, r.LeftKind) || !choice(kRight, KindNames, r.RightKind) ||
-        !choice(kLpol, PolarityNames, r.LeftPolarity) || !choice(kRpol, PolarityNames, r.RightPolarity) ||
+    const bool kindsChecked = r.Version >= 3 ? choice(kLeft, KindNames, r.LeftKind) && choice(kRight, KindNames, r.RightKind)
+                                             : choice(kLeft, ElectrodeKindNames, r.LeftKind) &&
+                                                   choice(kRight, ElectrodeKindNames, r.RightKind);
+    if (!kindsChecked || !choice(kLpol, PolarityNames, r.LeftPolarity) || !choice(kRpol, PolarityNames, r.RightPolarity) ||
         !number(kLx, r.LeftX) || !number(kRx, r.RightX) || !number(kLy, r.LeftY) || !number(kRy, r.RightY) ||
         !number(kLunits, r.LeftUnits) || !number(kRunits, r.RightUnits) ||
         !choice(kStart, StartNames, r.StartOption) || !number(kUpdown, r.DensityPosition) ||
@@ -436,6 +442,7 @@ const char* BodyName(TElectrodeKind kind, TPolarity polarity)
         case cpNeutral: return QT_TRANSLATE_NOOP("FileMessages", "neutrale Kugel");
         }
         break;
+    case ekNone: return QT_TRANSLATE_NOOP("FileMessages", "keine Elektrode");
     }
     return "?";
 }
@@ -444,7 +451,8 @@ TFileMessage Side(bool left, TElectrodeKind kind, TPolarity polarity, int32_t x,
 {
     const TFileMessage body = FileText(BodyName(kind, polarity));
     const TFileMessage place =
-        polarity == cpNeutral
+        kind == ekNone ? body
+        : polarity == cpNeutral
             ? FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 bei x = %2, y = %3"),
                        {body, FileLiteral(Number(x)), FileLiteral(Number(y))})
             : FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 bei x = %2, y = %3, %4 Ladungseinheiten"),
@@ -480,15 +488,16 @@ TFileMessage SceneDescription(const TSceneRecord& r)
     TFileMessage text = Joined("%1; %2", Side(true, r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits),
                                Side(false, r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits));
     auto add = [&text](TFileMessage part) { text = Joined("%1; %2", std::move(text), std::move(part)); };
-    if (r.LeftPolarity == cpPositive || r.RightPolarity == cpPositive) {
+    const bool leftPositive = IsPresent(r.LeftKind) && r.LeftPolarity == cpPositive;
+    const bool rightPositive = IsPresent(r.RightKind) && r.RightPolarity == cpPositive;
+    if (leftPositive || rightPositive) {
         const bool left = r.StartOption == soLeftInner || r.StartOption == soLeftOuter;
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
         const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;
         const TFileMessage start = StartPlace(left, plate, outer);
         // With lines from every positive body the other positive electrode
         // starts lines too, a plate from its inner face.
-        const TPolarity other = left ? r.RightPolarity : r.LeftPolarity;
-        if (r.AllPositive && other == cpPositive) {
+        if (r.AllPositive && (left ? rightPositive : leftPositive)) {
             const bool otherPlate = KindTraits(left ? r.RightKind : r.LeftKind).OuterStart;
             add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Start: %1 und %2"),
                          {start, StartPlace(!left, otherPlate, false)}));

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <map>
 #include <optional>
 
 #include <QString>
 
 #include "ElectrodeKinds.h"
+#include "RenderChecks.h"
 #include "Geometry.h"
 #include "FileMessageText.h"
 #include "SceneFile.h"
@@ -38,45 +38,28 @@ std::optional<T> Lookup(const std::map<std::string, T>& names, const std::string
     return it->second;
 }
 
-const std::map<std::string, TElectrodeKind> Kinds{{"plate", ekPlate}, {"sphere", ekSphere}};
+const std::map<std::string, TElectrodeKind> Kinds{{"plate", ekPlate}, {"sphere", ekSphere}, {"none", ekNone}};
 const std::map<std::string, TPolarity> Polarities{{"pos", cpPositive}, {"neg", cpNegative}, {"neu", cpNeutral}};
 const std::map<std::string, TStartOption> Starts{
     {"li", soLeftInner}, {"lo", soLeftOuter}, {"ri", soRightInner}, {"ro", soRightOuter}};
 const std::map<std::string, TBackground> Backgrounds{{"1", bgLight}, {"2", bgMedium}, {"3", bgDark}};
 const std::map<std::string, bool> Switches{{"1", true}, {"0", false}};
 
-// "X,Y,UNITS", negative units for a negative charge.
-bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error)
+// The --charge options replace the scene's point charges.
+bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error, bool german)
 {
     if (texts.size() > static_cast<size_t>(MaxPointCharges)) {
-        error = "at most " + std::to_string(MaxPointCharges) + " --charge options";
+        error = TooManyChargesMessage(german);
         return false;
     }
     s.PointChargeCount = 0;
     for (const std::string& text : texts) {
-        std::optional<int32_t> parts[3];
-        size_t from = 0;
-        for (int part = 0; part < 3; ++part) {
-            const size_t comma = part < 2 ? text.find(',', from) : text.size();
-            if (comma == std::string::npos) break;
-            parts[part] = ParseInt(text.substr(from, comma - from));
-            from = comma + 1;
-        }
-        const bool ok = parts[0] && parts[1] && parts[2] && std::abs(*parts[0]) <= PointChargeReach &&
-                        std::abs(*parts[1]) <= PointChargeReach && *parts[2] != 0 &&
-                        std::abs(*parts[2]) <= PointChargeMaxUnits && *parts[2] != INT32_MIN;
-        if (!ok) {
-            error = "value for --charge must be X,Y,UNITS with X and Y from -" + std::to_string(PointChargeReach) +
-                    " to " + std::to_string(PointChargeReach) + " and UNITS from 1 to 100 (negative: -1 to -100): " +
-                    text;
+        const std::optional<TPointCharge> charge = ParseChargeOption(text);
+        if (!charge) {
+            error = BadChargeMessage(german, text);
             return false;
         }
-        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-        c = TPointCharge{};
-        c.X = *parts[0];
-        c.Y = *parts[1];
-        c.Polarity = *parts[2] < 0 ? cpNegative : cpPositive;
-        c.Units = std::abs(*parts[2]);
+        s.PointCharges[s.PointChargeCount++] = *charge;
     }
     return true;
 }
@@ -110,7 +93,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         if (name == "--charge") {
             if (i + 1 >= args.size()) {
-                error = "option --charge needs a value";
+                error = say("die Option --charge braucht einen Wert", "option --charge needs a value");
                 return false;
             }
             charges.push_back(args[++i]);
@@ -150,6 +133,14 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         ApplyRecordToScene(record, s);
         request.StoredScene = record;
     }
+    // What the file alone says is wrong with its scene carries the file's
+    // name, as every other problem with the file does.
+    const TScene storedScene = s;
+    auto fromFile = [&](const std::string& message, const std::string& storedMessage) {
+        if (request.StoredScene && !storedMessage.empty() && storedMessage == message)
+            return "--scene " + stored->second + ": " + message;
+        return message;
+    };
 
     auto choice = [&](const char* name, const auto& names, auto& field) {
         const auto it = values.find(name);
@@ -202,7 +193,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         return false;
 
     // Point charges given on the command line replace the stored ones.
-    if (!charges.empty() && !ParseCharges(charges, s, error)) return false;
+    if (!charges.empty() && !ParseCharges(charges, s, error, german)) return false;
 
     const auto out = values.find("--out");
     const auto svg = values.find("--svg");
@@ -218,13 +209,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     if (svg != values.end()) request.SvgPath = svg->second;
 
     CheckGeometry(s);
-    if (s.GeometryInvalid) {
-        error = PointChargesOverlap(s)
-                    ? say("ungültige Anordnung: eine Punktladung überlappt eine Elektrode, eine andere Punktladung "
-                          "oder den Rand",
-                          "invalid geometry: a point charge overlaps an electrode, another point charge or the frame")
-                    : say("ungültige Anordnung: die Elektroden liegen zu dicht beieinander",
-                          "invalid geometry: the electrodes are too close");
+    const std::string fault = SceneFault(s, german);
+    if (!fault.empty()) {
+        error = fromFile(fault, SceneFault(storedScene, german));
         return false;
     }
     const auto start = values.find("--start");
@@ -235,8 +222,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (option) {
             s.StartOption = *option;
         } else if (OnlyElectrodes(s) || !CanEmit(s)) {
-            error = say("keine positive Elektrode, an der Linien beginnen könnten",
-                        "no positive electrode to start lines from");
+            const bool storedEmits = CanEmit(storedScene) || DefaultStartOption(storedScene);
+            error = fromFile(NothingEmitsMessage(s, german), storedEmits ? "" : NothingEmitsMessage(storedScene, german));
             return false;
         }
     } else {
