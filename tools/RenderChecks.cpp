@@ -6,11 +6,18 @@
 
 #include "Geometry.h"
 #include "LineSources.h"
+#include "SceneInputs.h"
 #include "SceneRecord.h"
 
 namespace brovantik {
 
 namespace {
+
+// A charge's centre as the declaration of the inputs states it.
+TInputRange ChargeReach()
+{
+    return SceneInputWithKey("charges")->Range;
+}
 
 std::optional<int32_t> WholeNumber(const std::string& text, std::size_t from, std::size_t to)
 {
@@ -35,10 +42,10 @@ std::optional<TPointCharge> ParseChargeOption(const std::string& text)
     const auto units = WholeNumber(text, second + 1, text.size());
     if (!x || !y || !units) return std::nullopt;
     auto within = [](int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; };
+    const TInputRange reach = ChargeReach();
     const bool positive = within(*units, PointChargeMinUnits, PointChargeMaxUnits);
     const bool negative = within(*units, -PointChargeMaxUnits, -PointChargeMinUnits);
-    if (!within(*x, -PointChargeReach, PointChargeReach) || !within(*y, -PointChargeReach, PointChargeReach) ||
-        !(positive || negative))
+    if (!within(*x, reach.Low, reach.High) || !within(*y, reach.Low, reach.High) || !(positive || negative))
         return std::nullopt;
     TPointCharge c;
     c.X = *x;
@@ -50,11 +57,12 @@ std::optional<TPointCharge> ParseChargeOption(const std::string& text)
 
 std::string BadChargeMessage(bool german, const std::string& text)
 {
-    const std::string reach = std::to_string(PointChargeReach);
+    const std::string low = std::to_string(ChargeReach().Low);
+    const std::string high = std::to_string(ChargeReach().High);
     if (german)
-        return "der Wert für --charge muss X,Y,LADUNG sein, X und Y von -" + reach + " bis " + reach +
+        return "der Wert für --charge muss X,Y,LADUNG sein, X und Y von " + low + " bis " + high +
                ", LADUNG von 1 bis 100 (negativ: -1 bis -100): " + text;
-    return "value for --charge must be X,Y,UNITS with X and Y from -" + reach + " to " + reach +
+    return "value for --charge must be X,Y,UNITS with X and Y from " + low + " to " + high +
            " and UNITS from 1 to 100 (negative: -1 to -100): " + text;
 }
 

@@ -19,6 +19,7 @@
 #include "DesktopLanguage.h"
 #include "FormControls.h"
 #include "Scene.h"
+#include "SceneRecordFields.h"
 #include "Sheet.h"
 #include "TracedPaths.h"
 #include "ParallelRun.h"
@@ -196,7 +197,7 @@ public:
     // kept within ChargeReach, where the disc and a positive charge's start
     // circle lie inside the frame on every side (StartCircleInsideFrame), so
     // a kept charge never touches the frame and its lines stay on the sheet;
-    // units are kept within 1 … 100. A change other than a move clears the
+    // units are kept within PointChargeMinUnits … PointChargeMaxUnits. A change other than a move clears the
     // picture, as taking hold of a slider does.
     static constexpr int ChargeReach = 330;
     int PointChargeCount() const { return scene_.PointChargeCount; }
