@@ -145,12 +145,12 @@ constexpr TSceneInput ChargeUnits(const char* name, const char* key, TBilingual 
 const TSceneInput Inputs[] = {
     Choice<&TScene::LeftKind, &TSceneRecord::LeftKind>(
         "LeftKind", KindNames, ekPlate, "left", AllUses,
-        {"linke Elektrode: Platte, Kugel oder keine;\nkeine ist nicht gezeichnet und ohne Feld (plate)",
-         "left electrode: plate, sphere or none; none is\nnot drawn and has no field (plate)"},
+        {"linke Elektrode: Platte, Kugel oder none\n(keine: nicht gezeichnet, ohne Feld) (plate)",
+         "left electrode: plate, sphere or none (none:\nnot drawn, no field) (plate)"},
         QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode: %1")),
     Choice<&TScene::RightKind, &TSceneRecord::RightKind>(
         "RightKind", KindNames, ekPlate, "right", AllUses,
-        {"rechte Elektrode: ebenso (plate)", "right electrode: the same (plate)"},
+        {"rechte Elektrode: ebenso, auch none (plate)", "right electrode: the same, none too (plate)"},
         QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode: %1")),
     Choice<&TScene::LeftPolarity, &TSceneRecord::LeftPolarity>(
         "LeftPolarity", PolarityNames, cpPositive, "lpol", AllUses,
