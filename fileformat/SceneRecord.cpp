@@ -32,12 +32,22 @@ TFileMessage Damaged(const char* what, std::vector<TFileMessage> args = {})
     return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist beschädigt: %1"), {FileText(what, std::move(args))});
 }
 
-// The names of a choice's or switch's values, as a message lists them.
-std::string Allowed(const TSceneInput& input)
+// The names of a choice's or switch's values a format knows, as a message
+// lists them.
+std::string Allowed(const TSceneInput& input, int32_t version)
 {
     std::string list;
-    for (const TInputValueName& n : input.ValueNames) list += (list.empty() ? "" : ", ") + std::string(n.Text);
+    for (const TInputValueName& n : input.ValueNames)
+        if (n.SinceVersion <= version) list += (list.empty() ? "" : ", ") + std::string(n.Text);
     return list;
+}
+
+// The format that first knows a choice's value (1 for any other input).
+int32_t VersionOfValue(const TSceneInput& input, int32_t value)
+{
+    for (const TInputValueName& n : input.ValueNames)
+        if (n.Value == value) return n.SinceVersion;
+    return 1;
 }
 
 std::string Number(int32_t value)
@@ -89,6 +99,7 @@ int32_t VersionNeeded(const TSceneRecord& r)
         const bool set =
             input.Type == itPointCharges ? r.PointChargeCount > 0 : input.FromRecord(r) != input.Default;
         if (set) version = std::max(version, input.SinceVersion);
+        if (input.Type == itChoice) version = std::max(version, VersionOfValue(input, input.FromRecord(r)));
     }
     return version;
 }
@@ -327,10 +338,10 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
         case itSwitch: {
             const TInputValueName* named = nullptr;
             for (const TInputValueName& n : input.ValueNames)
-                if (value == n.Text) named = &n;
+                if (value == n.Text && n.SinceVersion <= r.Version) named = &n;
             if (!named) {
                 error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keiner von %3."),
-                                 {FileLiteral(std::string(value)), FileLiteral(input.Key), FileLiteral(Allowed(input))});
+                                 {FileLiteral(std::string(value)), FileLiteral(input.Key), FileLiteral(Allowed(input, r.Version))});
                 return false;
             }
             input.ToRecord(r, named->Value);
@@ -388,6 +399,7 @@ const char* BodyName(TElectrodeKind kind, TPolarity polarity)
         case cpNeutral: return QT_TRANSLATE_NOOP("FileMessages", "neutrale Kugel");
         }
         break;
+    case ekNone: return QT_TRANSLATE_NOOP("FileMessages", "keine Elektrode");
     }
     return "?";
 }
@@ -396,7 +408,8 @@ TFileMessage Side(bool left, TElectrodeKind kind, TPolarity polarity, int32_t x,
 {
     const TFileMessage body = FileText(BodyName(kind, polarity));
     const TFileMessage place =
-        polarity == cpNeutral
+        kind == ekNone ? body
+        : polarity == cpNeutral
             ? FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 bei x = %2, y = %3"),
                        {body, FileLiteral(Number(x)), FileLiteral(Number(y))})
             : FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 bei x = %2, y = %3, %4 Ladungseinheiten"),
@@ -432,15 +445,16 @@ TFileMessage SceneDescription(const TSceneRecord& r)
     TFileMessage text = Joined("%1; %2", Side(true, r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits),
                                Side(false, r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits));
     auto add = [&text](TFileMessage part) { text = Joined("%1; %2", std::move(text), std::move(part)); };
-    if (r.LeftPolarity == cpPositive || r.RightPolarity == cpPositive) {
+    const bool leftPositive = IsPresent(r.LeftKind) && r.LeftPolarity == cpPositive;
+    const bool rightPositive = IsPresent(r.RightKind) && r.RightPolarity == cpPositive;
+    if (leftPositive || rightPositive) {
         const bool left = r.StartOption == soLeftInner || r.StartOption == soLeftOuter;
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
         const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;
         const TFileMessage start = StartPlace(left, plate, outer);
         // With lines from every positive body the other positive electrode
         // starts lines too, a plate from its inner face.
-        const TPolarity other = left ? r.RightPolarity : r.LeftPolarity;
-        if (r.AllPositive && other == cpPositive) {
+        if (r.AllPositive && (left ? rightPositive : leftPositive)) {
             const bool otherPlate = KindTraits(left ? r.RightKind : r.LeftKind).OuterStart;
             add(FileText(QT_TRANSLATE_NOOP("FileMessages", "Start: %1 und %2"),
                          {start, StartPlace(!left, otherPlate, false)}));

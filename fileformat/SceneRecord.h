@@ -27,8 +27,10 @@ namespace brovantik {
 // point charges and without lines from every positive body is written in
 // format 1, as it always was; the others need format 2, which adds the keys
 // "charges" (the list "x,y,units;…", negative units for a negative charge)
-// and "all-positive".
-constexpr int32_t SceneFormatVersion = 2;
+// and "all-positive". Format 3 has the keys of format 2 and adds the value
+// "none" for "left" and "right" (a side without an electrode); it is
+// written only when a side has none.
+constexpr int32_t SceneFormatVersion = 3;
 
 // The record of a scene's controls and choices (overlay flags off; the
 // caller sets them).

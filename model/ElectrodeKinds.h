@@ -21,18 +21,28 @@ struct TKindTraits {
     int32_t HeightReach;
     // Lines can also start on its outer side.
     bool OuterStart;
+    // There is an electrode: drawn, a stop for lines, a charge in the field.
+    bool Present;
 };
 
 constexpr TKindTraits KindTraits(TElectrodeKind kind)
 {
     switch (kind) {
-    case ekPlate: return {true, false, 137, true};
-    case ekSphere: return {false, true, 300, false};
+    case ekPlate: return {true, false, 137, true, true};
+    case ekSphere: return {false, true, 300, false, true};
+    // The height slider keeps a sphere's reach, so choosing "keine" never
+    // clamps a position.
+    case ekNone: return {false, false, 300, false, false};
     }
-    return {false, false, 0, false};
+    return {false, false, 0, false, false};
 }
 
 constexpr bool IsPlate(TElectrodeKind kind) { return KindTraits(kind).Plate; }
 constexpr bool IsSphere(TElectrodeKind kind) { return KindTraits(kind).Sphere; }
+constexpr bool IsPresent(TElectrodeKind kind) { return KindTraits(kind).Present; }
+
+// A side that starts lines: an electrode that is there and positive.
+inline bool LeftPositive(const TScene& s) { return IsPresent(s.LeftKind) && s.LeftPolarity == cpPositive; }
+inline bool RightPositive(const TScene& s) { return IsPresent(s.RightKind) && s.RightPolarity == cpPositive; }
 
 }  // namespace brovantik

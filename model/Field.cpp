@@ -54,8 +54,8 @@ void Sum(TScene& s, const TElectrodePairs& p)
     Real fx = 0.0_r;
     Real fy = 0.0_r;
     for (int32_t i = 1; i <= p.Pairs; ++i) {
-        AddContribution(lx, MemberY<LeftShape>(p.Left, i), lq, probe, fx, fy);
-        AddContribution(rx, MemberY<RightShape>(p.Right, i), rq, probe, fx, fy);
+        if constexpr (LeftShape != csAbsent) AddContribution(lx, MemberY<LeftShape>(p.Left, i), lq, probe, fx, fy);
+        if constexpr (RightShape != csAbsent) AddContribution(rx, MemberY<RightShape>(p.Right, i), rq, probe, fx, fy);
     }
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {
         const TPointCharge& c = s.PointCharges[i];
@@ -94,25 +94,36 @@ void SetCharges(TScene& scene, TTraceMode mode)
         scene.RightCharge = SideCharge(scene.RightPolarity, scene.RightUnits);
         break;
     }
+    // An absent electrode carries nothing, whatever its polarity says.
+    if (!IsPresent(scene.LeftKind)) scene.LeftCharge = 0.0_r;
+    if (!IsPresent(scene.RightKind)) scene.RightCharge = 0.0_r;
     for (int32_t i = 0; i < scene.PointChargeCount; ++i) {
         TPointCharge& c = scene.PointCharges[i];
         c.Charge = PointChargeWeight(mode, c.Polarity, c.Units);
     }
 }
 
+namespace {
+
+template <TChargeShape LeftShape>
+void SumForRight(TScene& s, const TElectrodePairs& p)
+{
+    switch (p.Right.Shape) {
+    case csRow: return Sum<LeftShape, csRow>(s, p);
+    case csPoint: return Sum<LeftShape, csPoint>(s, p);
+    case csAbsent: return Sum<LeftShape, csAbsent>(s, p);
+    }
+}
+
+}  // namespace
+
 void EvaluateField(TScene& s, TTraceMode mode)
 {
     const TElectrodePairs p = ElectrodePairs(s, mode);
-    if (p.Left.Shape == csRow) {
-        if (p.Right.Shape == csRow)
-            Sum<csRow, csRow>(s, p);
-        else
-            Sum<csRow, csPoint>(s, p);
-    } else {
-        if (p.Right.Shape == csRow)
-            Sum<csPoint, csRow>(s, p);
-        else
-            Sum<csPoint, csPoint>(s, p);
+    switch (p.Left.Shape) {
+    case csRow: return SumForRight<csRow>(s, p);
+    case csPoint: return SumForRight<csPoint>(s, p);
+    case csAbsent: return SumForRight<csAbsent>(s, p);
     }
 }
 

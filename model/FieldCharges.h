@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "ElectrodeKinds.h"
 #include "Scene.h"
@@ -37,6 +38,7 @@ constexpr int32_t PlateChargeY(int32_t y, int32_t i)
 enum TChargeShape {
     csRow,    // a plate: PlateCharges charges at (X, PlateChargeY(Y, i))
     csPoint,  // one charge at (X, Y)
+    csAbsent, // no electrode ("keine"): nothing is summed, its weight is 0
 };
 
 struct TFieldBody {
@@ -86,6 +88,13 @@ inline TElectrodePairs ElectrodePairs(const TScene& s, TTraceMode mode)
         p.Pairs = PlateCharges;
         break;
     }
+    }
+    // Left out of the sum, not summed with weight 0: a line may pass
+    // where the charges of an absent electrode would lie.
+    for (auto [body, kind] : {std::pair{&p.Left, s.LeftKind}, std::pair{&p.Right, s.RightKind}}) {
+        if (IsPresent(kind)) continue;
+        body->Shape = csAbsent;
+        body->Weight = 0.0_r;
     }
     return p;
 }

@@ -24,41 +24,74 @@ struct TBodyPicture {
     bool Circle;
 };
 
+// An absent electrode's picture covers nothing.
 TBodyPicture ElectrodePicture(TElectrodeKind kind, int32_t x, int32_t y, int32_t sphereSize)
 {
-    if (IsPlate(kind)) return {PlatePictureBox(x, y), false};
-    return {SpherePictureBox(x, y, sphereSize), true};
+    switch (kind) {
+    case ekPlate: return {PlatePictureBox(x, y), false};
+    case ekSphere: return {SpherePictureBox(x, y, sphereSize), true};
+    case ekNone: break;
+    }
+    return {TPictureBox{}, false};
 }
 
 }  // namespace
 
-bool PointChargesOverlap(const TScene& s)
+std::vector<TChargeOverlap> PointChargeOverlaps(const TScene& s)
 {
     const TBodyPicture left = ElectrodePicture(s.LeftKind, s.LeftX, s.LeftY, LeftSphereSize);
     const TBodyPicture right = ElectrodePicture(s.RightKind, s.RightX, s.RightY, RightSphereSize);
     // The inside of the frame, where a disc must lie whole.
     const int32_t first = FrameBox.Left + 1;
     const int32_t last = FrameBox.Left + FrameBox.Width - 2;
+    std::vector<TChargeOverlap> found;
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {
+        const TPointCharge& c = s.PointCharges[i];
         // Far off the sheet (and clear of any overflow in the boxes below).
-        if (s.PointCharges[i].X < -340 || s.PointCharges[i].X > 340 || s.PointCharges[i].Y < -340 ||
-            s.PointCharges[i].Y > 340)
-            return true;
-        const TPictureBox disc = PointChargePictureBox(s.PointCharges[i].X, s.PointCharges[i].Y);
+        if (c.X < -340 || c.X > 340 || c.Y < -340 || c.Y > 340) {
+            found.push_back({i, {bkFrame, 0}});
+            continue;
+        }
+        bool onLeft = false, onRight = false, onFrame = false;
+        std::vector<bool> onCharge(static_cast<std::size_t>(i), false);
+        const TPictureBox disc = PointChargePictureBox(c.X, c.Y);
         for (int32_t row = disc.Top; row < disc.Top + disc.Height; ++row) {
             for (int32_t column = disc.Left; column < disc.Left + disc.Width; ++column) {
                 if (!InCirclePicture(disc, column, row)) continue;
-                if (column < first || column > last || row < first || row > last) return true;
-                if (Covers(left.Box, left.Circle, column, row) || Covers(right.Box, right.Circle, column, row))
-                    return true;
+                onFrame = onFrame || column < first || column > last || row < first || row > last;
+                onLeft = onLeft || Covers(left.Box, left.Circle, column, row);
+                onRight = onRight || Covers(right.Box, right.Circle, column, row);
                 for (int32_t j = 0; j < i; ++j) {
                     const TPictureBox other = PointChargePictureBox(s.PointCharges[j].X, s.PointCharges[j].Y);
-                    if (Covers(other, true, column, row)) return true;
+                    if (Covers(other, true, column, row)) onCharge[static_cast<std::size_t>(j)] = true;
                 }
             }
         }
+        if (onLeft) found.push_back({i, {bkLeftElectrode, 0}});
+        if (onRight) found.push_back({i, {bkRightElectrode, 0}});
+        for (int32_t j = 0; j < i; ++j)
+            if (onCharge[static_cast<std::size_t>(j)]) found.push_back({i, {bkPointCharge, j}});
+        if (onFrame) found.push_back({i, {bkFrame, 0}});
     }
-    return false;
+    return found;
+}
+
+std::optional<TBodyRef> BodyAt(const TScene& s, int32_t column, int32_t row)
+{
+    for (int32_t i = s.PointChargeCount - 1; i >= 0; --i)
+        if (Covers(PointChargePictureBox(s.PointCharges[i].X, s.PointCharges[i].Y), true, column, row))
+            return TBodyRef{bkPointCharge, i};
+    const TBodyPicture left = ElectrodePicture(s.LeftKind, s.LeftX, s.LeftY, LeftSphereSize);
+    const TBodyPicture right = ElectrodePicture(s.RightKind, s.RightX, s.RightY, RightSphereSize);
+    if (Covers(right.Box, right.Circle, column, row)) return TBodyRef{bkRightElectrode, 0};
+    if (Covers(left.Box, left.Circle, column, row)) return TBodyRef{bkLeftElectrode, 0};
+    if (OnRectangleOutline(FrameBox, column, row)) return TBodyRef{bkFrame, 0};
+    return std::nullopt;
+}
+
+bool PointChargesOverlap(const TScene& s)
+{
+    return !PointChargeOverlaps(s).empty();
 }
 
 void ReadPositions(TScene& scene)
@@ -70,24 +103,24 @@ void ReadPositions(TScene& scene)
     scene.RightY = CoordinateOfSlider(psRightY, c.RightYSliderPosition);
 }
 
-void CheckGeometry(TScene& scene)
+bool ElectrodesTooClose(const TScene& scene)
 {
-    ReadPositions(scene);
+    // Nothing for an electrode to overlap when a side has none.
+    if (!IsPresent(scene.LeftKind) || !IsPresent(scene.RightKind)) return false;
     const int32_t dX = scene.RightX - scene.LeftX;
     const int32_t dY = scene.LeftY - scene.RightY;
     const bool leftPlate = IsPlate(scene.LeftKind);
     const bool rightPlate = IsPlate(scene.RightKind);
+    if (leftPlate && rightPlate) return std::abs(dX) < 10;
+    if (leftPlate != rightPlate) return std::abs(dY) < 215 && std::abs(dX) < 18;
+    const int32_t squares = dX * dX + dY * dY;
+    return Sqrt(static_cast<Real>(squares)) < 25.0_r;
+}
 
-    bool invalid = false;
-    if (leftPlate && rightPlate)
-        invalid = std::abs(dX) < 10;
-    else if (leftPlate != rightPlate)
-        invalid = std::abs(dY) < 215 && std::abs(dX) < 18;
-    else {
-        const int32_t squares = dX * dX + dY * dY;
-        invalid = Sqrt(static_cast<Real>(squares)) < 25.0_r;
-    }
-    scene.GeometryInvalid = invalid || PointChargesOverlap(scene);
+void CheckGeometry(TScene& scene)
+{
+    ReadPositions(scene);
+    scene.GeometryInvalid = ElectrodesTooClose(scene) || PointChargesOverlap(scene);
 }
 
 void ComputeStartFlags(TScene& scene)

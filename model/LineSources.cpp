@@ -13,7 +13,7 @@ namespace {
 bool StartSidePositive(const TScene& s)
 {
     const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
-    return (left ? s.LeftPolarity : s.RightPolarity) == cpPositive;
+    return left ? LeftPositive(s) : RightPositive(s);
 }
 
 bool EmitsThroughStartOption(const TScene& s, TElectrodeSide side)
@@ -35,7 +35,7 @@ TLineSources PlanLineSources(const TScene& s)
     if (s.LinesFromEveryPositive) {
         for (TElectrodeSide side : {esLeft, esRight}) {
             const bool left = side == esLeft;
-            if ((left ? s.LeftPolarity : s.RightPolarity) != cpPositive) continue;
+            if (!(left ? LeftPositive(s) : RightPositive(s))) continue;
             if (startOption && EmitsThroughStartOption(s, side)) continue;
             const TElectrodeKind kind = left ? s.LeftKind : s.RightKind;
             add(IsPlate(kind) ? lsPlateFace : lsSphere, side, LinesForUnits(s, left ? s.LeftUnits : s.RightUnits));
@@ -46,6 +46,15 @@ TLineSources PlanLineSources(const TScene& s)
         if (c.Polarity == cpPositive) add(lsPointCharge, i, LinesForUnits(s, c.Units));
     }
     return sources;
+}
+
+int32_t ChargeStartingOffTheSheet(const TScene& s)
+{
+    for (int32_t i = 0; i < s.PointChargeCount; ++i) {
+        const TPointCharge& c = s.PointCharges[i];
+        if (c.Polarity == cpPositive && !StartCircleInsideFrame(c.X, c.Y)) return i;
+    }
+    return -1;
 }
 
 bool SourceStillThere(const TScene& s, const TLineSource& source)

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 
+#include "PictureGeometry.h"
 #include "Scene.h"
 
 namespace brovantik {
@@ -38,6 +39,24 @@ struct TLineSource {
 
 // Radius of the start circle around a point charge: just outside its disc.
 constexpr Real PointChargeStartRadius = 7.0_r;
+
+// A positive charge's start circle lies inside the frame, never on it: a
+// line that started on or past the frame would be traced off the sheet.
+// Its widest points are exactly PointChargeStartRadius from the centre.
+constexpr bool StartCircleInsideFrame(int64_t x, int64_t y)
+{
+    constexpr int64_t reach = 7;
+    constexpr int64_t firstInside = FrameBox.Left + 1;
+    constexpr int64_t lastInside = FrameBox.Left + FrameBox.Width - 2;
+    const int64_t column = x + 340;
+    const int64_t row = 340 - y;
+    return column - reach >= firstInside && column + reach <= lastInside && row - reach >= firstInside &&
+           row + reach <= lastInside;
+}
+
+// The first positive point charge whose lines would start outside the
+// frame, or -1.
+int32_t ChargeStartingOffTheSheet(const TScene& scene);
 
 struct TLineSources {
     std::array<TLineSource, 3 + MaxPointCharges> Items{};

@@ -15,7 +15,11 @@
 
 namespace brovantik {
 
-enum TElectrodeKind { ekPlate, ekSphere };
+// ekNone ("keine"): the side has no electrode at all. It is not drawn,
+// stops no line, overlaps nothing and adds nothing to the field, whatever
+// its polarity and units say; the controls keep those for when the side
+// has an electrode again.
+enum TElectrodeKind { ekPlate, ekSphere, ekNone };
 enum TPolarity { cpPositive, cpNegative, cpNeutral };
 enum TStartOption { soLeftInner, soLeftOuter, soRightInner, soRightOuter };
 enum TBackground { bgLight, bgMedium, bgDark };

@@ -13,7 +13,8 @@ namespace brovantik {
 
 namespace {
 
-constexpr TInputValueName KindNames[] = {{ekPlate, "plate"}, {ekSphere, "sphere"}};
+// "none": a side without an electrode, known from format 3 on.
+constexpr TInputValueName KindNames[] = {{ekPlate, "plate"}, {ekSphere, "sphere"}, {ekNone, "none", 3}};
 constexpr TInputValueName PolarityNames[] = {{cpPositive, "pos"}, {cpNegative, "neg"}, {cpNeutral, "neu"}};
 constexpr TInputValueName StartNames[] = {
     {soLeftInner, "li"}, {soLeftOuter, "lo"}, {soRightInner, "ri"}, {soRightOuter, "ro"}};
@@ -144,11 +145,12 @@ constexpr TSceneInput ChargeUnits(const char* name, const char* key, TBilingual 
 const TSceneInput Inputs[] = {
     Choice<&TScene::LeftKind, &TSceneRecord::LeftKind>(
         "LeftKind", KindNames, ekPlate, "left", AllUses,
-        {"linke Elektrode: Platte oder Kugel (plate)", "left electrode: plate or sphere (plate)"},
+        {"linke Elektrode: Platte, Kugel oder none\n(keine: nicht gezeichnet, ohne Feld) (plate)",
+         "left electrode: plate, sphere or none (none:\nnot drawn, no field) (plate)"},
         QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode: %1")),
     Choice<&TScene::RightKind, &TSceneRecord::RightKind>(
         "RightKind", KindNames, ekPlate, "right", AllUses,
-        {"rechte Elektrode: Platte oder Kugel (plate)", "right electrode: plate or sphere (plate)"},
+        {"rechte Elektrode: ebenso, auch none (plate)", "right electrode: the same, none too (plate)"},
         QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode: %1")),
     Choice<&TScene::LeftPolarity, &TSceneRecord::LeftPolarity>(
         "LeftPolarity", PolarityNames, cpPositive, "lpol", AllUses,

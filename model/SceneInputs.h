@@ -47,6 +47,9 @@ enum TRangeRule { rrFixed, rrLeftHeight, rrRightHeight };
 struct TInputValueName {
     int32_t Value;
     const char* Text;
+    // The file format that first knows the value (a value added to a key
+    // an older format has: "none" for a kind).
+    int32_t SinceVersion = 1;
 };
 
 struct TInputRange {

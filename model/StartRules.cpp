@@ -11,10 +11,10 @@ namespace brovantik {
 bool StartOptionOffered(const TScene& s, TStartOption option)
 {
     switch (option) {
-    case soLeftInner: return s.LeftPolarity == cpPositive;
-    case soLeftOuter: return s.LeftPolarity == cpPositive && KindTraits(s.LeftKind).OuterStart;
-    case soRightInner: return s.RightPolarity == cpPositive;
-    case soRightOuter: return s.RightPolarity == cpPositive && KindTraits(s.RightKind).OuterStart;
+    case soLeftInner: return LeftPositive(s);
+    case soLeftOuter: return LeftPositive(s) && KindTraits(s.LeftKind).OuterStart;
+    case soRightInner: return RightPositive(s);
+    case soRightOuter: return RightPositive(s) && KindTraits(s.RightKind).OuterStart;
     }
     return false;
 }
@@ -22,8 +22,8 @@ bool StartOptionOffered(const TScene& s, TStartOption option)
 std::optional<TStartOption> DefaultStartOption(const TScene& s)
 {
     std::optional<TStartOption> option;
-    if (s.LeftPolarity == cpPositive) option = soLeftInner;
-    if (s.RightPolarity == cpPositive) option = soRightInner;
+    if (LeftPositive(s)) option = soLeftInner;
+    if (RightPositive(s)) option = soRightInner;
     return option;
 }
 
@@ -37,7 +37,7 @@ bool CanEmit(const TScene& s)
 bool StartAllowed(const TScene& s)
 {
     if (s.GeometryInvalid) return false;
-    if (OnlyElectrodes(s)) return s.LeftPolarity == cpPositive || s.RightPolarity == cpPositive;
+    if (OnlyElectrodes(s)) return LeftPositive(s) || RightPositive(s);
     return CanEmit(s);
 }
 

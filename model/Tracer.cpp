@@ -64,8 +64,16 @@ TRunOutcome TraceMixed(TScene& scene, ITraceSurface& surface, IEventPump& pump)
 
 TTraceMode ModeForKinds(const TScene& scene)
 {
-    if (IsPlate(scene.LeftKind) && IsPlate(scene.RightKind)) return tmPlates;
-    if (IsSphere(scene.LeftKind) && IsSphere(scene.RightKind)) return tmSpheres;
+    // An absent side takes the other side's kind, so one plate alone runs
+    // as two plates and one sphere alone as two spheres; with neither
+    // electrode the point charges run as the spheres they are drawn as.
+    auto standing = [](TElectrodeKind kind, TElectrodeKind other) {
+        return IsPresent(kind) ? kind : IsPresent(other) ? other : ekSphere;
+    };
+    const TElectrodeKind left = standing(scene.LeftKind, scene.RightKind);
+    const TElectrodeKind right = standing(scene.RightKind, scene.LeftKind);
+    if (IsPlate(left) && IsPlate(right)) return tmPlates;
+    if (IsSphere(left) && IsSphere(right)) return tmSpheres;
     return tmMixed;
 }
 

@@ -45,13 +45,15 @@ TStopMask::TStopMask(const TScene& s) : stops_(Size * Size, 0)
 
     const bool leftPlate = IsPlate(s.LeftKind);
     const bool rightPlate = IsPlate(s.RightKind);
-    const TElectrodePicture pictures[] = {
-        {leftPlate ? PlatePictureBox(s.LeftX, s.LeftY) : SpherePictureBox(s.LeftX, s.LeftY, LeftSphereSize),
-         !leftPlate, s.LeftPolarity != cpNeutral},
-        {rightPlate ? PlatePictureBox(s.RightX, s.RightY) : SpherePictureBox(s.RightX, s.RightY, RightSphereSize),
-         !rightPlate, s.RightPolarity != cpNeutral},
-    };
-    std::vector<TElectrodePicture> all(std::begin(pictures), std::end(pictures));
+    std::vector<TElectrodePicture> all;
+    // An absent electrode ("keine") has no picture to stop a line.
+    if (IsPresent(s.LeftKind))
+        all.push_back({leftPlate ? PlatePictureBox(s.LeftX, s.LeftY) : SpherePictureBox(s.LeftX, s.LeftY, LeftSphereSize),
+                       !leftPlate, s.LeftPolarity != cpNeutral});
+    if (IsPresent(s.RightKind))
+        all.push_back({rightPlate ? PlatePictureBox(s.RightX, s.RightY)
+                                  : SpherePictureBox(s.RightX, s.RightY, RightSphereSize),
+                       !rightPlate, s.RightPolarity != cpNeutral});
     // The point charges' discs come last, over the electrodes, and always stop.
     for (int32_t i = 0; i < s.PointChargeCount; ++i)
         all.push_back({PointChargePictureBox(s.PointCharges[i].X, s.PointCharges[i].Y), true, true});

@@ -317,8 +317,8 @@ TEST(SceneText, RefusesWhatItDoesNotKnowExactly)
     } cases[] = {
         {"", "Die Datei ist kein brovantik-Bild."},
         {"left=plate\n", "Die Datei ist kein brovantik-Bild."},
-        {WithLine(good, "version=1", "version=3"),
-         "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 3; diese Version liest Format 2)."},
+        {WithLine(good, "version=1", "version=4"),
+         "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 4; diese Version liest Format 3)."},
         {WithLine(good, "version=1", "version=0"), "Die Szene in der Datei ist beschädigt: ungültige Formatversion '0'."},
         {good.substr(0, good.size() - 1), "Die Szene in der Datei ist unvollständig (abgeschnitten)."},
         {good.substr(0, good.find("rx=")), "Die Szene in der Datei ist beschädigt: der Eintrag 'rx' fehlt."},
@@ -502,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Szene in der Datei ist ungültig: Wert 5 für 'lx' außerhalb des Bereichs \u2212" "200 … 0."},
         TBadFile{"png_newer_version",
                  [] { TSceneRecord r = Unusual(); r.Version = 7; return ScenePngBytes(EmptySheetImage(TSceneRecord{}), r); },
-                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 7; diese Version liest Format 2)."},
+                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 7; diese Version liest Format 3)."},
         TBadFile{"png_huge_text_chunk",
                  [] { return WithChunk(OurPng(), "tEXt", QByteArray("Comment\0", 8) + QByteArray(69992, 'x')); },
                  "Die Datei enthält einen zu großen Textblock (70000 Bytes, höchstens 65536)."},
@@ -528,8 +528,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Die Datei ist beschädigt: kein gültiges XML (Zeile ", false},
         TBadFile{"svg_value_out_of_range", [] { return SvgWithScene(WithLine(SceneText(Unusual()), "runits=99", "runits=101")); },
                  "Die Szene in der Datei ist ungültig: Wert 101 für 'runits' außerhalb des Bereichs 25 … 100."},
-        TBadFile{"svg_newer_version", [] { return SvgWithScene(WithLine(SceneText(Unusual()), "version=1", "version=3")); },
-                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 3; diese Version liest Format 2)."},
+        TBadFile{"svg_newer_version", [] { return SvgWithScene(WithLine(SceneText(Unusual()), "version=1", "version=4")); },
+                 "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 4; diese Version liest Format 3)."},
         TBadFile{"svg_entity_bomb",
                  [] { return QByteArray("<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaaaaaaaaaaaaaa\">"
                                         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"

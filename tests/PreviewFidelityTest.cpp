@@ -135,7 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 0, -100}}, true),
         WithCharges(Scene("mixed_with_charges", ekPlate, ekSphere, cpPositive, cpNegative, soLeftInner, -100, 0, 100,
                           0),
-                    {{0, 200, 40}, {0, -200, -40}})),
+                    {{0, 200, 40}, {0, -200, -40}}),
+        // No electrode on either side: lines pass where they would stand.
+        WithCharges(Scene("charges_alone_no_electrodes", ekNone, ekNone, cpPositive, cpNegative, soLeftInner, -100, 0,
+                          100, 0, 2),
+                    {{-100, 0, 40}, {100, 0, -40}, {0, 120, 30}}),
+        // One plate alone, the other side empty.
+        WithCharges(Scene("plate_and_no_electrode", ekPlate, ekNone, cpPositive, cpNegative, soLeftInner, -100, 0, 100,
+                          0),
+                    {{100, 0, -60}})),
     [](const auto& info) { return info.param.Name; });
 
 }  // namespace

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StopScene("left_sphere_neutral", ekSphere, ekSphere, cpNeutral, cpPositive, -30, 40, 30, -20),
                       StopScene("plate_and_sphere", ekPlate, ekSphere, cpPositive, cpNegative, -100, 0, 120, 0),
                       StopScene("sphere_over_plate", ekSphere, ekPlate, cpNegative, cpPositive, 0, 100, 0, 100),
-                      StopScene("both_neutral", ekSphere, ekPlate, cpNeutral, cpNeutral, -80, -200, 80, 17, bgDark)),
+                      StopScene("both_neutral", ekSphere, ekPlate, cpNeutral, cpNeutral, -80, -200, 80, 17, bgDark),
+                      StopScene("left_none", ekNone, ekPlate, cpPositive, cpNegative, -100, 0, 100, 0),
+                      StopScene("both_none", ekNone, ekNone, cpPositive, cpNegative, -100, 0, 100, 0, bgMedium)),
     [](const auto& info) { return info.param.Name; });
 
 // ------------------------------------------------------------ the field

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "Geometry.h"
+#include "PngScene.h"
 #include "RenderOptions.h"
 #include "SceneBuilder.h"
 #include "ScenePictures.h"
@@ -199,6 +201,130 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"no_out", {"--lx", "-50"}, "missing --out"},
         TErrorCase{"empty_out", {"--out", ""}, "missing --out"}),
     [](const ::testing::TestParamInfo<TErrorCase>& info) { return std::string(info.param.Name); });
+
+// --- Bad inputs in both languages ---------------------------------------
+
+// A scene file with a point charge where the record allows it but a run
+// cannot use it, as another program or an older build could have written.
+QString StoredScene(const QTemporaryDir& dir, const std::function<void(TSceneRecord&)>& setup)
+{
+    TSceneRecord record;
+    record.Version = 2;
+    setup(record);
+    const QString path = dir.filePath("stored.png");
+    QImage image(SheetSize, SheetSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    std::string error;
+    return WriteScenePng(path, image, record, 1, error) ? path : QString();
+}
+
+// Each case is refused with exit 2, in German under de_DE and C, in
+// English under an English locale; a scene read from a file names it.
+struct TBadInputCase {
+    const char* Name;
+    std::vector<std::string> Args;  // "SCENE" stands for the stored scene below
+    std::function<void(TSceneRecord&)> Stored;  // the stored scene, if any
+    const char* German;
+    const char* English;
+};
+
+std::ostream& operator<<(std::ostream& os, const TBadInputCase& c)
+{
+    return os << c.Name;
+}
+
+std::function<void(TSceneRecord&)> OneCharge(int32_t x, int32_t y, int32_t units)
+{
+    return [=](TSceneRecord& r) {
+        r.PointChargeCount = 1;
+        r.PointCharges[0] = {x, y, units};
+    };
+}
+
+class BadRenderInputTest : public ::testing::TestWithParam<TBadInputCase> {};
+
+TEST_P(BadRenderInputTest, RefusedWithTwoInTheLocalesLanguage)
+{
+    const TBadInputCase& c = GetParam();
+    QTemporaryDir sceneDir;
+    ASSERT_TRUE(sceneDir.isValid());
+    const QString scene = c.Stored ? StoredScene(sceneDir, c.Stored) : QString();
+    ASSERT_EQ(scene.isEmpty(), !c.Stored);
+    std::vector<std::string> args;
+    for (const std::string& a : c.Args) args.push_back(a == "SCENE" ? scene.toStdString() : a);
+    const std::string prefix = "brovantik-render: " + (scene.isEmpty() ? std::string() : "--scene " + scene.toStdString() + ": ");
+    for (const char* locale : {"de_DE.UTF-8", "C", "en_US.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const bool english = std::string(locale).rfind("en_", 0) == 0;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const TRendered r = Render(dir, args, locale);
+        EXPECT_EQ(r.ExitCode, 2) << r.Errors;
+        EXPECT_FALSE(r.Written);
+        EXPECT_EQ(r.Errors.rfind(prefix + (english ? c.English : c.German), 0), 0u) << r.Errors;
+        EXPECT_EQ(r.Errors.find('\n'), r.Errors.size() - 1) << "one line: " << r.Errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadRenderInputTest,
+    ::testing::Values(
+        TBadInputCase{"smallest_int32_units", {"--charge", "0,0,-2147483648", "--out", "OUT"}, {},
+                      "der Wert für --charge muss", "value for --charge must be"},
+        TBadInputCase{"largest_int32_units", {"--charge", "0,0,2147483647", "--out", "OUT"}, {},
+                      "der Wert für --charge muss", "value for --charge must be"},
+        TBadInputCase{"smallest_int32_x", {"--charge", "-2147483648,0,5", "--out", "OUT"}, {},
+                      "der Wert für --charge muss", "value for --charge must be"},
+        TBadInputCase{"units_beyond_int32", {"--charge", "0,0,-99999999999", "--out", "OUT"}, {},
+                      "der Wert für --charge muss", "value for --charge must be"},
+        TBadInputCase{"thirteen_charges",
+                      {"--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge",
+                       "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1",
+                       "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--charge", "0,0,1", "--out",
+                       "OUT"},
+                      {}, "höchstens 12 Optionen --charge", "at most 12 --charge options"},
+        TBadInputCase{"charge_without_value", {"--out", "OUT", "--charge"}, {},
+                      "die Option --charge braucht einen Wert", "option --charge needs a value"},
+        TBadInputCase{"start_circle_past_the_right_frame", {"--charge", "332,0,5", "--out", "OUT"}, {},
+                      "ungültige Anordnung: die Linien der Punktladung 1", "invalid geometry: the lines of point charge 1"},
+        TBadInputCase{"start_circle_past_the_bottom_frame", {"--charge", "0,-332,5", "--out", "OUT"}, {},
+                      "ungültige Anordnung: die Linien der Punktladung 1", "invalid geometry: the lines of point charge 1"},
+        TBadInputCase{"start_circle_on_the_left_frame",
+                      {"--charge", "0,0,-5", "--charge", "-332,0,5", "--out", "OUT"}, {},
+                      "ungültige Anordnung: die Linien der Punktladung 2", "invalid geometry: the lines of point charge 2"},
+        TBadInputCase{"start_circle_on_the_top_frame", {"--charge", "0,332,5", "--out", "OUT"}, {},
+                      "ungültige Anordnung: die Linien der Punktladung 1", "invalid geometry: the lines of point charge 1"},
+        TBadInputCase{"one_unit_at_the_lowest_density",
+                      {"--lpol", "neg", "--updown", "1", "--charge", "0,0,1", "--out", "OUT"}, {},
+                      "bei dieser Dichte gibt keine positive Ladung eine Linie",
+                      "no positive charge gives a line at this density"},
+        TBadInputCase{"stored_charge_on_a_plate", {"--scene", "SCENE", "--out", "OUT"}, OneCharge(-95, 0, 10),
+                      "ungültige Anordnung: eine Punktladung überlappt", "invalid geometry: a point charge overlaps"},
+        TBadInputCase{"stored_charge_starting_off_the_sheet", {"--scene", "SCENE", "--out", "OUT"}, OneCharge(0, 332, 10),
+                      "ungültige Anordnung: die Linien der Punktladung 1", "invalid geometry: the lines of point charge 1"},
+        TBadInputCase{"stored_charge_too_small", {"--scene", "SCENE", "--out", "OUT"},
+                      [](TSceneRecord& r) {
+                          OneCharge(0, 0, 1)(r);
+                          r.LeftPolarity = cpNegative;
+                          r.DensityPosition = 1;
+                      },
+                      "bei dieser Dichte gibt keine positive Ladung eine Linie",
+                      "no positive charge gives a line at this density"}),
+    [](const ::testing::TestParamInfo<TBadInputCase>& info) { return std::string(info.param.Name); });
+
+// Where lines can start, a charge is taken: the last places inside the
+// frame, and a negative charge, which starts no line, up to its disc's reach.
+TEST(BadRenderInput, ChargesWhoseLinesStartInsideTheFrameAreTaken)
+{
+    for (const char* charge : {"330,0,5", "-331,0,5", "0,331,5", "0,-330,5", "332,0,-5", "0,-332,-5"}) {
+        SCOPED_TRACE(charge);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const TRendered r = Render(dir, {"--updown", "1", "--lunits", "25", "--charge", charge, "--out", "OUT"});
+        EXPECT_EQ(r.ExitCode, 0) << r.Errors;
+        EXPECT_TRUE(r.Written);
+    }
+}
 
 // --- Reading the command line -----------------------------------------
 

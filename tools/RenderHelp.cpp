@@ -25,8 +25,16 @@ std::string OptionLines(THelpLanguage language)
         } else if (input.Type == itInteger) {
             option += " N";
         } else if (!input.BareOption) {
-            for (const TInputValueName& n : input.ValueNames)
-                option += (&n == input.ValueNames.data() ? " " : "|") + std::string(n.Text);
+            // A value a later format added ("none") only while the column
+            // has room; the description names it otherwise.
+            const std::string bare = option;
+            for (const bool all : {true, false}) {
+                option = bare;
+                for (const TInputValueName& n : input.ValueNames)
+                    if (all || n.SinceVersion == 1)
+                        option += (&n == input.ValueNames.data() ? " " : "|") + std::string(n.Text);
+                if (option.size() < HelpColumn) break;
+            }
         }
         option.resize(HelpColumn, ' ');
         std::string_view help = german ? input.Help.German : input.Help.English;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <map>
 #include <string_view>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <QString>
 
 #include "ElectrodeKinds.h"
+#include "RenderChecks.h"
 #include "Geometry.h"
 #include "FileMessageText.h"
 #include "SceneFile.h"
@@ -52,47 +52,21 @@ const TSceneInput* InputOfOption(const std::string& name)
     return nullptr;
 }
 
-const TSceneInput& PointChargeInput()
-{
-    return *SceneInputWithKey("charges");
-}
-
-// "X,Y,UNITS", negative units for a negative charge.
-bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error)
+// The --charge options replace the scene's point charges.
+bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error, bool german)
 {
     if (texts.size() > static_cast<size_t>(MaxPointCharges)) {
-        error = "at most " + std::to_string(MaxPointCharges) + " --charge options";
+        error = TooManyChargesMessage(german);
         return false;
     }
     s.PointChargeCount = 0;
     for (const std::string& text : texts) {
-        std::optional<int32_t> parts[3];
-        size_t from = 0;
-        for (int part = 0; part < 3; ++part) {
-            const size_t comma = part < 2 ? text.find(',', from) : text.size();
-            if (comma == std::string::npos) break;
-            parts[part] = ParseInt(text.substr(from, comma - from));
-            from = comma + 1;
-        }
-        const TInputRange reach = PointChargeInput().Range;
-        auto within = [&](const std::optional<int32_t>& v) { return *v >= reach.Low && *v <= reach.High; };
-        const bool ok = parts[0] && parts[1] && parts[2] && within(parts[0]) && within(parts[1]) &&
-                        *parts[2] != INT32_MIN && std::abs(*parts[2]) >= PointChargeMinUnits &&
-                        std::abs(*parts[2]) <= PointChargeMaxUnits;
-        if (!ok) {
-            const std::string low = std::to_string(PointChargeMinUnits);
-            const std::string high = std::to_string(PointChargeMaxUnits);
-            error = "value for --" + std::string(PointChargeInput().Option) + " must be X,Y,UNITS with X and Y from " +
-                    std::to_string(reach.Low) + " to " + std::to_string(reach.High) + " and UNITS from " + low +
-                    " to " + high + " (negative: -" + low + " to -" + high + "): " + text;
+        const std::optional<TPointCharge> charge = ParseChargeOption(text);
+        if (!charge) {
+            error = BadChargeMessage(german, text);
             return false;
         }
-        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-        c = TPointCharge{};
-        c.X = *parts[0];
-        c.Y = *parts[1];
-        c.Polarity = *parts[2] < 0 ? cpNegative : cpPositive;
-        c.Units = std::abs(*parts[2]);
+        s.PointCharges[s.PointChargeCount++] = *charge;
     }
     return true;
 }
@@ -136,7 +110,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         if (input && input->Type == itPointCharges) {
             if (i + 1 >= args.size()) {
-                error = "option " + name + " needs a value";
+                error = say("die Option --charge braucht einen Wert", "option --charge needs a value");
                 return false;
             }
             charges.push_back(args[++i]);
@@ -170,6 +144,14 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         ApplyRecordToScene(record, s);
         request.StoredScene = record;
     }
+    // What the file alone says is wrong with its scene carries the file's
+    // name, as every other problem with the file does.
+    const TScene storedScene = s;
+    auto fromFile = [&](const std::string& message, const std::string& storedMessage) {
+        if (request.StoredScene && !storedMessage.empty() && storedMessage == message)
+            return "--scene " + stored->second + ": " + message;
+        return message;
+    };
 
     auto choice = [&](const TSceneInput& input) {
         const std::string name = OptionOf(input);
@@ -220,7 +202,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     if (!number("--threads", {1, 1024}, [&](int32_t v) { request.Threads = v; })) return false;
 
     // Point charges given on the command line replace the stored ones.
-    if (!charges.empty() && !ParseCharges(charges, s, error)) return false;
+    if (!charges.empty() && !ParseCharges(charges, s, error, german)) return false;
 
     const auto out = values.find("--out");
     const auto svg = values.find("--svg");
@@ -236,13 +218,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     if (svg != values.end()) request.SvgPath = svg->second;
 
     CheckGeometry(s);
-    if (s.GeometryInvalid) {
-        error = PointChargesOverlap(s)
-                    ? say("ungültige Anordnung: eine Punktladung überlappt eine Elektrode, eine andere Punktladung "
-                          "oder den Rand",
-                          "invalid geometry: a point charge overlaps an electrode, another point charge or the frame")
-                    : say("ungültige Anordnung: die Elektroden liegen zu dicht beieinander",
-                          "invalid geometry: the electrodes are too close");
+    const std::string fault = SceneFault(s, german);
+    if (!fault.empty()) {
+        error = fromFile(fault, SceneFault(storedScene, german));
         return false;
     }
     const auto start = values.find("--start");
@@ -253,8 +231,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (option) {
             s.StartOption = *option;
         } else if (OnlyElectrodes(s) || !CanEmit(s)) {
-            error = say("keine positive Elektrode, an der Linien beginnen könnten",
-                        "no positive electrode to start lines from");
+            const bool storedEmits = CanEmit(storedScene) || DefaultStartOption(storedScene);
+            error = fromFile(NothingEmitsMessage(s, german), storedEmits ? "" : NothingEmitsMessage(storedScene, german));
             return false;
         }
     } else {

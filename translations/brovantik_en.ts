@@ -29,6 +29,61 @@
     </message>
 </context>
 <context>
+    <name>BodyWords</name>
+    <message>
+        <source>die linke Platte</source>
+        <translation>the left plate</translation>
+    </message>
+    <message>
+        <source>die rechte Platte</source>
+        <translation>the right plate</translation>
+    </message>
+    <message>
+        <source>die linke Kugel</source>
+        <translation>the left sphere</translation>
+    </message>
+    <message>
+        <source>die rechte Kugel</source>
+        <translation>the right sphere</translation>
+    </message>
+    <message>
+        <source>Punktladung %1 überlappt %2.</source>
+        <translation>Point charge %1 overlaps %2.</translation>
+    </message>
+    <message>
+        <source>Punktladung %1 überlappt Punktladung %2.</source>
+        <translation>Point charge %1 overlaps point charge %2.</translation>
+    </message>
+    <message>
+        <source>Punktladung %1 berührt den Rand.</source>
+        <translation>Point charge %1 touches the frame.</translation>
+    </message>
+    <message>
+        <source>auf der linken Platte</source>
+        <translation>on the left plate</translation>
+    </message>
+    <message>
+        <source>auf der rechten Platte</source>
+        <translation>on the right plate</translation>
+    </message>
+    <message>
+        <source>in der linken Kugel</source>
+        <translation>in the left sphere</translation>
+    </message>
+    <message>
+        <source>in der rechten Kugel</source>
+        <translation>in the right sphere</translation>
+    </message>
+    <message>
+        <source>in Punktladung %1</source>
+        <translation>in point charge %1</translation>
+    </message>
+    <message>
+        <source>auf dem Rand</source>
+        <translation>on the frame</translation>
+    </message>
+</context>
+<context>
     <name>ControlNames</name>
     <message>
         <source>elektrische Brovantik</source>
@@ -294,6 +349,10 @@
         <source>%1 Ladungseinheiten</source>
         <translation>%1 charge units</translation>
     </message>
+    <message>
+        <source>keine Elektrode</source>
+        <translation>no electrode</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -349,6 +408,14 @@
         <source>Ladung vor einer Platte mit Gegenladung</source>
         <translation>Charge in front of a plate with an opposite charge</translation>
     </message>
+    <message>
+        <source>Dipol aus zwei Punktladungen</source>
+        <translation>Dipole of two point charges</translation>
+    </message>
+    <message>
+        <source>Zwei gleichnamige Punktladungen</source>
+        <translation>Two like point charges</translation>
+    </message>
 </context>
 <context>
     <name>FieldProbe</name>
@@ -357,22 +424,26 @@
         <translation>, field probe: </translation>
     </message>
     <message>
-        <source>auf einer Punktladung</source>
-        <translation>on a point charge</translation>
-    </message>
-    <message>
         <source>
 Spannung U = %1</source>
         <translation>
 Voltage U = %1</translation>
     </message>
     <message>
-        <source>Feldstärke %1, Potential %2</source>
-        <translation>Field strength %1, potential %2</translation>
-    </message>
-    <message>
         <source>; Festpunkt x = %1, y = %2, Spannung %3</source>
         <translation>; fixed point x = %1, y = %2, voltage %3</translation>
+    </message>
+    <message>
+        <source>kein Feld</source>
+        <translation>no field</translation>
+    </message>
+    <message>
+        <source>(|E| in LE/px², φ und U in LE/px)</source>
+        <translation>(|E| in units/px², φ and U in units/px)</translation>
+    </message>
+    <message>
+        <source>Feldstärke %1 Ladungseinheiten pro Pixel im Quadrat, Potential %2 Ladungseinheiten pro Pixel</source>
+        <translation>field strength %1 charge units per pixel squared, potential %2 charge units per pixel</translation>
     </message>
 </context>
 <context>
@@ -723,6 +794,10 @@ Voltage U = %1</translation>
         <source>Feldlinienbild</source>
         <translation>Field-line picture</translation>
     </message>
+    <message>
+        <source>keine Elektrode</source>
+        <translation>no electrode</translation>
+    </message>
 </context>
 <context>
     <name>IntroText</name>
@@ -990,6 +1065,10 @@ Voltage U = %1</translation>
         <source>Links: %1. Rechts: %2.</source>
         <translation>Left: %1. Right: %2.</translation>
     </message>
+    <message>
+        <source>keine Elektrode</source>
+        <translation>no electrode</translation>
+    </message>
 </context>
 <context>
     <name>SheetDrag</name>
@@ -1139,6 +1218,10 @@ Voltage U = %1</translation>
     <message>
         <source>Keine Ladung ist positiv.</source>
         <translation>No charge is positive.</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1501,10 @@ Voltage U = %1</translation>
         <source>Linien aus jeder positiven Ladung</source>
         <translation>Lines from every positive charge</translation>
     </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::TMainWindow</name>
@@ -1546,6 +1633,22 @@ Voltage U = %1</translation>
     <message>
         <source>Ladungseinheiten der Punktladung %1 (1 … 100):</source>
         <translation>Charge units of point charge %1 (1 … 100):</translation>
+    </message>
+    <message>
+        <source>Links keine Elektrode</source>
+        <translation>No electrode on the left</translation>
+    </message>
+    <message>
+        <source>Rechts keine Elektrode</source>
+        <translation>No electrode on the right</translation>
+    </message>
+    <message>
+        <source>Die linke Elektrode weglassen: nicht gezeichnet, ohne Feld</source>
+        <translation>Leave the left electrode out: not drawn, no field</translation>
+    </message>
+    <message>
+        <source>Die rechte Elektrode weglassen: nicht gezeichnet, ohne Feld</source>
+        <translation>Leave the right electrode out: not drawn, no field</translation>
     </message>
 </context>
 <context>

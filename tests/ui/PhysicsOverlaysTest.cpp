@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include "Equipotentials.h"
 #include "FieldProbe.h"
 #include "FormFixture.h"
+#include "InterfaceLanguage.h"
 #include "OverlayPainter.h"
 #include "PhysicsOverlays.h"
 #include "ScenePictures.h"
@@ -337,6 +339,49 @@ TEST_F(FieldProbeTest, MouseShowsTheLibrarySampleAndTheVoltage)
     // The values follow an electrode that moves under the probe.
     form->RightXSlider->setValue(150);
     ExpectShows(QPoint(420, 333));
+}
+
+// The probe names the body it is over and gives the units of its values,
+// on the screen and to the screen reader, in the interface's language.
+TEST_F(FieldProbeTest, NamesTheBodyUnderItAndGivesTheUnits)
+{
+    RoomsOf(*form).Physics->ProbeAction()->trigger();
+    ASSERT_TRUE(Probe().On());
+    form->AddPointCharge(0, 200, cpPositive, 50);
+    form->AddPointCharge(0, -200, cpNegative, 50);
+    form->SetKind(sdRight, ekSphere);
+    const struct {
+        QPoint Pixel;
+        const char* German;  // the body's words; empty over no body
+        const char* English;
+        bool Values;         // |E| and φ are shown
+    } cases[] = {
+        {{250, 300}, "", "", true},
+        {{238, 300}, "auf der linken Platte", "on the left plate", true},
+        {{240, 300}, "auf der linken Platte", "on the left plate", false},  // on one of its charges
+        {{444, 344}, "in der rechten Kugel", "in the right sphere", true},
+        {{340, 140}, "in Punktladung 1", "in point charge 1", false},
+        {{342, 541}, "in Punktladung 2", "in point charge 2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Pixel.x()) + "," + std::to_string(c.Pixel.y()));
+        Probe().MoveTo(c.Pixel);
+        EXPECT_EQ(Probe().BodyUnderProbe(), QString::fromUtf8(c.German));
+        const QString shown = Probe().Readout();
+        const QString spoken = Probe().SpokenReadout();
+        EXPECT_EQ(shown.contains(QStringLiteral("(|E| in LE/px², φ und U in LE/px)")), c.Values) << shown.toStdString();
+        EXPECT_EQ(spoken.contains(QStringLiteral("Ladungseinheiten pro Pixel im Quadrat, Potential ")), c.Values);
+        EXPECT_TRUE(shown.endsWith(QString::fromUtf8(c.German))) << shown.toStdString();
+        EXPECT_TRUE(spoken.endsWith(QString::fromUtf8(c.German))) << spoken.toStdString();
+        SetInterfaceLanguage(ilEnglish);
+        EXPECT_EQ(Probe().BodyUnderProbe(), QString::fromUtf8(c.English));
+        EXPECT_EQ(Probe().Readout().contains(QStringLiteral("(|E| in units/px², φ and U in units/px)")), c.Values);
+        SetInterfaceLanguage(ilGerman);
+    }
+    // An absent electrode is nothing to be on.
+    form->SetKind(sdLeft, ekNone);
+    Probe().MoveTo(QPoint(238, 300));
+    EXPECT_EQ(Probe().BodyUnderProbe(), QString());
 }
 
 // Without a mouse: the entry gives the sheet the focus, the arrow keys move

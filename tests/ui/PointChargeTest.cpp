@@ -12,11 +12,15 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <string>
+#include <utility>
+
 #include "Announcer.h"
 #include "ChargeLabels.h"
 #include "Examples.h"
 #include "FormFixture.h"
 #include "Geometry.h"
+#include "LineSources.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeDialog.h"
@@ -344,6 +348,22 @@ TEST_F(PointChargeTest, LiveFollowsADraggedChargeAndEndsInTheExactPicture)
 
 // How many lines a small charge gives depends on the density: below one,
 // Start is off, and it follows the density both ways.
+// A place typed far beyond the frame is kept where the charge's lines can
+// still start on the sheet: clear of the frame on every side, Start on.
+TEST_F(PointChargeTest, ATypedPlaceBeyondTheFrameIsKeptWhereLinesCanStart)
+{
+    for (const auto& [x, y] : {std::pair{500, 0}, std::pair{0, -500}, std::pair{-500, 500}, std::pair{400, -400}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        form->SetPointCharges({});
+        ASSERT_EQ(form->AddPointCharge(x, y, cpPositive, 50), 0);
+        const TPointCharge& c = form->PointCharge(0);
+        EXPECT_TRUE(StartCircleInsideFrame(c.X, c.Y)) << c.X << "," << c.Y;
+        EXPECT_FALSE(form->Scene().GeometryInvalid) << "the disc is clear of the frame";
+        EXPECT_TRUE(form->Control(crStart)->isEnabled());
+        ExpectRulesHold();
+    }
+}
+
 TEST_F(PointChargeTest, StartFollowsTheDensityWhenOnlyASmallChargeEmits)
 {
     form->SetPolarity(sdLeft, cpNegative);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start shows that it is off, and says why: grey text instead of black,
 // a tooltip with the reason, and the same words for a screen reader.
+#include <functional>
+
 #include <QAccessible>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "FormFixture.h"
+#include "InterfaceLanguage.h"
 
 namespace brovantik {
 namespace {
@@ -107,6 +110,65 @@ TEST_F(StartOffTest, TheTooltipAndTheScreenReaderNameTheReason)
     EXPECT_TRUE(form->StartButton->isEnabled());
     EXPECT_TRUE(form->StartButton->toolTip().isEmpty());
     EXPECT_EQ(DescriptionOf(form->StartButton), QStringLiteral("Feldlinien zeichnen"));
+}
+
+// An overlapping point charge is named with the body it overlaps, in the
+// interface's language; the electrodes overlapping each other keep their
+// sentence.
+struct TOverlapCase {
+    const char* Name;
+    std::function<void(TMainWindow&)> Setup;
+    const char* German;
+    const char* English;
+};
+
+TEST_F(StartOffTest, TheReasonNamesTheBodiesThatOverlap)
+{
+    const TOverlapCase cases[] = {
+        {"on_the_left_plate", [](TMainWindow& f) { f.AddPointCharge(-95, 0, cpPositive, 50); },
+         "Punktladung 1 überlappt die linke Platte.", "Point charge 1 overlaps the left plate."},
+        {"second_on_the_right_sphere",
+         [](TMainWindow& f) {
+             f.SetKind(sdRight, ekSphere);
+             f.AddPointCharge(0, 200, cpPositive, 50);
+             f.AddPointCharge(100, 10, cpNegative, 50);
+         },
+         "Punktladung 2 überlappt die rechte Kugel.", "Point charge 2 overlaps the right sphere."},
+        {"two_charges",
+         [](TMainWindow& f) {
+             f.AddPointCharge(0, 0, cpPositive, 50);
+             f.AddPointCharge(6, 6, cpNegative, 50);
+         },
+         "Punktladung 2 überlappt Punktladung 1.", "Point charge 2 overlaps point charge 1."},
+        {"on_both_plates_at_once",
+         [](TMainWindow& f) {
+             f.SetPosition(psLeftX, 195);  // the left plate at x = -5
+             f.SetPosition(psRightX, 5);   // the right one at x = 5
+             f.AddPointCharge(0, 0, cpPositive, 50);
+         },
+         "Punktladung 1 überlappt die linke Platte. Punktladung 1 überlappt die rechte Platte.",
+         "Point charge 1 overlaps the left plate. Point charge 1 overlaps the right plate."},
+        {"electrodes_and_a_charge",
+         [](TMainWindow& f) {
+             f.SetPosition(psLeftX, 195);
+             f.SetPosition(psRightX, 0);
+             f.AddPointCharge(0, 250, cpPositive, 50);
+             f.AddPointCharge(0, 255, cpPositive, 50);
+         },
+         "Die Elektroden überlappen. Punktladung 2 überlappt Punktladung 1.",
+         "The electrodes overlap. Point charge 2 overlaps point charge 1."},
+    };
+    for (const TOverlapCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        c.Setup(*form);
+        EXPECT_FALSE(form->StartButton->isEnabled());
+        EXPECT_EQ(form->StartButton->toolTip(), QString::fromUtf8(c.German));
+        EXPECT_EQ(DescriptionOf(form->StartButton), QString::fromUtf8(c.German));
+        SetInterfaceLanguage(ilEnglish);
+        EXPECT_EQ(form->StartOffReason(), QString::fromUtf8(c.English));
+        SetInterfaceLanguage(ilGerman);
+    }
 }
 
 }  // namespace

@@ -137,10 +137,15 @@ TSceneRecord Record(TElectrodeKind left, TPolarity leftPolarity, int32_t lx, int
 // The renderer's command line for a scene.
 QStringList RenderArgs(const TSceneRecord& r, const QString& out)
 {
-    const char* const kinds[] = {"plate", "sphere"};
+    const char* const kinds[] = {"plate", "sphere", "none"};
     const char* const polarities[] = {"pos", "neg", "neu"};
     const char* const starts[] = {"li", "lo", "ri", "ro"};
     QStringList extra;
+    // Without a positive electrode (both sides "keine", say) there is no
+    // start option to name: only the point charges emit.
+    const bool startNamed = (r.LeftKind != ekNone && r.LeftPolarity == cpPositive) ||
+                            (r.RightKind != ekNone && r.RightPolarity == cpPositive);
+    if (startNamed) extra << QStringLiteral("--start") << starts[r.StartOption];
     for (int32_t i = 0; i < r.PointChargeCount; ++i)
         extra << QStringLiteral("--charge")
               << QStringLiteral("%1,%2,%3").arg(r.PointCharges[i].X).arg(r.PointCharges[i].Y).arg(r.PointCharges[i].SignedUnits);
@@ -155,7 +160,6 @@ QStringList RenderArgs(const TSceneRecord& r, const QString& out)
             QStringLiteral("--ry"),     QString::number(r.RightY),
             QStringLiteral("--lunits"), QString::number(r.LeftUnits),
             QStringLiteral("--runits"), QString::number(r.RightUnits),
-            QStringLiteral("--start"),  starts[r.StartOption],
             QStringLiteral("--updown"), QString::number(r.DensityPosition),
             QStringLiteral("--gray"),   r.GrayScale ? QStringLiteral("1") : QStringLiteral("0"),
             QStringLiteral("--bg"),     QString::number(static_cast<int>(r.Background) + 1),
@@ -805,16 +809,18 @@ TEST_F(WorksheetTest, EachExampleSetsItsControlsAndTracesTheRenderersPicture)
 
         Sheet().ApplyExample(static_cast<int>(i));
         const TSceneRecord& s = example.Scene;
-        EXPECT_TRUE((s.LeftKind == ekPlate ? form->LeftPlateRadio : form->LeftSphereRadio)->isChecked());
-        EXPECT_TRUE((s.RightKind == ekPlate ? form->RightPlateRadio : form->RightSphereRadio)->isChecked());
+        EXPECT_TRUE(static_cast<QRadioButton*>(form->Control(KindRole(sdLeft, s.LeftKind)))->isChecked());
+        EXPECT_TRUE(static_cast<QRadioButton*>(form->Control(KindRole(sdRight, s.RightKind)))->isChecked());
         const std::array<QRadioButton*, 3> left{form->LeftPositiveRadio, form->LeftNegativeRadio, form->LeftNeutralRadio};
         const std::array<QRadioButton*, 3> right{form->RightPositiveRadio, form->RightNegativeRadio, form->RightNeutralRadio};
         EXPECT_TRUE(left[s.LeftPolarity]->isChecked());
         EXPECT_TRUE(right[s.RightPolarity]->isChecked());
         const std::array<QRadioButton*, 4> starts{form->LeftInnerRadio, form->LeftOuterRadio, form->RightInnerRadio,
                                                   form->RightOuterRadio};
-        EXPECT_TRUE(starts[s.StartOption]->isChecked());
-        EXPECT_TRUE(starts[s.StartOption]->isVisibleTo(form.get()));
+        if (s.LeftKind != ekNone || s.RightKind != ekNone) {
+            EXPECT_TRUE(starts[s.StartOption]->isChecked());
+            EXPECT_TRUE(starts[s.StartOption]->isVisibleTo(form.get()));
+        }
         EXPECT_EQ(form->LeftXSlider->value(), s.LeftX + 200);
         EXPECT_EQ(form->RightXSlider->value(), s.RightX);
         EXPECT_EQ(form->LeftYSlider->value(), -s.LeftY);

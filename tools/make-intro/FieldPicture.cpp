@@ -20,6 +20,7 @@ TElectrodeMark Mark(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t 
     switch (kind) {
     case ekPlate: break;
     case ekSphere: box = SphereBox(x, y, sphereSize); break;
+    case ekNone: box = {}; break;  // nothing to mark
     }
     return {kind, polarity, QRectF(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top)};
 }
@@ -76,6 +77,7 @@ QImage FieldInk(const TFieldPicture& picture, QColor lineColour)
                 if (d.x() * d.x() + d.y() * d.y() <= r * r) return true;
                 break;
             }
+            case ekNone: break;
             }
         }
         return false;

@@ -174,6 +174,7 @@ double PaintBand(QPainter& painter, const TIntroFonts& fonts, const TIntroWords&
                 p.setBrush(core);
                 p.drawRoundedRect(mark.Box, 3, 3);
                 break;
+            case ekNone: break;
             }
         }
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);

@@ -53,6 +53,7 @@ void NameControls(TMainWindow& form)
     Name(form.Control(crRightCharge), QCoreApplication::translate("ControlNames", "Ladung rechts"));
     for (auto [button, name] : {std::pair{form.Control(crLeftPlate), QT_TRANSLATE_NOOP("ControlNames", "Platte")}, {form.Control(crLeftSphere), QT_TRANSLATE_NOOP("ControlNames", "Kugel")},
                                 {form.Control(crRightPlate), QT_TRANSLATE_NOOP("ControlNames", "Platte")}, {form.Control(crRightSphere), QT_TRANSLATE_NOOP("ControlNames", "Kugel")},
+                                {form.Control(crLeftNone), QT_TRANSLATE_NOOP("ControlNames", "keine Elektrode")}, {form.Control(crRightNone), QT_TRANSLATE_NOOP("ControlNames", "keine Elektrode")},
                                 {form.Control(crLeftPositive), QT_TRANSLATE_NOOP("ControlNames", "positiv")}, {form.Control(crLeftNegative), QT_TRANSLATE_NOOP("ControlNames", "negativ")}, {form.Control(crLeftNeutral), QT_TRANSLATE_NOOP("ControlNames", "neutral")},
                                 {form.Control(crRightPositive), QT_TRANSLATE_NOOP("ControlNames", "positiv")}, {form.Control(crRightNegative), QT_TRANSLATE_NOOP("ControlNames", "negativ")}, {form.Control(crRightNeutral), QT_TRANSLATE_NOOP("ControlNames", "neutral")}})
         Name(button, QCoreApplication::translate("ControlNames", name));

@@ -12,12 +12,14 @@ QString KindName(TElectrodeKind kind)
     switch (kind) {
     case ekPlate: return QCoreApplication::translate("SceneDescription", "Platte");
     case ekSphere: return QCoreApplication::translate("SceneDescription", "Kugel");
+    case ekNone: break;
     }
     return {};
 }
 
 QString Electrode(TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y)
 {
+    if (kind == ekNone) return QCoreApplication::translate("SceneDescription", "keine Elektrode");
     QString adjective;
     switch (polarity) {
     case cpPositive: adjective = QCoreApplication::translate("SceneDescription", "positive"); break;

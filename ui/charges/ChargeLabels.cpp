@@ -41,8 +41,11 @@ void TChargeLabels::Paint(QPainter& painter) const
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
     auto halfWidth = [](TElectrodeKind kind) { return IsPlate(kind) ? 5 : 13; };
-    Label(painter, s.LeftX, s.LeftY, s.LeftPolarity, LeftUnitsChosen(s), halfWidth(s.LeftKind), text);
-    Label(painter, s.RightX, s.RightY, s.RightPolarity, RightUnitsChosen(s), halfWidth(s.RightKind), text);
+    // An absent electrode ("keine") has no label.
+    if (IsPresent(s.LeftKind))
+        Label(painter, s.LeftX, s.LeftY, s.LeftPolarity, LeftUnitsChosen(s), halfWidth(s.LeftKind), text);
+    if (IsPresent(s.RightKind))
+        Label(painter, s.RightX, s.RightY, s.RightPolarity, RightUnitsChosen(s), halfWidth(s.RightKind), text);
     for (int i = 0; i < s.PointChargeCount; ++i) {
         const TPointCharge& c = s.PointCharges[i];
         Label(painter, c.X, c.Y, c.Polarity, c.Units, 6, text);

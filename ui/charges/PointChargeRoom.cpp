@@ -132,6 +132,7 @@ void TPointChargeRoom::CreateActions()
     Kept(everyPositiveAction_, ttStatusTip,
          QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Auch die zweite positive Elektrode sendet Feldlinien aus"));
     connect(everyPositiveAction_, &QAction::toggled, this, [this](bool on) { form_.SetLinesFromEveryPositive(on); });
+    CreateNoElectrodeActions(options);
 
     labelsAction_ = Kept(new QAction(this), ttText, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Beschriftung"));
     labelsAction_->setCheckable(true);
@@ -155,6 +156,30 @@ void TPointChargeRoom::CreateActions()
     addNegativeHere_ = Entry(sheet, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Negative Punktladung hier"));
     connect(addNegativeHere_, &QAction::triggered, this, [this] { AddAt(physics_.SheetMenuPoint(), false); });
     sheet.addAction(labelsAction_);
+}
+
+// The kind panels have no room for a third radio at the table's layout:
+// "keine" is chosen here, and its radio shows in the panel while chosen.
+void TPointChargeRoom::CreateNoElectrodeActions(QMenu& options)
+{
+    for (TSide side : {sdLeft, sdRight}) {
+        QAction* action = Entry(options, side == sdLeft
+                                             ? QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Links keine Elektrode")
+                                             : QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Rechts keine Elektrode"));
+        action->setCheckable(true);
+        Kept(action, ttStatusTip,
+             side == sdLeft ? QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                                                "Die linke Elektrode weglassen: nicht gezeichnet, ohne Feld")
+                            : QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                                                "Die rechte Elektrode weglassen: nicht gezeichnet, ohne Feld"));
+        connect(action, &QAction::triggered, this, [this, side](bool none) {
+            const TScene& s = form_.Scene();
+            const TElectrodeKind kind = side == sdLeft ? s.LeftKind : s.RightKind;
+            if (none && kind != ekNone) kindBeforeNone_[side] = kind;
+            form_.SetKind(side, none ? ekNone : kindBeforeNone_[side]);
+        });
+        noElectrode_[side] = action;
+    }
 }
 
 void TPointChargeRoom::CreateChargeMenu()
@@ -283,6 +308,10 @@ void TPointChargeRoom::SceneChanged()
     for (QAction* a : {tableAction_, everyPositiveAction_, labelsAction_}) a->setEnabled(reachable);
     if (everyPositiveAction_->isChecked() != form_.Scene().LinesFromEveryPositive)
         everyPositiveAction_->setChecked(form_.Scene().LinesFromEveryPositive);
+    for (TSide side : {sdLeft, sdRight}) {
+        noElectrode_[side]->setEnabled(reachable);
+        noElectrode_[side]->setChecked((side == sdLeft ? form_.Scene().LeftKind : form_.Scene().RightKind) == ekNone);
+    }
     // A removed charge takes its selection with it; the others keep theirs.
     if (ring_->Selected() >= count) ring_->Select(-1);
     if (count != countSeen_ || labels_->Shown()) form_.SheetWidget->OverlaysChanged();

@@ -5,14 +5,18 @@
 // adds one at a free place near the middle and opens the table of charges.
 // The charge taken last is selected (a ring shows it while the sheet has
 // the focus) and Entf removes it. The room also holds "Linien aus jeder
-// positiven Ladung" and "Beschriftung". Every change goes through the
+// positiven Ladung", "Beschriftung" and, for scenes of point charges
+// alone, "Links keine Elektrode" and "Rechts keine Elektrode". Every change goes through the
 // window's point-charge operations, so it is a scene change like any other.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QObject>
 #include <QPoint>
+
+#include "FormControls.h"
 
 class QAction;
 class QMenu;
@@ -51,6 +55,9 @@ public:
     QAction* AddAction() const { return addAction_; }
     QAction* TableAction() const { return tableAction_; }
     QAction* EveryPositiveAction() const { return everyPositiveAction_; }
+    // "Links keine Elektrode", "Rechts keine Elektrode": the side's kind
+    // "keine", and back to the kind it had before.
+    QAction* NoElectrodeAction(TSide side) const { return noElectrode_[side]; }
     QAction* LabelsAction() const { return labelsAction_; }
     QAction* AddPositiveHereAction() const { return addPositiveHere_; }
     QAction* AddNegativeHereAction() const { return addNegativeHere_; }
@@ -70,6 +77,7 @@ private:
     int AddAtModelPoint(QPoint at, bool positive);
     void CreateActions();
     void CreateChargeMenu();
+    void CreateNoElectrodeActions(QMenu& options);
     void AskUnits(int index);
     void SceneChanged();
     void Announce(const QString& text);
@@ -84,6 +92,8 @@ private:
     QAction* addAction_ = nullptr;
     QAction* tableAction_ = nullptr;
     QAction* everyPositiveAction_ = nullptr;
+    std::array<QAction*, 2> noElectrode_{};
+    std::array<TElectrodeKind, 2> kindBeforeNone_{ekPlate, ekPlate};
     QAction* labelsAction_ = nullptr;
     QAction* addPositiveHere_ = nullptr;
     QAction* addNegativeHere_ = nullptr;

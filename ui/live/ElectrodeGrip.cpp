@@ -19,6 +19,7 @@ TPictureBox BoxOf(const TScene& scene, TSide side)
     switch (kind) {
     case ekPlate: return PlatePictureBox(x, y);
     case ekSphere: return SpherePictureBox(x, y, left ? LeftSphereSize : RightSphereSize);
+    case ekNone: break;
     }
     return PlatePictureBox(x, y);
 }
@@ -48,8 +49,9 @@ std::optional<TSide> ElectrodeAt(const TScene& scene, int column, int row, int m
     const TPictureBox right = BoxOf(scene, sdRight);
     const int toLeft = DistanceOutside(left, column, row);
     const int toRight = DistanceOutside(right, column, row);
-    const bool nearLeft = toLeft <= margin;
-    const bool nearRight = toRight <= margin;
+    // An absent electrode is nothing to take hold of.
+    const bool nearLeft = toLeft <= margin && scene.LeftKind != ekNone;
+    const bool nearRight = toRight <= margin && scene.RightKind != ekNone;
     if (nearLeft && nearRight) {
         if (toLeft != toRight) return toLeft < toRight ? sdLeft : sdRight;
         return CentreDistance(left, column, row) <= CentreDistance(right, column, row) ? sdLeft : sdRight;

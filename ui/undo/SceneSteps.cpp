@@ -17,6 +17,7 @@ QString KindText(TElectrodeKind kind)
     switch (kind) {
     case ekPlate: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Platte"));
     case ekSphere: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Kugel"));
+    case ekNone: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "keine"));
     }
     return {};
 }

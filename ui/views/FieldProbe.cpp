@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldProbe.h"
 
+#include "BodyWords.h"
+#include "Geometry.h"
 #include "InterfaceLanguage.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -174,10 +177,27 @@ void TFieldProbe::LanguageChanged()
     sheet_.UpdateSheetArea(drawn_);
 }
 
+QString TFieldProbe::BodyUnderProbe() const
+{
+    const std::optional<TBodyRef> body = BodyAt(form_.Scene(), point_.x(), point_.y());
+    if (body) return PlaceOnBody(form_.Scene(), *body);
+    // No body, and still no value: the field vanishes here.
+    return sample_.Valid ? QString() : QCoreApplication::translate("FieldProbe", "kein Feld");
+}
+
+// The values, their units (the field the grey levels show, in charge units
+// per pixel², the potential Σ q / r in charge units per pixel), the body
+// under the probe, the voltage.
 QString TFieldProbe::Readout() const
 {
-    QString text = sample_.Valid ? QStringLiteral("|E| = %1  φ = %2").arg(ProbeNumber(sample_.Strength), ProbeNumber(sample_.Potential))
-                                 : QCoreApplication::translate("FieldProbe", "auf einer Punktladung");
+    QStringList lines;
+    if (sample_.Valid) {
+        lines << QStringLiteral("|E| = %1  φ = %2").arg(ProbeNumber(sample_.Strength), ProbeNumber(sample_.Potential));
+        lines << QCoreApplication::translate("FieldProbe", "(|E| in LE/px², φ und U in LE/px)");
+    }
+    const QString body = BodyUnderProbe();
+    if (!body.isEmpty()) lines << body;
+    QString text = lines.join(QLatin1Char('\n'));
     if (hasPin_) text += QCoreApplication::translate("FieldProbe", "\nSpannung U = %1").arg(ProbeNumber(voltage_));
     return text;
 }
@@ -185,9 +205,15 @@ QString TFieldProbe::Readout() const
 QString TFieldProbe::SpokenReadout() const
 {
     QString text = QStringLiteral("x = %1, y = %2, ").arg(ModelX(point_)).arg(ModelY(point_));
-    text += sample_.Valid ? QCoreApplication::translate("FieldProbe", "Feldstärke %1, Potential %2")
-                                .arg(ProbeNumber(sample_.Strength), ProbeNumber(sample_.Potential))
-                          : QCoreApplication::translate("FieldProbe", "auf einer Punktladung");
+    QStringList parts;
+    if (sample_.Valid)
+        parts << QCoreApplication::translate("FieldProbe",
+                                             "Feldstärke %1 Ladungseinheiten pro Pixel im Quadrat, Potential %2 "
+                                             "Ladungseinheiten pro Pixel")
+                     .arg(ProbeNumber(sample_.Strength), ProbeNumber(sample_.Potential));
+    const QString body = BodyUnderProbe();
+    if (!body.isEmpty()) parts << body;
+    text += parts.join(QStringLiteral(", "));
     if (hasPin_)
         text += QCoreApplication::translate("FieldProbe", "; Festpunkt x = %1, y = %2, Spannung %3")
                     .arg(ModelX(pin_))

@@ -57,6 +57,9 @@ public:
     const TProbeSample& Sample() const { return sample_; }
     double Voltage() const { return voltage_; }
     QString Readout() const;
+    // "auf der linken Platte", "in Punktladung 3" over a body; over no body
+    // empty, or "kein Feld" where the field vanishes.
+    QString BodyUnderProbe() const;
     // The same in words, for a screen reader.
     QString SpokenReadout() const;
 

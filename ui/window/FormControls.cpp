@@ -37,6 +37,8 @@ QWidget* TMainWindow::Control(TControlRole role) const
     case crLeftSphere: return LeftSphereRadio;
     case crRightPlate: return RightPlateRadio;
     case crRightSphere: return RightSphereRadio;
+    case crLeftNone: return LeftNoneRadio;
+    case crRightNone: return RightNoneRadio;
     case crLeftPolarity: return LeftPolarityPanel;
     case crRightPolarity: return RightPolarityPanel;
     case crLeftPositive: return LeftPositiveRadio;
@@ -83,6 +85,7 @@ TControlRole KindRole(TSide side, TElectrodeKind kind)
     switch (kind) {
     case ekPlate: return side == sdLeft ? crLeftPlate : crRightPlate;
     case ekSphere: return side == sdLeft ? crLeftSphere : crRightSphere;
+    case ekNone: return side == sdLeft ? crLeftNone : crRightNone;
     }
     return crLeftPlate;
 }

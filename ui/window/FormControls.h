@@ -35,6 +35,8 @@ enum TControlRole {
     crLeftSphere,
     crRightPlate,
     crRightSphere,
+    crLeftNone,
+    crRightNone,
     crLeftPolarity,
     crRightPolarity,
     crLeftPositive,

@@ -171,6 +171,11 @@ void TMainWindow::BuildControls()
     RightKindLabel = MakeLabel(RightKindPanel, QString(), 24, 8, 49, 16);
     RightPlateRadio = MakeRadio(RightKindPanel, QString(), 16, 40, 65, 17);
     RightSphereRadio = MakeRadio(RightKindPanel, QString(), 16, 64, 57, 17);
+    // Below the sphere's radio, inside the panel; shown only while checked.
+    LeftNoneRadio = MakeRadio(LeftKindPanel, QString(), 16, 82, 65, 17);
+    RightNoneRadio = MakeRadio(RightKindPanel, QString(), 16, 82, 65, 17);
+    LeftNoneRadio->hide();
+    RightNoneRadio->hide();
     LeftPolarityPanel = MakePanel(ElectrodePanel, 24, 115, 105, 100);
     LeftPositiveRadio = MakeRadio(LeftPolarityPanel, QString(), 16, 16, 65, 17);
     LeftNegativeRadio = MakeRadio(LeftPolarityPanel, QString(), 16, 40, 65, 17);
@@ -235,8 +240,8 @@ void TMainWindow::BuildControls()
 
     // Each radio group is exclusive within its panel, and the arrow keys move
     // within it (Qt would otherwise also walk into a panel nested inside).
-    for (const auto& group : {QList<QRadioButton*>{LeftPlateRadio, LeftSphereRadio},
-                              QList<QRadioButton*>{RightPlateRadio, RightSphereRadio},
+    for (const auto& group : {QList<QRadioButton*>{LeftPlateRadio, LeftSphereRadio, LeftNoneRadio},
+                              QList<QRadioButton*>{RightPlateRadio, RightSphereRadio, RightNoneRadio},
                               QList<QRadioButton*>{LeftPositiveRadio, LeftNegativeRadio, LeftNeutralRadio},
                               QList<QRadioButton*>{RightPositiveRadio, RightNegativeRadio, RightNeutralRadio},
                               QList<QRadioButton*>{LeftInnerRadio, LeftOuterRadio, RightInnerRadio, RightOuterRadio},
@@ -271,6 +276,8 @@ void TMainWindow::SetCaptions()
     RightKindLabel->setText(tr("Rechts"));
     RightPlateRadio->setText(tr("Platte"));
     RightSphereRadio->setText(tr("Kugel"));
+    LeftNoneRadio->setText(tr("keine"));
+    RightNoneRadio->setText(tr("keine"));
     LeftPositiveRadio->setText(tr("positiv"));
     LeftNegativeRadio->setText(tr("negativ"));
     LeftNeutralRadio->setText(tr("neutral"));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Geometry.h"
+#include "LineSources.h"
 #include "ScenePictures.h"
 #include "MainWindow.h"
 
@@ -22,6 +23,9 @@ TPointCharge Kept(int x, int y, TPolarity polarity, int units)
     c.Units = std::clamp(units, PointChargeMinUnits, PointChargeMaxUnits);
     return c;
 }
+
+static_assert(StartCircleInsideFrame(TMainWindow::ChargeReach, TMainWindow::ChargeReach) &&
+              StartCircleInsideFrame(-TMainWindow::ChargeReach, -TMainWindow::ChargeReach));
 
 }  // namespace
 

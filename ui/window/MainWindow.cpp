@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "BodyWords.h"
 #include "Clipboard.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
@@ -103,6 +104,8 @@ void TMainWindow::ConnectHandlers()
     onChecked(LeftSphereRadio, [this] { scene_.LeftKind = ekSphere; LeftSphereRadioClick(); });
     onChecked(RightPlateRadio, [this] { scene_.RightKind = ekPlate; RightPlateRadioClick(); });
     onChecked(RightSphereRadio, [this] { scene_.RightKind = ekSphere; RightSphereRadioClick(); });
+    onChecked(LeftNoneRadio, [this] { scene_.LeftKind = ekNone; LeftNoneRadioClick(); });
+    onChecked(RightNoneRadio, [this] { scene_.RightKind = ekNone; RightNoneRadioClick(); });
     onChecked(GrayScaleOnRadio, [this] { GrayScaleOnRadioClick(); });
     onChecked(GrayScaleOffRadio, [this] { GrayScaleOffRadioClick(); });
     onChecked(LightBackgroundRadio, [this] { LightBackgroundRadioClick(); });
@@ -308,16 +311,17 @@ void TMainWindow::UpdateStartOptions()
         outerButton->setVisible(StartOptionOffered(scene_, outer));
         chargePanel->setVisible(polarity != cpNeutral);
     };
+    // An absent electrode has no charge to set.
     side(KindTraits(scene_.LeftKind).OuterStart, soLeftInner, soLeftOuter, LeftInnerRadio, LeftOuterRadio, LeftChargePanel,
-         scene_.LeftPolarity);
+         IsPresent(scene_.LeftKind) ? scene_.LeftPolarity : cpNeutral);
     side(KindTraits(scene_.RightKind).OuterStart, soRightInner, soRightOuter, RightInnerRadio, RightOuterRadio, RightChargePanel,
-         scene_.RightPolarity);
+         IsPresent(scene_.RightKind) ? scene_.RightPolarity : cpNeutral);
 }
 
 void TMainWindow::SelectDefaultStart()
 {
-    if (scene_.LeftPolarity == cpPositive) LeftInnerRadio->setChecked(true);
-    if (scene_.RightPolarity == cpPositive) RightInnerRadio->setChecked(true);
+    if (LeftPositive(scene_)) LeftInnerRadio->setChecked(true);
+    if (RightPositive(scene_)) RightInnerRadio->setChecked(true);
 }
 
 void TMainWindow::UpdateStartEnabled()
@@ -331,11 +335,11 @@ QString TMainWindow::StartOffReason() const
     // Off under the intro, before the scene is read: no reason of the scene's.
     if (StartButton->isEnabled() || brovantik::StartAllowed(scene_)) return QString();
     QStringList reasons;
-    if (scene_.GeometryInvalid) reasons << QCoreApplication::translate("TMainWindow", "Die Elektroden überlappen.");
+    if (scene_.GeometryInvalid) reasons << OverlapReasons(scene_);
     bool positiveCharge = false;
     for (int32_t i = 0; i < scene_.PointChargeCount; ++i)
         positiveCharge = positiveCharge || scene_.PointCharges[i].Polarity == cpPositive;
-    if (scene_.LeftPolarity == cpPositive || scene_.RightPolarity == cpPositive || positiveCharge) {
+    if (LeftPositive(scene_) || RightPositive(scene_) || positiveCharge) {
         // Something positive is there, but too weakly charged to start a
         // line at this density.
         if (!scene_.GeometryInvalid)
@@ -378,6 +382,10 @@ void TMainWindow::CopyToClipboard()
 // into line before the electrode's pictures take their new fill.
 void TMainWindow::PolarityChanged(void (*applyFill)(const TScene&, TSheet&))
 {
+    // Beside point charges a polarity changes which bodies emit and where
+    // their lines end, so the lines on the sheet no longer fit the scene;
+    // two electrodes alone keep theirs, as they always have.
+    if (!OnlyElectrodes(scene_)) sheet_.RepaintSheet();
     UpdateStartOptions();
     SelectDefaultStart();
     CheckGeometry(scene_);
@@ -410,6 +418,7 @@ void TMainWindow::LeftPlateRadioClick()
     UpdateStartOptions();
     PlaceElectrodes();
     ShowKind(LeftYSlider, KindTraits(ekPlate).HeightReach, LeftPlatePicture, LeftSpherePicture);
+    ShowNoneRadios();
 }
 
 void TMainWindow::LeftSphereRadioClick()
@@ -437,8 +446,31 @@ void TMainWindow::RightSphereRadioClick()
     RightOuterRadio->hide();
 }
 
+void TMainWindow::LeftNoneRadioClick()
+{
+    sheet_.RepaintSheet();
+    KindRules();
+    ShowKind(LeftYSlider, KindTraits(ekNone).HeightReach, LeftPlatePicture, LeftSpherePicture);
+    sheet_.SetVisible(LeftPlatePicture, false);
+}
+
+void TMainWindow::RightNoneRadioClick()
+{
+    sheet_.RepaintSheet();
+    KindRules();
+    ShowKind(RightYSlider, KindTraits(ekNone).HeightReach, RightPlatePicture, RightSpherePicture);
+    sheet_.SetVisible(RightPlatePicture, false);
+}
+
+void TMainWindow::ShowNoneRadios()
+{
+    LeftNoneRadio->setVisible(scene_.LeftKind == ekNone);
+    RightNoneRadio->setVisible(scene_.RightKind == ekNone);
+}
+
 void TMainWindow::KindRules()
 {
+    ShowNoneRadios();
     UpdateStartOptions();
     SelectDefaultStart();
     CheckGeometry(scene_);

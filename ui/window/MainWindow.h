@@ -146,7 +146,8 @@ public:
                  *RightPositiveRadio = nullptr, *RightNegativeRadio = nullptr, *RightNeutralRadio = nullptr,
                  *LeftInnerRadio = nullptr, *LeftOuterRadio = nullptr, *RightInnerRadio = nullptr,
                  *RightOuterRadio = nullptr, *LeftPlateRadio = nullptr, *LeftSphereRadio = nullptr,
-                 *RightPlateRadio = nullptr, *RightSphereRadio = nullptr, *GrayScaleOnRadio = nullptr,
+                 *RightPlateRadio = nullptr, *RightSphereRadio = nullptr, *LeftNoneRadio = nullptr,
+                 *RightNoneRadio = nullptr, *GrayScaleOnRadio = nullptr,
                  *GrayScaleOffRadio = nullptr, *LightBackgroundRadio = nullptr, *MediumBackgroundRadio = nullptr,
                  *DarkBackgroundRadio = nullptr;
     QScrollBar *LeftXSlider = nullptr, *RightXSlider = nullptr, *LeftYSlider = nullptr, *RightYSlider = nullptr,
@@ -198,10 +199,12 @@ public:
     // Point charges, in the scene's order. Each operation applies the rules
     // as a control's handler does (the geometry check, the discs, Start)
     // and ends with the SceneChanged hook. Positions are model coordinates,
-    // kept within ChargeReach, where the disc lies inside the frame; units
-    // are kept within PointChargeMinUnits … PointChargeMaxUnits. A change other than a move clears the
+    // kept within ChargeReach, where the disc and a positive charge's start
+    // circle lie inside the frame on every side (StartCircleInsideFrame), so
+    // a kept charge never touches the frame and its lines stay on the sheet;
+    // units are kept within PointChargeMinUnits … PointChargeMaxUnits. A change other than a move clears the
     // picture, as taking hold of a slider does.
-    static constexpr int ChargeReach = PointChargeReach;
+    static constexpr int ChargeReach = 330;
     int PointChargeCount() const { return scene_.PointChargeCount; }
     const TPointCharge& PointCharge(int index) const { return scene_.PointCharges[index]; }
     // The new charge's index, or -1 when there are MaxPointCharges already.
@@ -253,6 +256,9 @@ public:
     void LeftSphereRadioClick();
     void RightPlateRadioClick();
     void RightSphereRadioClick();
+    // "keine": the side's pictures hidden, the start options and Start follow.
+    void LeftNoneRadioClick();
+    void RightNoneRadioClick();
     // Positions and charges.
     void LeftXSliderChange();
     void RightXSliderChange();
@@ -324,6 +330,10 @@ private:
     void PositionChanged();
     void KindRules();
     void ShowKind(QScrollBar* heightSlider, int reach, TPicture shown, TPicture hidden);
+    // The "keine" radio of a side stands in its kind panel only while it is
+    // checked, so the layout is the table's whenever both sides have an
+    // electrode; the Optionen menu chooses it.
+    void ShowNoneRadios();
     void BackgroundClick(TBackground background);
     void PointChargesChanged(bool clearPicture);
     void ShowRunFault(TRunResult result);

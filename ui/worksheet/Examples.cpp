@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 namespace brovantik {
 
 namespace {
@@ -23,7 +25,17 @@ TSceneRecord Spheres(TPolarity left, TPolarity right, TStartOption start)
 void AddCharge(TSceneRecord& s, int32_t x, int32_t y, int32_t signedUnits)
 {
     s.PointCharges[s.PointChargeCount++] = {x, y, signedUnits};
-    s.Version = 2;
+    s.Version = std::max(s.Version, 2);
+}
+
+// Both sides "keine"; the format that knows it.
+TSceneRecord NoElectrodes()
+{
+    TSceneRecord s;
+    s.LeftKind = ekNone;
+    s.RightKind = ekNone;
+    s.Version = 3;
+    return s;
 }
 
 std::vector<TExample> MakeExamples()
@@ -96,6 +108,18 @@ std::vector<TExample> MakeExamples()
     beforePlate.RightX = 60;
     AddCharge(beforePlate, 160, 0, -50);
     examples.push_back({QT_TRANSLATE_NOOP("Examples", "Ladung vor einer Platte mit Gegenladung"), beforePlate});
+
+    // Point charges alone: neither side has an electrode, so nothing but
+    // the charges is drawn, stops a line or adds to the field.
+    TSceneRecord chargeDipole = NoElectrodes();
+    AddCharge(chargeDipole, -80, 0, 50);
+    AddCharge(chargeDipole, 80, 0, -50);
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Dipol aus zwei Punktladungen"), chargeDipole});
+
+    TSceneRecord equalCharges = NoElectrodes();
+    AddCharge(equalCharges, -80, 0, 50);
+    AddCharge(equalCharges, 80, 0, 50);
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Zwei gleichnamige Punktladungen"), equalCharges});
     return examples;
 }
 
