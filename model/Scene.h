@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "conductors/ConductorInputs.h"
+
 namespace brovantik {
 
 enum TElectrodeKind { ekPlate, ekSphere };
@@ -102,6 +104,10 @@ struct TScene {
     long double StepParam = 0.0L;
     long double PathSum = 0.0L;
     long double PlateTopY = 0.0L;
+
+    // The second field model and its inputs (conductors/ConductorInputs.h);
+    // unread while Model is the point-charge model.
+    TConductorInputs Conductors;
 };
 
 // True when the scene has nothing beyond the two electrodes: it then runs,
