@@ -92,23 +92,34 @@ bool IsEnumValue(T value, int count)
 // The keys in the order they are written; "version" comes first.
 enum TKey {
     kLeft, kRight, kLpol, kRpol, kLx, kRx, kLy, kRy, kLunits, kRunits,
-    kStart, kUpdown, kGray, kBg, kEquipotentials, kArrows, kCharges, kAllPositive, KeyCount
+    kStart, kUpdown, kGray, kBg, kEquipotentials, kArrows, kCharges, kAllPositive,
+    kModel, kRadiusLeft, kRadiusRight, KeyCount
 };
 constexpr const char* KeyNames[KeyCount] = {"left",   "right",  "lpol",  "rpol", "lx", "rx",
                                             "ly",     "ry",     "lunits", "runits", "start", "updown",
                                             "gray",   "bg",     "equipotentials", "arrows", "charges",
-                                            "all-positive"};
-// Format 1 knows the keys before kCharges; format 2 all of them.
+                                            "all-positive", "model", "radius-left", "radius-right"};
+// Format 1 knows the keys before kCharges; format 2 needs those before
+// kModel.
 constexpr int KeysOfVersion(int32_t version)
 {
-    return version >= 2 ? KeyCount : kCharges;
+    return version >= 2 ? kModel : kCharges;
 }
+// The conductor model's keys: in a format 2 record all three or none, so
+// every file of the point-charge model stays as it was, and a program
+// without the conductor model refuses a scene it could not draw.
+constexpr int ConductorRecordKeys = KeyCount;
+constexpr int KnownKeys(int32_t version)
+{
+    return version >= 2 ? ConductorRecordKeys : kCharges;
+}
+constexpr std::array<TName<TFieldModel>, 2> ModelNames{{{fmCharges, "charges"}, {fmConductors, "conductors"}}};
 
 // Format 2 only for what format 1 cannot say, so older programs still read
 // every scene they could draw.
 int32_t VersionNeeded(const TSceneRecord& r)
 {
-    return r.PointChargeCount > 0 || r.AllPositive ? 2 : 1;
+    return r.PointChargeCount > 0 || r.AllPositive || r.Conductors.Model == fmConductors ? 2 : 1;
 }
 
 std::string ChargeList(const TSceneRecord& r)
@@ -173,6 +184,7 @@ TSceneRecord RecordOfScene(const TScene& s)
         r.PointCharges[i] = {c.X, c.Y, c.Polarity == cpNegative ? -c.Units : c.Units};
     }
     r.AllPositive = s.LinesFromEveryPositive;
+    r.Conductors = s.Conductors;
     r.Version = VersionNeeded(r);
     return r;
 }
@@ -205,6 +217,7 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
         p.Units = c.SignedUnits < 0 ? -c.SignedUnits : c.SignedUnits;
     }
     s.LinesFromEveryPositive = r.AllPositive;
+    s.Conductors = r.Conductors;
     CheckGeometry(s);
     s.LeftUnits = r.LeftUnits;
     s.RightUnits = r.RightUnits;
@@ -244,6 +257,13 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
             !InRange("charges", units, PointChargeMinUnits, PointChargeMaxUnits, error))
             return false;
     }
+    if (!IsEnumValue(r.Conductors.Model, 2)) {
+        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
+        return false;
+    }
+    if (!InRange("radius-left", r.Conductors.LeftRadius, CylinderRadiusMin, CylinderRadiusMax, error) ||
+        !InRange("radius-right", r.Conductors.RightRadius, CylinderRadiusMin, CylinderRadiusMax, error))
+        return false;
     const int32_t leftReach = KindTraits(r.LeftKind).HeightReach;
     const int32_t rightReach = KindTraits(r.RightKind).HeightReach;
     return InRange("lx", r.LeftX, -200, 0, error) && InRange("rx", r.RightX, 0, 200, error) &&
@@ -277,6 +297,11 @@ std::string SceneText(const TSceneRecord& r)
     if (version >= 2) {
         line(kCharges, ChargeList(r));
         line(kAllPositive, NameOf(SwitchNames, r.AllPositive));
+    }
+    if (r.Conductors.Model == fmConductors) {
+        line(kModel, NameOf(ModelNames, r.Conductors.Model));
+        line(kRadiusLeft, std::to_string(r.Conductors.LeftRadius));
+        line(kRadiusRight, std::to_string(r.Conductors.RightRadius));
     }
     return text;
 }
@@ -346,7 +371,7 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
             continue;
         }
         int index = -1;
-        for (int k = 0; k < KeysOfVersion(r.Version); ++k)
+        for (int k = 0; k < KnownKeys(r.Version); ++k)
             if (key == KeyNames[k]) index = k;
         if (index < 0) {
             error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "unbekannter Eintrag '%1'."), {FileLiteral(std::string(key))});
@@ -403,6 +428,18 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
             return false;
         }
         if (!choice(kAllPositive, SwitchNames, r.AllPositive)) return false;
+    }
+    const int conductorKeys = !!values[kModel] + !!values[kRadiusLeft] + !!values[kRadiusRight];
+    if (conductorKeys > 0) {
+        for (int k = kModel; k < ConductorRecordKeys; ++k) {
+            if (!values[k]) {
+                error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' fehlt."), {FileLiteral(KeyNames[k])});
+                return false;
+            }
+        }
+        if (!choice(kModel, ModelNames, r.Conductors.Model) || !number(kRadiusLeft, r.Conductors.LeftRadius) ||
+            !number(kRadiusRight, r.Conductors.RightRadius))
+            return false;
     }
     if (!CheckSceneRecord(r, error)) return false;
     record = r;

@@ -64,6 +64,11 @@ struct TSceneRecord {
     int32_t PointChargeCount = 0;
     std::array<TRecordCharge, MaxPointCharges> PointCharges{};
     bool AllPositive = false;
+    // The conductor model and its cylinders' radii. A scene of the
+    // point-charge model leaves them out of the file; a scene of the
+    // conductor model adds "model", "radius-left" and "radius-right" to a
+    // format 2 record (see ConductorRecordKeys in SceneRecord.cpp).
+    TConductorInputs Conductors;
 
     friend bool operator==(const TSceneRecord&, const TSceneRecord&) = default;
 };

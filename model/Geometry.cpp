@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ElectrodeKinds.h"
+#include "conductors/ConductorBodies.h"
 #include "PictureGeometry.h"
 #include "SliderCoordinates.h"
 namespace brovantik {
@@ -88,6 +89,8 @@ void CheckGeometry(TScene& scene)
         invalid = sqrtl(static_cast<long double>(squares)) < 25.0L;
     }
     scene.GeometryInvalid = invalid || PointChargesOverlap(scene);
+    // Cylinders may be drawn larger than spheres in the conductor model.
+    if (scene.Conductors.Model == fmConductors && ConductorBodiesOverlap(scene)) scene.GeometryInvalid = true;
 }
 
 void ComputeStartFlags(TScene& scene)

@@ -44,6 +44,7 @@ const std::map<std::string, TStartOption> Starts{
     {"li", soLeftInner}, {"lo", soLeftOuter}, {"ri", soRightInner}, {"ro", soRightOuter}};
 const std::map<std::string, TBackground> Backgrounds{{"1", bgLight}, {"2", bgMedium}, {"3", bgDark}};
 const std::map<std::string, bool> Switches{{"1", true}, {"0", false}};
+const std::map<std::string, TFieldModel> Models{{"charges", fmCharges}, {"conductors", fmConductors}};
 
 // "X,Y,UNITS", negative units for a negative charge.
 bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error)
@@ -122,7 +123,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         }
         static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
                                              "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
-                                             "--gray", "--bg", "--out", "--scene", "--svg", "--threads"};
+                                             "--gray", "--bg", "--out", "--scene", "--svg", "--threads",
+                                             "--model", "--radius-left", "--radius-right"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
@@ -165,7 +167,8 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     };
     if (!choice("--left", Kinds, s.LeftKind) || !choice("--right", Kinds, s.RightKind) ||
         !choice("--lpol", Polarities, s.LeftPolarity) || !choice("--rpol", Polarities, s.RightPolarity) ||
-        !choice("--gray", Switches, s.GrayScale) || !choice("--bg", Backgrounds, s.Background))
+        !choice("--gray", Switches, s.GrayScale) || !choice("--bg", Backgrounds, s.Background) ||
+        !choice("--model", Models, s.Conductors.Model))
         return false;
 
     // Numbers in model units, each within what its slider can reach.
@@ -198,8 +201,16 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         !number("--lunits", 25, 100, [&](int32_t v) { c.LeftChargeSliderPosition = v; }) ||
         !number("--runits", 25, 100, [&](int32_t v) { c.RightChargeSliderPosition = v; }) ||
         !number("--updown", 1, 6, [&](int32_t v) { c.DensityUpDownPosition = v; }) ||
-        !number("--threads", 1, 1024, [&](int32_t v) { request.Threads = v; }))
+        !number("--threads", 1, 1024, [&](int32_t v) { request.Threads = v; }) ||
+        !number("--radius-left", CylinderRadiusMin, CylinderRadiusMax,
+                [&](int32_t v) { s.Conductors.LeftRadius = v; }) ||
+        !number("--radius-right", CylinderRadiusMin, CylinderRadiusMax,
+                [&](int32_t v) { s.Conductors.RightRadius = v; }))
         return false;
+    if (request.Preview && s.Conductors.Model == fmConductors) {
+        error = say("--preview gibt es im Leitermodell nicht", "--preview is not offered in the conductor model");
+        return false;
+    }
 
     // Point charges given on the command line replace the stored ones.
     if (!charges.empty() && !ParseCharges(charges, s, error)) return false;

@@ -2,10 +2,12 @@
 #include "ConductorBodies.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
 #include "ElectrodeKinds.h"
+#include "PictureGeometry.h"
 
 namespace brovantik {
 
@@ -147,6 +149,76 @@ bool InsideBody(const TConductorBody& b, TVec2 p)
     if (b.Shape == bsStrip) return p.X > b.Left && p.X < b.Right && p.Y > b.Bottom && p.Y < b.Top;
     const TVec2 d = p - b.Centre;
     return d.X * d.X + d.Y * d.Y < b.Radius * b.Radius;
+}
+
+bool PixelInBody(const TConductorBody& b, int32_t column, int32_t row)
+{
+    const TVec2 p{column - 340.0, 340.0 - row};
+    if (b.Shape == bsStrip) return p.X > b.Left && p.X < b.Right && p.Y > b.Bottom && p.Y < b.Top;
+    const TVec2 d = p - b.Centre;
+    return d.X * d.X + d.Y * d.Y <= b.Radius * b.Radius;
+}
+
+namespace {
+
+// The pixels a body's picture may cover: left, top, right, bottom (inclusive).
+std::array<int32_t, 4> PictureBounds(const TConductorBody& b)
+{
+    if (b.Shape == bsStrip)
+        return {static_cast<int32_t>(b.Left + 340.5), static_cast<int32_t>(340.5 - b.Top),
+                static_cast<int32_t>(b.Right + 339.5), static_cast<int32_t>(339.5 - b.Bottom)};
+    return {static_cast<int32_t>(std::floor(b.Centre.X - b.Radius + 340.0)),
+            static_cast<int32_t>(std::floor(340.0 - b.Centre.Y - b.Radius)),
+            static_cast<int32_t>(std::ceil(b.Centre.X + b.Radius + 340.0)),
+            static_cast<int32_t>(std::ceil(340.0 - b.Centre.Y + b.Radius))};
+}
+
+// A pixel of one picture on or beside a pixel of the other.
+bool Touch(auto&& inFirst, std::array<int32_t, 4> first, auto&& inSecond, std::array<int32_t, 4> second)
+{
+    const int32_t left = std::max(first[0], second[0] - 1), right = std::min(first[2], second[2] + 1);
+    const int32_t top = std::max(first[1], second[1] - 1), bottom = std::min(first[3], second[3] + 1);
+    for (int32_t row = top; row <= bottom; ++row)
+        for (int32_t column = left; column <= right; ++column)
+            if (inFirst(column, row) && (inSecond(column, row) || inSecond(column - 1, row) ||
+                                         inSecond(column + 1, row) || inSecond(column, row - 1) ||
+                                         inSecond(column, row + 1)))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+bool ConductorBodiesOverlap(const TScene& scene)
+{
+    const TConductorProblem problem = ConductorProblemOf(scene);
+    std::vector<std::array<int32_t, 4>> bounds;
+    for (const TConductorBody& b : problem.Bodies) {
+        bounds.push_back(PictureBounds(b));
+        const auto& box = bounds.back();
+        if (b.Shape == bsCylinder && (box[0] < 2 || box[1] < 2 || box[2] > 677 || box[3] > 677)) {
+            // Only pixels of the disc itself count, not its box's corners.
+            for (int32_t row = box[1]; row <= box[3]; ++row)
+                for (int32_t column = box[0]; column <= box[2]; ++column)
+                    if (PixelInBody(b, column, row) && (column < 2 || row < 2 || column > 677 || row > 677))
+                        return true;
+        }
+    }
+    auto inBody = [&](std::size_t i) { return [&, i](int32_t c, int32_t r) { return PixelInBody(problem.Bodies[i], c, r); }; };
+    if (Touch(inBody(0), bounds[0], inBody(1), bounds[1])) return true;
+    for (const TLineCharge& l : problem.Lines) {
+        const TPictureBox disc =
+            PointChargePictureBox(static_cast<int32_t>(l.At.X), static_cast<int32_t>(l.At.Y));
+        auto inDisc = [&](int32_t c, int32_t r) {
+            return c >= disc.Left && c < disc.Left + disc.Width && r >= disc.Top && r < disc.Top + disc.Height &&
+                   InCirclePicture(disc, c, r);
+        };
+        const std::array<int32_t, 4> discBounds{disc.Left, disc.Top, disc.Left + disc.Width - 1,
+                                                disc.Top + disc.Height - 1};
+        for (std::size_t i = 0; i < problem.Bodies.size(); ++i)
+            if (Touch(inDisc, discBounds, inBody(i), bounds[i])) return true;
+    }
+    return false;
 }
 
 std::vector<TLinePanel> OutlinePanels(const TConductorProblem& problem, double fineness)

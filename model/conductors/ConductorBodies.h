@@ -67,6 +67,15 @@ TDiscBox CylinderDiscBox(int32_t x, int32_t y, bool left, int32_t radius);
 // True when p lies inside the body's outline.
 bool InsideBody(const TConductorBody& body, TVec2 p);
 
+// True when the pixel belongs to the body's picture (its centre inside the
+// strip, or inside or on the cylinder's circle, as the sheet draws discs).
+bool PixelInBody(const TConductorBody& body, int32_t column, int32_t row);
+
+// In the conductor model: the two bodies' pictures share or touch a pixel,
+// a cylinder's disc reaches the frame or beyond it, or a line charge's disc
+// shares or touches a pixel of a body's picture.
+bool ConductorBodiesOverlap(const TScene& scene);
+
 // The panels of every outline, body after body, each counter-clockwise
 // (a strip from its bottom left corner, a cylinder from its lowest point).
 // A fineness of 2 halves every panel.

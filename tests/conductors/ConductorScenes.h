@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Scene.h"
+#include "SliderCoordinates.h"
 
 namespace brovantik::testkit {
 
@@ -41,6 +42,10 @@ inline TScene ConductorScene(const TConductorSetup& c)
     s.RightX = c.RightX;
     s.LeftY = c.LeftY;
     s.RightY = c.RightY;
+    s.Controls.LeftXSliderPosition = SliderForCoordinate(psLeftX, c.LeftX);
+    s.Controls.RightXSliderPosition = SliderForCoordinate(psRightX, c.RightX);
+    s.Controls.LeftYSliderPosition = SliderForCoordinate(psLeftY, c.LeftY);
+    s.Controls.RightYSliderPosition = SliderForCoordinate(psRightY, c.RightY);
     s.LeftUnits = c.LeftUnits;
     s.RightUnits = c.RightUnits;
     s.Controls.LeftChargeSliderPosition = c.LeftUnits;
