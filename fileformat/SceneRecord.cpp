@@ -184,7 +184,8 @@ TSceneRecord RecordOfScene(const TScene& s)
         r.PointCharges[i] = {c.X, c.Y, c.Polarity == cpNegative ? -c.Units : c.Units};
     }
     r.AllPositive = s.LinesFromEveryPositive;
-    r.Conductors = s.Conductors;
+    // The point-charge model's record is the one it always was.
+    if (s.Conductors.Model == fmConductors) r.Conductors = s.Conductors;
     r.Version = VersionNeeded(r);
     return r;
 }

@@ -107,6 +107,10 @@ TEST(ConductorRecord, pictures_round_trip_through_png_and_svg)
     const QByteArray picture = Contents(png);
     ASSERT_FALSE(picture.isEmpty());
     EXPECT_TRUE(picture.contains("radius-right=40"));
+    // One thread or many: the conductor model's run is the same.
+    const QString oneThread = dir.filePath("one.png");
+    ASSERT_FALSE(Render({"--scene", png, "--threads", "1", "--out", oneThread, "--stats"}).isEmpty());
+    EXPECT_EQ(Contents(oneThread), picture);
     for (const QString& from : {png, svg}) {
         const QString again = dir.filePath("again.png");
         ASSERT_FALSE(Render({"--scene", from, "--out", again, "--stats"}).isEmpty()) << from.toStdString();

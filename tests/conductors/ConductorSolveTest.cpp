@@ -101,6 +101,7 @@ TEST_P(LoneCylinder_, carries_uniform_charge_and_the_line_charge_field)
     const double uniform = q / perimeter;
     double worst = 0.0;
     for (double d : s.Density) worst = std::max(worst, std::abs(d - uniform) / uniform);
+    RecordProperty("worst_density_error", testing::PrintToString(worst));
     EXPECT_LE(worst, 1e-6);
     EXPECT_NEAR(uniform / mean, 1.0, 0.01);
     double worstField = 0.0;
@@ -112,7 +113,7 @@ TEST_P(LoneCylinder_, carries_uniform_charge_and_the_line_charge_field)
             worstField = std::max(worstField, Norm(ConductorField(s, p) - exact) / Norm(exact));
         }
     }
-    RecordProperty("worst_field_error", std::to_string(worstField));
+    RecordProperty("worst_field_error", testing::PrintToString(worstField));
     EXPECT_LE(worstField, 1e-6);
 }
 
@@ -162,7 +163,7 @@ TEST_P(ImageCharges, match_the_closed_form)
     TVec2 where;
     const double worstField =
         WorstRelative(PointsOutside(s, 2.0, 7.0), [&](TVec2 p) { return ConductorField(s, p); }, exact, &where);
-    RecordProperty("worst_field_error", std::to_string(worstField));
+    RecordProperty("worst_field_error", testing::PrintToString(worstField));
     EXPECT_LE(worstField, 1e-4) << "at " << where.X << ", " << where.Y;
 }
 
@@ -189,7 +190,7 @@ TEST_P(EveryScene, has_one_potential_per_conductor_and_its_set_charge)
     double worst = 0.0;
     for (std::size_t j = 0; j < s.Panels.size(); ++j)
         worst = std::max(worst, std::abs(potentials[j] - s.BodyPotential[s.Panels[j].Body]) / spread);
-    RecordProperty("worst_potential_error", std::to_string(worst));
+    RecordProperty("worst_potential_error", testing::PrintToString(worst));
     EXPECT_LE(worst, 1e-6);
 
     double scale = 0.0;
