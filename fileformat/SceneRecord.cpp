@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneRecord.h"
 
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,11 +9,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "ConductorRecord.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "Seeding.h"
-#include "SliderCoordinates.h"
+#include "SceneInputs.h"
 
 namespace brovantik {
 
@@ -31,33 +34,11 @@ TFileMessage Damaged(const char* what, std::vector<TFileMessage> args = {})
     return FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist beschädigt: %1"), {FileText(what, std::move(args))});
 }
 
-template <class T>
-struct TName {
-    T Value;
-    const char* Text;
-};
-
-constexpr std::array<TName<TElectrodeKind>, 2> KindNames{{{ekPlate, "plate"}, {ekSphere, "sphere"}}};
-constexpr std::array<TName<TPolarity>, 3> PolarityNames{
-    {{cpPositive, "pos"}, {cpNegative, "neg"}, {cpNeutral, "neu"}}};
-constexpr std::array<TName<TStartOption>, 4> StartNames{
-    {{soLeftInner, "li"}, {soLeftOuter, "lo"}, {soRightInner, "ri"}, {soRightOuter, "ro"}}};
-constexpr std::array<TName<TBackground>, 3> BackgroundNames{{{bgLight, "1"}, {bgMedium, "2"}, {bgDark, "3"}}};
-constexpr std::array<TName<bool>, 2> SwitchNames{{{true, "1"}, {false, "0"}}};
-
-template <class T, std::size_t N>
-const char* NameOf(const std::array<TName<T>, N>& names, T value)
-{
-    for (const auto& n : names)
-        if (n.Value == value) return n.Text;
-    return "?";
-}
-
-template <class T, std::size_t N>
-std::string Allowed(const std::array<TName<T>, N>& names)
+// The names of a choice's or switch's values, as a message lists them.
+std::string Allowed(const TSceneInput& input)
 {
     std::string list;
-    for (const auto& n : names) list += (list.empty() ? "" : ", ") + std::string(n.Text);
+    for (const TInputValueName& n : input.ValueNames) list += (list.empty() ? "" : ", ") + std::string(n.Text);
     return list;
 }
 
@@ -83,43 +64,35 @@ bool InRange(const char* key, int32_t value, int32_t low, int32_t high, TFileMes
     return false;
 }
 
-template <class T>
-bool IsEnumValue(T value, int count)
+// The inputs in the order the text form writes them: those of format 1,
+// then those format 2 added, each group in the declaration's order.
+std::vector<const TSceneInput*> InFileOrder()
 {
-    return static_cast<int>(value) >= 0 && static_cast<int>(value) < count;
+    std::vector<const TSceneInput*> order;
+    for (int32_t version = 1; version <= SceneFormatVersion; ++version)
+        for (const TSceneInput& input : SceneInputs())
+            if (input.SinceVersion == version) order.push_back(&input);
+    return order;
 }
 
-// The keys in the order they are written; "version" comes first.
-enum TKey {
-    kLeft, kRight, kLpol, kRpol, kLx, kRx, kLy, kRy, kLunits, kRunits,
-    kStart, kUpdown, kGray, kBg, kEquipotentials, kArrows, kCharges, kAllPositive,
-    kModel, kRadiusLeft, kRadiusRight, KeyCount
-};
-constexpr const char* KeyNames[KeyCount] = {"left",   "right",  "lpol",  "rpol", "lx", "rx",
-                                            "ly",     "ry",     "lunits", "runits", "start", "updown",
-                                            "gray",   "bg",     "equipotentials", "arrows", "charges",
-                                            "all-positive", "model", "radius-left", "radius-right"};
-// Format 1 knows the keys before kCharges; format 2 needs those before
-// kModel.
-constexpr int KeysOfVersion(int32_t version)
+const std::vector<const TSceneInput*>& FileOrder()
 {
-    return version >= 2 ? kModel : kCharges;
+    static const std::vector<const TSceneInput*> order = InFileOrder();
+    return order;
 }
-// The conductor model's keys: in a format 2 record all three or none, so
-// every file of the point-charge model stays as it was, and a program
-// without the conductor model refuses a scene it could not draw.
-constexpr int ConductorRecordKeys = KeyCount;
-constexpr int KnownKeys(int32_t version)
-{
-    return version >= 2 ? ConductorRecordKeys : kCharges;
-}
-constexpr std::array<TName<TFieldModel>, 2> ModelNames{{{fmCharges, "charges"}, {fmConductors, "conductors"}}};
 
-// Format 2 only for what format 1 cannot say, so older programs still read
-// every scene they could draw.
+// A newer format only for what an older one cannot say: an input of that
+// format away from its default. So older programs still read every scene
+// they could draw.
 int32_t VersionNeeded(const TSceneRecord& r)
 {
-    return r.PointChargeCount > 0 || r.AllPositive || r.Conductors.Model == fmConductors ? 2 : 1;
+    int32_t version = 1;
+    for (const TSceneInput& input : SceneInputs()) {
+        const bool set =
+            input.Type == itPointCharges ? r.PointChargeCount > 0 : input.FromRecord(r) != input.Default;
+        if (set) version = std::max(version, input.SinceVersion);
+    }
+    return version;
 }
 
 std::string ChargeList(const TSceneRecord& r)
@@ -164,48 +137,23 @@ bool ParseChargeList(std::string_view text, TSceneRecord& r)
 TSceneRecord RecordOfScene(const TScene& s)
 {
     TSceneRecord r;
-    r.LeftKind = s.LeftKind;
-    r.RightKind = s.RightKind;
-    r.LeftPolarity = s.LeftPolarity;
-    r.RightPolarity = s.RightPolarity;
-    r.LeftX = CoordinateOfSlider(psLeftX, s.Controls.LeftXSliderPosition);
-    r.RightX = CoordinateOfSlider(psRightX, s.Controls.RightXSliderPosition);
-    r.LeftY = CoordinateOfSlider(psLeftY, s.Controls.LeftYSliderPosition);
-    r.RightY = CoordinateOfSlider(psRightY, s.Controls.RightYSliderPosition);
-    r.LeftUnits = s.Controls.LeftChargeSliderPosition;
-    r.RightUnits = s.Controls.RightChargeSliderPosition;
-    r.StartOption = s.StartOption;
-    r.DensityPosition = s.Controls.DensityUpDownPosition;
-    r.GrayScale = s.GrayScale;
-    r.Background = s.Background;
+    for (const TSceneInput& input : SceneInputs())
+        if (input.Get && input.ToRecord) input.ToRecord(r, input.Get(s));
     r.PointChargeCount = s.PointChargeCount;
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {
         const TPointCharge& c = s.PointCharges[i];
         r.PointCharges[i] = {c.X, c.Y, c.Polarity == cpNegative ? -c.Units : c.Units};
     }
-    r.AllPositive = s.LinesFromEveryPositive;
     // The point-charge model's record is the one it always was.
     if (s.Conductors.Model == fmConductors) r.Conductors = s.Conductors;
-    r.Version = VersionNeeded(r);
+    r.Version = std::max(VersionNeeded(r), ConductorVersionNeeded(r));
     return r;
 }
 
 void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
 {
-    s.LeftKind = r.LeftKind;
-    s.RightKind = r.RightKind;
-    s.LeftPolarity = r.LeftPolarity;
-    s.RightPolarity = r.RightPolarity;
-    s.Controls.LeftXSliderPosition = SliderForCoordinate(psLeftX, r.LeftX);
-    s.Controls.RightXSliderPosition = SliderForCoordinate(psRightX, r.RightX);
-    s.Controls.LeftYSliderPosition = SliderForCoordinate(psLeftY, r.LeftY);
-    s.Controls.RightYSliderPosition = SliderForCoordinate(psRightY, r.RightY);
-    s.Controls.LeftChargeSliderPosition = r.LeftUnits;
-    s.Controls.RightChargeSliderPosition = r.RightUnits;
-    s.Controls.DensityUpDownPosition = r.DensityPosition;
-    s.StartOption = r.StartOption;
-    s.GrayScale = r.GrayScale;
-    s.Background = r.Background;
+    for (const TSceneInput& input : SceneInputs())
+        if (input.Set && input.FromRecord) input.Set(s, input.FromRecord(r));
     s.PointChargeCount = r.PointChargeCount;
     for (int32_t i = 0; i < MaxPointCharges; ++i) {
         const TRecordCharge& c = r.PointCharges[i];
@@ -217,7 +165,6 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
         p.Polarity = c.SignedUnits < 0 ? cpNegative : cpPositive;
         p.Units = c.SignedUnits < 0 ? -c.SignedUnits : c.SignedUnits;
     }
-    s.LinesFromEveryPositive = r.AllPositive;
     s.Conductors = r.Conductors;
     CheckGeometry(s);
     s.LeftUnits = r.LeftUnits;
@@ -239,8 +186,8 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene hat die unbekannte Formatversion %1."), {FileLiteral(Number(r.Version))});
         return false;
     }
-    if (!IsEnumValue(r.LeftKind, 2) || !IsEnumValue(r.RightKind, 2) || !IsEnumValue(r.LeftPolarity, 3) ||
-        !IsEnumValue(r.RightPolarity, 3) || !IsEnumValue(r.StartOption, 4) || !IsEnumValue(r.Background, 3)) {
+    for (const TSceneInput& input : SceneInputs()) {
+        if (input.Type != itChoice || ValueName(input, input.FromRecord(r))) continue;
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
         return false;
     }
@@ -249,62 +196,45 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
                          {FileLiteral(Number(MaxPointCharges))});
         return false;
     }
+    const TSceneInput& charges = *SceneInputWithKey("charges");
     for (int32_t i = 0; i < r.PointChargeCount; ++i) {
         const TRecordCharge& c = r.PointCharges[i];
         const int64_t magnitude = c.SignedUnits < 0 ? -static_cast<int64_t>(c.SignedUnits) : c.SignedUnits;
         const int32_t units = static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
-        if (!InRange("charges", c.X, -PointChargeReach, PointChargeReach, error) ||
-            !InRange("charges", c.Y, -PointChargeReach, PointChargeReach, error) ||
-            !InRange("charges", units, PointChargeMinUnits, PointChargeMaxUnits, error))
+        const TInputRange reach = charges.Range;
+        if (!InRange(charges.Key, c.X, reach.Low, reach.High, error) ||
+            !InRange(charges.Key, c.Y, reach.Low, reach.High, error) ||
+            !InRange(charges.Key, units, PointChargeMinUnits, PointChargeMaxUnits, error))
             return false;
     }
-    if (!IsEnumValue(r.Conductors.Model, 2)) {
-        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
-        return false;
+    for (const TSceneInput& input : SceneInputs()) {
+        if (input.Type != itInteger) continue;
+        const TInputRange range = RangeOf(input, r.LeftKind, r.RightKind);
+        if (!InRange(input.Key, input.FromRecord(r), range.Low, range.High, error)) return false;
     }
-    if (!InRange("radius-left", r.Conductors.LeftRadius, CylinderRadiusMin, CylinderRadiusMax, error) ||
-        !InRange("radius-right", r.Conductors.RightRadius, CylinderRadiusMin, CylinderRadiusMax, error))
-        return false;
-    const int32_t leftReach = KindTraits(r.LeftKind).HeightReach;
-    const int32_t rightReach = KindTraits(r.RightKind).HeightReach;
-    return InRange("lx", r.LeftX, -200, 0, error) && InRange("rx", r.RightX, 0, 200, error) &&
-           InRange("ly", r.LeftY, -leftReach, leftReach, error) &&
-           InRange("ry", r.RightY, -rightReach, rightReach, error) &&
-           InRange("lunits", r.LeftUnits, 25, 100, error) && InRange("runits", r.RightUnits, 25, 100, error) &&
-           InRange("updown", r.DensityPosition, 1, 6, error);
+    return CheckConductorRecord(r, error);
 }
 
 std::string SceneText(const TSceneRecord& r)
 {
-    const int32_t version = std::max(r.Version, VersionNeeded(r));
+    const int32_t version = std::max({r.Version, VersionNeeded(r), ConductorVersionNeeded(r)});
     std::string text = "version=" + std::to_string(version) + "\n";
-    auto line = [&](TKey key, const std::string& value) { text += KeyNames[key] + ("=" + value) + "\n"; };
-    line(kLeft, NameOf(KindNames, r.LeftKind));
-    line(kRight, NameOf(KindNames, r.RightKind));
-    line(kLpol, NameOf(PolarityNames, r.LeftPolarity));
-    line(kRpol, NameOf(PolarityNames, r.RightPolarity));
-    line(kLx, std::to_string(r.LeftX));
-    line(kRx, std::to_string(r.RightX));
-    line(kLy, std::to_string(r.LeftY));
-    line(kRy, std::to_string(r.RightY));
-    line(kLunits, std::to_string(r.LeftUnits));
-    line(kRunits, std::to_string(r.RightUnits));
-    line(kStart, NameOf(StartNames, r.StartOption));
-    line(kUpdown, std::to_string(r.DensityPosition));
-    line(kGray, NameOf(SwitchNames, r.GrayScale));
-    line(kBg, NameOf(BackgroundNames, r.Background));
-    line(kEquipotentials, NameOf(SwitchNames, r.Equipotentials));
-    line(kArrows, NameOf(SwitchNames, r.Arrows));
-    if (version >= 2) {
-        line(kCharges, ChargeList(r));
-        line(kAllPositive, NameOf(SwitchNames, r.AllPositive));
+    for (const TSceneInput* input : FileOrder()) {
+        if (input->SinceVersion > version) continue;
+        std::string value;
+        switch (input->Type) {
+        case itChoice:
+        case itSwitch: {
+            const char* name = ValueName(*input, input->FromRecord(r));
+            value = name ? name : "?";
+            break;
+        }
+        case itInteger: value = std::to_string(input->FromRecord(r)); break;
+        case itPointCharges: value = ChargeList(r); break;
+        }
+        text += input->Key + ("=" + value) + "\n";
     }
-    if (r.Conductors.Model == fmConductors) {
-        line(kModel, NameOf(ModelNames, r.Conductors.Model));
-        line(kRadiusLeft, std::to_string(r.Conductors.LeftRadius));
-        line(kRadiusRight, std::to_string(r.Conductors.RightRadius));
-    }
-    return text;
+    return text + ConductorText(r);
 }
 
 bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error)
@@ -333,7 +263,10 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
     }
 
     TSceneRecord r;
-    std::array<std::optional<std::string_view>, KeyCount> values;
+    TConductorKeys conductor;
+    const std::vector<const TSceneInput*>& keys = FileOrder();
+    std::vector<std::optional<std::string_view>> values(keys.size());
+    auto known = [&](std::size_t k) { return keys[k]->SinceVersion <= r.Version; };
     std::size_t lineStart = 0;
     int lineNumber = 0;
     while (lineStart < text.size()) {
@@ -371,10 +304,14 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
             r.Version = *version;
             continue;
         }
-        int index = -1;
-        for (int k = 0; k < KnownKeys(r.Version); ++k)
-            if (key == KeyNames[k]) index = k;
-        if (index < 0) {
+        if (r.Version >= ConductorRecordVersion && conductor.Take(key, value, error)) {
+            if (!error.Empty()) return false;
+            continue;
+        }
+        std::size_t index = keys.size();
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (known(k) && key == keys[k]->Key) index = k;
+        if (index == keys.size()) {
             error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "unbekannter Eintrag '%1'."), {FileLiteral(std::string(key))});
             return false;
         }
@@ -384,65 +321,52 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
         }
         values[index] = value;
     }
-    for (int k = 0; k < KeysOfVersion(r.Version); ++k) {
-        if (!values[k]) {
-            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' fehlt."), {FileLiteral(KeyNames[k])});
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (known(k) && !values[k]) {
+            error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' fehlt."), {FileLiteral(keys[k]->Key)});
             return false;
         }
     }
 
-    auto choice = [&](TKey key, const auto& names, auto& field) {
-        for (const auto& n : names) {
-            if (*values[key] == n.Text) {
-                field = n.Value;
-                return true;
-            }
-        }
-        error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keiner von %3."),
-                         {FileLiteral(std::string(*values[key])), FileLiteral(KeyNames[key]),
-                          FileLiteral(Allowed(names))});
-        return false;
-    };
-    auto number = [&](TKey key, int32_t& field) {
-        const auto value = ParseInt(*values[key]);
-        if (!value) {
-            error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keine ganze Zahl."),
-                             {FileLiteral(std::string(*values[key])), FileLiteral(KeyNames[key])});
-            return false;
-        }
-        field = *value;
-        return true;
-    };
-    if (!choice(kLeft, KindNames, r.LeftKind) || !choice(kRight, KindNames, r.RightKind) ||
-        !choice(kLpol, PolarityNames, r.LeftPolarity) || !choice(kRpol, PolarityNames, r.RightPolarity) ||
-        !number(kLx, r.LeftX) || !number(kRx, r.RightX) || !number(kLy, r.LeftY) || !number(kRy, r.RightY) ||
-        !number(kLunits, r.LeftUnits) || !number(kRunits, r.RightUnits) ||
-        !choice(kStart, StartNames, r.StartOption) || !number(kUpdown, r.DensityPosition) ||
-        !choice(kGray, SwitchNames, r.GrayScale) || !choice(kBg, BackgroundNames, r.Background) ||
-        !choice(kEquipotentials, SwitchNames, r.Equipotentials) || !choice(kArrows, SwitchNames, r.Arrows))
-        return false;
-    if (r.Version >= 2) {
-        if (!ParseChargeList(*values[kCharges], r)) {
-            error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für 'charges' "
-                                                               "ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen."),
-                             {FileLiteral(std::string(*values[kCharges])), FileLiteral(Number(MaxPointCharges))});
-            return false;
-        }
-        if (!choice(kAllPositive, SwitchNames, r.AllPositive)) return false;
-    }
-    const int conductorKeys = !!values[kModel] + !!values[kRadiusLeft] + !!values[kRadiusRight];
-    if (conductorKeys > 0) {
-        for (int k = kModel; k < ConductorRecordKeys; ++k) {
-            if (!values[k]) {
-                error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' fehlt."), {FileLiteral(KeyNames[k])});
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        if (!known(k)) continue;
+        const TSceneInput& input = *keys[k];
+        const std::string_view value = *values[k];
+        switch (input.Type) {
+        case itChoice:
+        case itSwitch: {
+            const TInputValueName* named = nullptr;
+            for (const TInputValueName& n : input.ValueNames)
+                if (value == n.Text) named = &n;
+            if (!named) {
+                error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keiner von %3."),
+                                 {FileLiteral(std::string(value)), FileLiteral(input.Key), FileLiteral(Allowed(input))});
                 return false;
             }
+            input.ToRecord(r, named->Value);
+            break;
         }
-        if (!choice(kModel, ModelNames, r.Conductors.Model) || !number(kRadiusLeft, r.Conductors.LeftRadius) ||
-            !number(kRadiusRight, r.Conductors.RightRadius))
-            return false;
+        case itInteger: {
+            const auto number = ParseInt(value);
+            if (!number) {
+                error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für '%2' ist keine ganze Zahl."),
+                                 {FileLiteral(std::string(value)), FileLiteral(input.Key)});
+                return false;
+            }
+            input.ToRecord(r, *number);
+            break;
+        }
+        case itPointCharges:
+            if (!ParseChargeList(value, r)) {
+                error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: Wert '%1' für 'charges' "
+                                                                   "ist keine Liste x,y,Ladung;… von höchstens %2 Punktladungen."),
+                                 {FileLiteral(std::string(value)), FileLiteral(Number(MaxPointCharges))});
+                return false;
+            }
+            break;
+        }
     }
-    if (!CheckSceneRecord(r, error)) return false;
+    if (!conductor.Apply(r, error) || !CheckSceneRecord(r, error)) return false;
     record = r;
     return true;
 }

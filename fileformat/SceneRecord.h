@@ -19,6 +19,7 @@
 
 #include "FileMessage.h"
 #include "Scene.h"
+#include "SceneRecordFields.h"
 
 namespace brovantik {
 
@@ -28,50 +29,6 @@ namespace brovantik {
 // "charges" (the list "x,y,units;…", negative units for a negative charge)
 // and "all-positive".
 constexpr int32_t SceneFormatVersion = 2;
-
-// Point charges in a file: centre within ±333 (the disc inside the frame),
-// 1 … 100 units, negative for a negative charge.
-constexpr int32_t PointChargeReach = 333;
-struct TRecordCharge {
-    int32_t X = 0;
-    int32_t Y = 0;
-    int32_t SignedUnits = 50;
-    friend bool operator==(const TRecordCharge&, const TRecordCharge&) = default;
-};
-
-struct TSceneRecord {
-    // The format read; written is at least what the contents need.
-    int32_t Version = 1;
-    TElectrodeKind LeftKind = ekPlate;
-    TElectrodeKind RightKind = ekPlate;
-    TPolarity LeftPolarity = cpPositive;
-    TPolarity RightPolarity = cpNegative;
-    int32_t LeftX = -100;
-    int32_t RightX = 100;
-    int32_t LeftY = 0;
-    int32_t RightY = 0;
-    int32_t LeftUnits = 100;   // 25 … 100
-    int32_t RightUnits = 100;  // 25 … 100
-    TStartOption StartOption = soLeftInner;
-    int32_t DensityPosition = 3;  // the density up-down, 1 … 6
-    bool GrayScale = true;
-    TBackground Background = bgLight;
-    // The optional views that were shown with the picture.
-    bool Equipotentials = false;
-    bool Arrows = false;
-    // Point charges (the first PointChargeCount count) and lines from
-    // every positive body.
-    int32_t PointChargeCount = 0;
-    std::array<TRecordCharge, MaxPointCharges> PointCharges{};
-    bool AllPositive = false;
-    // The conductor model and its cylinders' radii. A scene of the
-    // point-charge model leaves them out of the file; a scene of the
-    // conductor model adds "model", "radius-left" and "radius-right" to a
-    // format 2 record (see ConductorRecordKeys in SceneRecord.cpp).
-    TConductorInputs Conductors;
-
-    friend bool operator==(const TSceneRecord&, const TSceneRecord&) = default;
-};
 
 // The record of a scene's controls and choices (overlay flags off; the
 // caller sets them).

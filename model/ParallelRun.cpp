@@ -15,25 +15,18 @@
 #include "Geometry.h"
 #include "LineRecord.h"
 #include "LineStarts.h"
+#include "SceneInputs.h"
 #include "TraceLine.h"
 
 namespace brovantik {
 
 namespace {
 
-// What bends a line: a line traced with other values is another line.
-bool SameInputs(const TScene& a, const TScene& b)
+// What bends a line traced ahead and where it starts: a line traced with
+// other values is another line.
+TInputKey TracedAheadKey(const TScene& s)
 {
-    if (a.PointChargeCount != b.PointChargeCount) return false;
-    for (int32_t i = 0; i < a.PointChargeCount; ++i) {
-        const TPointCharge &p = a.PointCharges[i], &q = b.PointCharges[i];
-        if (p.X != q.X || p.Y != q.Y || p.Charge != q.Charge || p.Polarity != q.Polarity) return false;
-    }
-    return a.LeftX == b.LeftX && a.RightX == b.RightX && a.LeftY == b.LeftY && a.RightY == b.RightY &&
-           a.LeftCharge == b.LeftCharge && a.RightCharge == b.RightCharge && a.LeftKind == b.LeftKind &&
-           a.RightKind == b.RightKind && a.StartLeftPlate == b.StartLeftPlate &&
-           a.StartRightPlate == b.StartRightPlate && a.StartLeftSphere == b.StartLeftSphere &&
-           a.StartRightSphere == b.StartRightSphere;
+    return InputKeyOf(s, iuTracedAhead);
 }
 
 bool SameBits(long double a, long double b)
@@ -51,6 +44,7 @@ bool SamePoint(const TModelPoint& a, const TModelPoint& b)
 struct TPlan {
     TTraceMode Mode = tmPlates;
     TScene Inputs;
+    TInputKey InputsKey;  // TracedAheadKey(Inputs)
     std::shared_ptr<const TStopPixels> Stops;
     int32_t FirstLine = 0;
     std::vector<TModelPoint> Starts;
@@ -219,6 +213,7 @@ std::shared_ptr<TPlan> PlanFrom(const TScene& s, TLineStarts<Mode> starts, const
     auto plan = std::make_shared<TPlan>();
     plan->Mode = Mode;
     plan->Inputs = s;
+    plan->InputsKey = TracedAheadKey(s);
     plan->Stops = CopyStopPixels(stopPixels);
     plan->FirstLine = s.LineIndex;
     TScene ahead = s;
@@ -323,7 +318,7 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
             prevColumn = ev.Column;
             prevRow = ev.Row;
         }
-        const bool changed = !SameInputs(s, plan.Inputs);
+        const bool changed = !(TracedAheadKey(s) == plan.InputsKey);
         if (!diverged && !changed && !s.StopLine && !finishedAt(n)) continue;
 
         // This step decides: with the exact state after it.
@@ -363,7 +358,7 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
         auto usable = [&] {
             if (!plan || line < plan->FirstLine) return false;
             const std::size_t i = static_cast<std::size_t>(line - plan->FirstLine);
-            return i < plan->Starts.size() && SameInputs(s, plan->Inputs) && SamePoint(s.Probe, plan->Starts[i]) &&
+            return i < plan->Starts.size() && TracedAheadKey(s) == plan->InputsKey && SamePoint(s.Probe, plan->Starts[i]) &&
                    (plan->CarriesPreviousPixel[i] != 0) == starts.CarriesPreviousPixel();
         };
         if (plan && !usable()) {

@@ -54,7 +54,13 @@ struct TPointCharge {
     long double Charge = 0.0L;         // set at the start of every run (SetCharges)
 };
 
-struct TScene {
+// What the user sets, and only that: every value here has its entry in
+// the declaration of the scene's inputs (SceneInputs.h), which the file
+// record, the renderer's options, undo and every "what does this picture
+// depend on" key loop over. A value added here needs its entry there.
+struct TSceneInputs {
+    // The sliders' and the up-down's positions: the electrodes' places and
+    // units, the density.
     TControlInputs Controls;
 
     // The electrodes.
@@ -62,6 +68,25 @@ struct TScene {
     TElectrodeKind RightKind = ekPlate;
     TPolarity LeftPolarity = cpPositive;
     TPolarity RightPolarity = cpNegative;
+
+    // Point charges: the first PointChargeCount entries count, in this
+    // order everywhere (field sum, line groups, pictures, files). Their
+    // Charge is the run's, set at its start.
+    std::array<TPointCharge, MaxPointCharges> PointCharges{};
+    int32_t PointChargeCount = 0;
+    // Lines from every positive body: a positive electrode the start
+    // option does not name emits its own lines too.
+    bool LinesFromEveryPositive = false;
+
+    TStartOption StartOption = soLeftInner;
+    bool GrayScale = true;
+    TBackground Background = bgLight;
+};
+
+// What the rules and the start of a run derive from the inputs: the
+// electrodes where the geometry check placed them, the units and charges a
+// run took, the density of the up-down's position, the start flags.
+struct TDerivedValues {
     int32_t LeftX = -100;
     int32_t RightX = 100;
     int32_t LeftY = 0;
@@ -70,25 +95,16 @@ struct TScene {
     int32_t RightUnits = 100;
     long double LeftCharge = 0.0L;
     long double RightCharge = 0.0L;
-
-    // Point charges: the first PointChargeCount entries count, in this
-    // order everywhere (field sum, line groups, pictures, files).
-    std::array<TPointCharge, MaxPointCharges> PointCharges{};
-    int32_t PointChargeCount = 0;
-    // Lines from every positive body: a positive electrode the start
-    // option does not name emits its own lines too.
-    bool LinesFromEveryPositive = false;
-
-    // Run controls and choices.
-    TStartOption StartOption = soLeftInner;
     double Density = 1.0;
-    bool GrayScale = true;
-    TBackground Background = bgLight;
     bool GeometryInvalid = false;
     bool StartLeftPlate = false;
     bool StartRightPlate = false;
     bool StartLeftSphere = false;
     bool StartRightSphere = false;
+};
+
+// Where a run stands: its line count, its line, the flags that end it.
+struct TRunState {
     int32_t LineCount = 0;
     int32_t LineIndex = 0;
     bool StopLine = false;
@@ -96,8 +112,10 @@ struct TScene {
     // Set by Clear and Info: the run ends after the line it is tracing,
     // whatever its line count, while that line itself goes on.
     bool FinishRun = false;
+};
 
-    // Tracer working values.
+// The tracer's working values between two steps.
+struct TTracerWorkingValues {
     TModelPoint Probe;
     TModelPoint Field;
     TModelPoint HalfField;
@@ -109,6 +127,10 @@ struct TScene {
     // unread while Model is the point-charge model.
     TConductorInputs Conductors;
 };
+
+// The whole scene. Its parts are reachable as one object each
+// (static_cast<TSceneInputs&>(scene)); their fields as scene.LeftKind.
+struct TScene : TSceneInputs, TDerivedValues, TRunState, TTracerWorkingValues {};
 
 // True when the scene has nothing beyond the two electrodes: it then runs,
 // draws and saves exactly as a scene without these features always did.

@@ -67,23 +67,7 @@ TChargeLayout ChargeLayoutOf(const TScene& s)
 
 TPotentialKey PotentialKeyOf(const TScene& s)
 {
-    TPotentialKey key;
-    key.LeftKind = s.LeftKind;
-    key.RightKind = s.RightKind;
-    key.LeftPolarity = s.LeftPolarity;
-    key.RightPolarity = s.RightPolarity;
-    key.LeftX = s.LeftX;
-    key.RightX = s.RightX;
-    key.LeftY = s.LeftY;
-    key.RightY = s.RightY;
-    key.LeftUnits = s.LeftUnits;
-    key.RightUnits = s.RightUnits;
-    key.PointCount = s.PointChargeCount;
-    for (int32_t i = 0; i < s.PointChargeCount; ++i) {
-        const TPointCharge& c = s.PointCharges[i];
-        key.Points[i] = {c.X, c.Y, c.Polarity, c.Units};
-    }
-    return key;
+    return InputKeyOf(s, iuPotential);
 }
 
 double PotentialAt(const TChargeLayout& charges, double x, double y)

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "Scene.h"
+#include "SceneInputs.h"
 
 namespace brovantik {
 
@@ -45,30 +46,10 @@ struct TChargeLayout {
 // The charges of the scene as it stands, by the field's own rule.
 TChargeLayout ChargeLayoutOf(const TScene& scene);
 
-// Everything the potential depends on. Equal keys, equal potentials: a
-// cheap test whether the equipotential lines need computing again.
-struct TPotentialKey {
-    TElectrodeKind LeftKind = ekPlate;
-    TElectrodeKind RightKind = ekPlate;
-    TPolarity LeftPolarity = cpPositive;
-    TPolarity RightPolarity = cpNegative;
-    int32_t LeftX = 0;
-    int32_t RightX = 0;
-    int32_t LeftY = 0;
-    int32_t RightY = 0;
-    int32_t LeftUnits = 0;
-    int32_t RightUnits = 0;
-    struct TPointChargeKey {
-        int32_t X = 0;
-        int32_t Y = 0;
-        TPolarity Polarity = cpPositive;
-        int32_t Units = 0;
-        friend bool operator==(const TPointChargeKey&, const TPointChargeKey&) = default;
-    };
-    int32_t PointCount = 0;
-    std::array<TPointChargeKey, MaxPointCharges> Points{};  // unused entries stay default
-    friend bool operator==(const TPotentialKey&, const TPotentialKey&) = default;
-};
+// Everything the potential depends on: the inputs declared to affect it
+// (SceneInputs.h). Equal keys, equal potentials: a cheap test whether the
+// equipotential lines need computing again.
+using TPotentialKey = TInputKey;
 
 TPotentialKey PotentialKeyOf(const TScene& scene);
 

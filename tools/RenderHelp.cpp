@@ -1,7 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RenderHelp.h"
 
+#include <string_view>
+
+#include "SceneInputs.h"
+
 namespace brovantik {
+
+namespace {
+
+// Where the options' descriptions begin.
+constexpr std::size_t HelpColumn = 29;
+
+// The scene's options, one entry of the declaration after the other.
+std::string OptionLines(THelpLanguage language)
+{
+    const bool german = language == hlGerman;
+    std::string lines;
+    for (const TSceneInput& input : SceneInputs()) {
+        std::string option = std::string("      --") + input.Option;
+        const char* argument = german ? input.Argument.German : input.Argument.English;
+        if (argument) {
+            option += std::string(" ") + argument;
+        } else if (input.Type == itInteger) {
+            option += " N";
+        } else if (!input.BareOption) {
+            for (const TInputValueName& n : input.ValueNames)
+                option += (&n == input.ValueNames.data() ? " " : "|") + std::string(n.Text);
+        }
+        option.resize(HelpColumn, ' ');
+        std::string_view help = german ? input.Help.German : input.Help.English;
+        for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+            lines += option + std::string(help.substr(0, end)) + "\n";
+            option.assign(HelpColumn, ' ');
+            help.remove_prefix(end + 1);
+        }
+        lines += option + std::string(help) + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
 
 std::string RenderHelp(THelpLanguage language)
 {
@@ -14,39 +53,15 @@ std::string RenderHelp(THelpLanguage language)
                "Programms (in Klammern).\n"
                "\n"
                "Optionen:\n"
-               "      --left plate|sphere    linke Elektrode: Platte oder Kugel (plate)\n"
-               "      --right plate|sphere   rechte Elektrode: Platte oder Kugel (plate)\n"
-               "      --lpol pos|neg|neu     linke Ladung: positiv, negativ, neutral (pos)\n"
-               "      --rpol pos|neg|neu     rechte Ladung: positiv, negativ, neutral (neg)\n"
-               "      --lx N                 linke Elektrode waagrecht, −200 … 0 (−100)\n"
-               "      --rx N                 rechte Elektrode waagrecht, 0 … 200 (100)\n"
-               "      --ly N                 linke Elektrode senkrecht, oben positiv:\n"
-               "                             −137 … 137 für eine Platte, −300 … 300 für\n"
-               "                             eine Kugel (0)\n"
-               "      --ry N                 rechte Elektrode senkrecht, ebenso (0)\n"
-               "      --lunits N             Ladungseinheiten links, 25 … 100 (100)\n"
-               "      --runits N             Ladungseinheiten rechts, 25 … 100 (100)\n"
-               "      --start li|lo|ri|ro    Start der Linien: links innen, links außen,\n"
-               "                             rechts innen, rechts außen (die erste mögliche)\n"
-               "      --updown N             Dichte, Stufe 1 … 6 für 0,25 0,5 1 2 3 4 (3)\n"
-               "      --gray 1|0             Graustufen ja oder nein (1)\n"
-               "      --bg 1|2|3             Hintergrund hell, grau oder dunkel (1)\n"
-               "      --charge X,Y,LADUNG    eine Punktladung bei x, y (−333 … 333) mit\n"
-               "                             1 … 100 Ladungseinheiten, negativ mit −1 … −100;\n"
-               "                             bis zu 12-mal (keine)\n"
-               "      --all-positive         Linien aus jeder positiven Ladung, auch aus der\n"
-               "                             zweiten positiven Elektrode\n"
+               + OptionLines(hlGerman) +
                "      --model charges|conductors\n"
                "                             Modell: Punktladungen oder Leiter im Querschnitt\n"
                "                             (Platten als leitende Streifen, Kugeln als\n"
                "                             leitende Zylinder, Punktladungen als\n"
-               "                             Linienladungen; Linien nur auf einem Kern)\n"
-               "                             (charges)\n"
+               "                             Linienladungen; auf einem Kern) (charges)\n"
                "      --radius-left N        Radius des linken Zylinders im Leitermodell,\n"
                "                             12 … 80 (12)\n"
                "      --radius-right N       Radius des rechten Zylinders, ebenso (12)\n"
-               "      --equipotentials       Äquipotentiallinien über dem Bild\n"
-               "      --arrows               Richtungspfeile entlang der Linien\n"
                "      --scene DATEI          von der Szene eines gespeicherten Bildes\n"
                "                             (PNG oder SVG) ausgehen; die anderen Optionen\n"
                "                             ändern sie\n"
@@ -76,27 +91,7 @@ std::string RenderHelp(THelpLanguage language)
            "program's initial scene.\n"
            "\n"
            "Options:\n"
-           "      --left plate|sphere    left electrode: plate or sphere (plate)\n"
-           "      --right plate|sphere   right electrode: plate or sphere (plate)\n"
-           "      --lpol pos|neg|neu     left charge: positive, negative, neutral (pos)\n"
-           "      --rpol pos|neg|neu     right charge: positive, negative, neutral (neg)\n"
-           "      --lx N                 left electrode across, -200..0 (-100)\n"
-           "      --rx N                 right electrode across, 0..200 (100)\n"
-           "      --ly N                 left electrode height, up is positive: -137..137\n"
-           "                             for a plate, -300..300 for a sphere (0)\n"
-           "      --ry N                 right electrode height, the same (0)\n"
-           "      --lunits N             charge units on the left, 25..100 (100)\n"
-           "      --runits N             charge units on the right, 25..100 (100)\n"
-           "      --start li|lo|ri|ro    where lines start: left inner, left outer,\n"
-           "                             right inner, right outer (the first offered)\n"
-           "      --updown N             density, position 1..6 for 0.25 0.5 1 2 3 4 (3)\n"
-           "      --gray 1|0             grey levels on or off (1)\n"
-           "      --bg 1|2|3             background light, grey or dark (1)\n"
-           "      --charge X,Y,UNITS     a point charge at x, y (-333..333) with 1..100\n"
-           "                             charge units, negative with -1..-100; up to\n"
-           "                             12 times (none)\n"
-           "      --all-positive         lines from every positive charge, the second\n"
-           "                             positive electrode included\n"
+           + OptionLines(hlEnglish) +
            "      --model charges|conductors\n"
            "                             model: point charges or conductors in\n"
            "                             cross-section (plates as conducting strips,\n"
@@ -105,8 +100,6 @@ std::string RenderHelp(THelpLanguage language)
            "      --radius-left N        radius of the left cylinder in the conductor\n"
            "                             model, 12..80 (12)\n"
            "      --radius-right N       radius of the right cylinder, likewise (12)\n"
-           "      --equipotentials       equipotential lines over the picture\n"
-           "      --arrows               direction arrows along the lines\n"
            "      --scene FILE           start from the scene stored in a saved picture\n"
            "                             (PNG or SVG); the other options change it\n"
            "      --out FILE.png         write the picture as PNG\n"

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 #include <optional>
 
 #include <QString>
@@ -14,7 +15,7 @@
 #include "Geometry.h"
 #include "FileMessageText.h"
 #include "SceneFile.h"
-#include "SliderCoordinates.h"
+#include "SceneInputs.h"
 #include "StartRules.h"
 
 namespace brovantik {
@@ -30,21 +31,31 @@ std::optional<int32_t> ParseInt(const std::string& text)
     return value;
 }
 
-template <class T>
-std::optional<T> Lookup(const std::map<std::string, T>& names, const std::string& text)
+// The value a choice's or switch's name stands for.
+std::optional<int32_t> Lookup(const TSceneInput& input, const std::string& text)
 {
-    const auto it = names.find(text);
-    if (it == names.end()) return std::nullopt;
-    return it->second;
+    for (const TInputValueName& n : input.ValueNames)
+        if (text == n.Text) return n.Value;
+    return std::nullopt;
 }
 
-const std::map<std::string, TElectrodeKind> Kinds{{"plate", ekPlate}, {"sphere", ekSphere}};
-const std::map<std::string, TPolarity> Polarities{{"pos", cpPositive}, {"neg", cpNegative}, {"neu", cpNeutral}};
-const std::map<std::string, TStartOption> Starts{
-    {"li", soLeftInner}, {"lo", soLeftOuter}, {"ri", soRightInner}, {"ro", soRightOuter}};
-const std::map<std::string, TBackground> Backgrounds{{"1", bgLight}, {"2", bgMedium}, {"3", bgDark}};
-const std::map<std::string, bool> Switches{{"1", true}, {"0", false}};
-const std::map<std::string, TFieldModel> Models{{"charges", fmCharges}, {"conductors", fmConductors}};
+std::string OptionOf(const TSceneInput& input)
+{
+    return std::string("--") + input.Option;
+}
+
+// The input a command-line option sets; null for the renderer's own.
+const TSceneInput* InputOfOption(const std::string& name)
+{
+    for (const TSceneInput& input : SceneInputs())
+        if (name == OptionOf(input)) return &input;
+    return nullptr;
+}
+
+const TSceneInput& PointChargeInput()
+{
+    return *SceneInputWithKey("charges");
+}
 
 // "X,Y,UNITS", negative units for a negative charge.
 bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string& error)
@@ -63,13 +74,17 @@ bool ParseCharges(const std::vector<std::string>& texts, TScene& s, std::string&
             parts[part] = ParseInt(text.substr(from, comma - from));
             from = comma + 1;
         }
-        const bool ok = parts[0] && parts[1] && parts[2] && std::abs(*parts[0]) <= PointChargeReach &&
-                        std::abs(*parts[1]) <= PointChargeReach && *parts[2] != 0 &&
-                        std::abs(*parts[2]) <= PointChargeMaxUnits && *parts[2] != INT32_MIN;
+        const TInputRange reach = PointChargeInput().Range;
+        auto within = [&](const std::optional<int32_t>& v) { return *v >= reach.Low && *v <= reach.High; };
+        const bool ok = parts[0] && parts[1] && parts[2] && within(parts[0]) && within(parts[1]) &&
+                        *parts[2] != INT32_MIN && std::abs(*parts[2]) >= PointChargeMinUnits &&
+                        std::abs(*parts[2]) <= PointChargeMaxUnits;
         if (!ok) {
-            error = "value for --charge must be X,Y,UNITS with X and Y from -" + std::to_string(PointChargeReach) +
-                    " to " + std::to_string(PointChargeReach) + " and UNITS from 1 to 100 (negative: -1 to -100): " +
-                    text;
+            const std::string low = std::to_string(PointChargeMinUnits);
+            const std::string high = std::to_string(PointChargeMaxUnits);
+            error = "value for --" + std::string(PointChargeInput().Option) + " must be X,Y,UNITS with X and Y from " +
+                    std::to_string(reach.Low) + " to " + std::to_string(reach.High) + " and UNITS from " + low +
+                    " to " + high + " (negative: -" + low + " to -" + high + "): " + text;
             return false;
         }
         TPointCharge& c = s.PointCharges[s.PointChargeCount++];
@@ -105,27 +120,31 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             (name == "--stats" ? request.Stats : request.Preview) = true;
             continue;
         }
-        if (name == "--all-positive") {
-            s.LinesFromEveryPositive = true;
+        const TSceneInput* input = InputOfOption(name);
+        if (input && input->BareOption) {
+            // A view flag is the request's; a switch of the scene is set at
+            // once, so a stored scene read later has the last word.
+            if (input->Set) {
+                input->Set(s, 1);
+            } else {
+                TSceneRecord views;
+                input->ToRecord(views, 1);
+                request.Equipotentials = request.Equipotentials || views.Equipotentials;
+                request.Arrows = request.Arrows || views.Arrows;
+            }
             continue;
         }
-        if (name == "--charge") {
+        if (input && input->Type == itPointCharges) {
             if (i + 1 >= args.size()) {
-                error = "option --charge needs a value";
+                error = "option " + name + " needs a value";
                 return false;
             }
             charges.push_back(args[++i]);
             continue;
         }
-        if (name == "--equipotentials" || name == "--arrows") {
-            (name == "--arrows" ? request.Arrows : request.Equipotentials) = true;
-            continue;
-        }
-        static const char* const valued[] = {"--left", "--right", "--lpol", "--rpol", "--lx", "--rx",
-                                             "--ly", "--ry", "--lunits", "--runits", "--start", "--updown",
-                                             "--gray", "--bg", "--out", "--scene", "--svg", "--threads",
-                                             "--model", "--radius-left", "--radius-right"};
-        bool known = false;
+        static const char* const valued[] = {"--out",   "--scene",       "--svg",
+                                             "--threads", "--model", "--radius-left", "--radius-right"};
+        bool known = input != nullptr;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
             error = say("unbekannte Option: " + name + " (brovantik-render --help nennt die Optionen)",
@@ -153,59 +172,65 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         request.StoredScene = record;
     }
 
-    auto choice = [&](const char* name, const auto& names, auto& field) {
+    auto choice = [&](const TSceneInput& input) {
+        const std::string name = OptionOf(input);
         const auto it = values.find(name);
         if (it == values.end()) return true;
-        const auto value = Lookup(names, it->second);
+        const auto value = Lookup(input, it->second);
         if (!value) {
             error = say(std::string("ungültiger Wert für ") + name + ": " + it->second,
                         std::string("invalid value for ") + name + ": " + it->second);
             return false;
         }
-        field = *value;
+        input.Set(s, *value);
         return true;
     };
-    if (!choice("--left", Kinds, s.LeftKind) || !choice("--right", Kinds, s.RightKind) ||
-        !choice("--lpol", Polarities, s.LeftPolarity) || !choice("--rpol", Polarities, s.RightPolarity) ||
-        !choice("--gray", Switches, s.GrayScale) || !choice("--bg", Backgrounds, s.Background) ||
-        !choice("--model", Models, s.Conductors.Model))
-        return false;
+    // The start is offered or not only once the rest is known; see below.
+    for (const TSceneInput& input : SceneInputs())
+        if (!input.ValueNames.empty() && !input.BareOption && input.Key != std::string_view("start") && !choice(input))
+            return false;
 
     // Numbers in model units, each within what its slider can reach.
-    auto number = [&](const char* name, int32_t low, int32_t high, auto assign) {
+    auto number = [&](const std::string& name, TInputRange range, auto assign) {
         const auto it = values.find(name);
         if (it == values.end()) return true;
         const auto value = ParseInt(it->second);
-        if (!value || *value < low || *value > high) {
-            error = say(std::string("der Wert für ") + name + " muss eine ganze Zahl von " + std::to_string(low) +
-                            " bis " + std::to_string(high) + " sein: " + it->second,
-                        std::string("value for ") + name + " must be a whole number from " + std::to_string(low) +
-                            " to " + std::to_string(high) + ": " + it->second);
+        if (!value || *value < range.Low || *value > range.High) {
+            const std::string low = std::to_string(range.Low);
+            const std::string high = std::to_string(range.High);
+            error = say(std::string("der Wert für ") + name + " muss eine ganze Zahl von " + low + " bis " + high +
+                            " sein: " + it->second,
+                        std::string("value for ") + name + " must be a whole number from " + low + " to " + high +
+                            ": " + it->second);
             return false;
         }
         assign(*value);
         return true;
     };
-    const int32_t leftReach = KindTraits(s.LeftKind).HeightReach;
-    const int32_t rightReach = KindTraits(s.RightKind).HeightReach;
     TControlInputs& c = s.Controls;
     // A stored sphere height beyond a plate's reach, when --left/--right
     // makes it a plate: clamped, as the window's slider does.
     auto clamp = [](int32_t& position, int32_t reach) { position = std::clamp(position, -reach, reach); };
-    clamp(c.LeftYSliderPosition, leftReach);
-    clamp(c.RightYSliderPosition, rightReach);
-    if (!number("--lx", -200, 0, [&](int32_t v) { c.LeftXSliderPosition = SliderForCoordinate(psLeftX, v); }) ||
-        !number("--rx", 0, 200, [&](int32_t v) { c.RightXSliderPosition = SliderForCoordinate(psRightX, v); }) ||
-        !number("--ly", -leftReach, leftReach, [&](int32_t v) { c.LeftYSliderPosition = SliderForCoordinate(psLeftY, v); }) ||
-        !number("--ry", -rightReach, rightReach, [&](int32_t v) { c.RightYSliderPosition = SliderForCoordinate(psRightY, v); }) ||
-        !number("--lunits", 25, 100, [&](int32_t v) { c.LeftChargeSliderPosition = v; }) ||
-        !number("--runits", 25, 100, [&](int32_t v) { c.RightChargeSliderPosition = v; }) ||
-        !number("--updown", 1, 6, [&](int32_t v) { c.DensityUpDownPosition = v; }) ||
-        !number("--threads", 1, 1024, [&](int32_t v) { request.Threads = v; }) ||
-        !number("--radius-left", CylinderRadiusMin, CylinderRadiusMax,
-                [&](int32_t v) { s.Conductors.LeftRadius = v; }) ||
-        !number("--radius-right", CylinderRadiusMin, CylinderRadiusMax,
-                [&](int32_t v) { s.Conductors.RightRadius = v; }))
+    clamp(c.LeftYSliderPosition, KindTraits(s.LeftKind).HeightReach);
+    clamp(c.RightYSliderPosition, KindTraits(s.RightKind).HeightReach);
+    for (const TSceneInput& input : SceneInputs()) {
+        if (input.Type != itInteger) continue;
+        const TInputRange range = RangeOf(input, s.LeftKind, s.RightKind);
+        if (!number(OptionOf(input), range, [&](int32_t v) { input.Set(s, v); })) return false;
+    }
+    if (!number("--threads", {1, 1024}, [&](int32_t v) { request.Threads = v; })) return false;
+    // The conductor model's inputs, beside the declared ones.
+    const auto model = values.find("--model");
+    if (model != values.end()) {
+        if (model->second != "charges" && model->second != "conductors") {
+            error = say("ungültiger Wert für --model: " + model->second, "invalid value for --model: " + model->second);
+            return false;
+        }
+        s.Conductors.Model = model->second == "conductors" ? fmConductors : fmCharges;
+    }
+    const TInputRange radii{CylinderRadiusMin, CylinderRadiusMax};
+    if (!number("--radius-left", radii, [&](int32_t v) { s.Conductors.LeftRadius = v; }) ||
+        !number("--radius-right", radii, [&](int32_t v) { s.Conductors.RightRadius = v; }))
         return false;
     if (request.Preview && s.Conductors.Model == fmConductors) {
         error = say("--preview gibt es im Leitermodell nicht", "--preview is not offered in the conductor model");
@@ -251,7 +276,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             return false;
         }
     } else {
-        if (!choice("--start", Starts, s.StartOption)) return false;
+        if (!choice(*SceneInputWithKey("start"))) return false;
         if (!StartOptionOffered(s, s.StartOption)) {
             error = say("der Start " + start->second + " wird nicht angeboten: Linien beginnen nur an der Innenseite "
                         "einer positiven Elektrode oder an der Außenseite einer positiven Platte",

@@ -450,7 +450,7 @@ TEST_F(FormTest, EquipotentialsFollowAnElectrodeMovedDuringARun)
         form->RightXSlider->setValue(160);
         lines.WaitForLines();
         followedDuringRun = form->Running() && lines.Lines().Key == PotentialKeyOf(form->Scene()) &&
-                            lines.Lines().Key.RightX == 160;
+                            form->Scene().RightX == 160;
     });
     form->StartButton->click();
     EXPECT_TRUE(followedDuringRun);

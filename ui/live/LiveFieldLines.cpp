@@ -24,18 +24,7 @@ constexpr int RestMilliseconds = 200;
 
 TLiveFieldLines::TKey KeyOf(const TScene& s)
 {
-    const auto p = ControlPositions(s.Controls);
-    TLiveFieldLines::TKey key{s.LeftKind, s.RightKind, s.LeftPolarity, s.RightPolarity, p[0], p[1], p[2], p[3],
-                              p[4], p[5], p[6], s.StartOption, s.GrayScale ? 1 : 0, s.Background,
-                              s.LinesFromEveryPositive ? 1 : 0, s.PointChargeCount};
-    for (int32_t i = 0; i < s.PointChargeCount; ++i) {
-        const TPointCharge& c = s.PointCharges[i];
-        key[16 + 4 * i] = c.X;
-        key[17 + 4 * i] = c.Y;
-        key[18 + 4 * i] = c.Polarity;
-        key[19 + 4 * i] = c.Units;
-    }
-    return key;
+    return InputKeyOf(s, iuPreview);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include <QObject>
 #include "PacedTimer.h"
 #include "PreviewOverlay.h"
+#include "SceneInputs.h"
 #include "Tracer.h"
 
 class QAction;
@@ -59,7 +60,7 @@ public:
     // positions, start, shading and background.
     // The electrodes, controls and choices, then the switch, the count and
     // every point charge (place, polarity, units).
-    using TKey = std::array<int32_t, 16 + 4 * MaxPointCharges>;
+    using TKey = TInputKey;
 
 private:
     void AddToMenus();

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "SceneInputs.h"
+
 namespace brovantik {
 
 namespace {
@@ -29,9 +31,19 @@ QString PolarityText(TPolarity polarity)
     return {};
 }
 
-QString Electrode(bool left, const QString& what)
+const TSceneInput& Input(const char* key) { return *SceneInputWithKey(key); }
+
+bool Differs(const char* key, const TSceneRecord& a, const TSceneRecord& b)
 {
-    return (left ? Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode: %1")) : Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode: %1"))).arg(what);
+    return Input(key).FromRecord(a) != Input(key).FromRecord(b);
+}
+
+// The step's name as the declaration gives it, with what became of the
+// input where the name has a place for it.
+QString InputStepName(const char* key, const QString& what = {})
+{
+    const QString name = QCoreApplication::translate(UndoContext, Input(key).UndoName);
+    return what.isEmpty() ? name : name.arg(what);
 }
 
 QString StartText(const TSceneRecord& r)
@@ -51,6 +63,12 @@ std::function<QString()> Named(const char* text)
     return [text] { return Text(text); };
 }
 
+// A step named as the declaration names its input's.
+std::function<QString()> NamedAs(const char* key)
+{
+    return [key] { return InputStepName(key); };
+}
+
 }  // namespace
 
 TSceneRecord SceneOf(const TSceneRecord& record)
@@ -63,24 +81,25 @@ TSceneRecord SceneOf(const TSceneRecord& record)
 
 TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
 {
-    if (a.LeftKind != b.LeftKind) return {skLeftKind, [kind = a.LeftKind] { return Electrode(true, KindText(kind)); }};
-    if (a.RightKind != b.RightKind) return {skRightKind, [kind = a.RightKind] { return Electrode(false, KindText(kind)); }};
-    if (a.LeftPolarity != b.LeftPolarity) return {skLeftPolarity, [p = a.LeftPolarity] { return Electrode(true, PolarityText(p)); }};
-    if (a.RightPolarity != b.RightPolarity)
-        return {skRightPolarity, [p = a.RightPolarity] { return Electrode(false, PolarityText(p)); }};
-    const bool left = a.LeftX != b.LeftX || a.LeftY != b.LeftY;
-    const bool right = a.RightX != b.RightX || a.RightY != b.RightY;
+    // What the user changed comes before what the rules changed with it.
+    if (Differs("left", a, b)) return {skLeftKind, [kind = a.LeftKind] { return InputStepName("left", KindText(kind)); }};
+    if (Differs("right", a, b)) return {skRightKind, [kind = a.RightKind] { return InputStepName("right", KindText(kind)); }};
+    if (Differs("lpol", a, b)) return {skLeftPolarity, [p = a.LeftPolarity] { return InputStepName("lpol", PolarityText(p)); }};
+    if (Differs("rpol", a, b))
+        return {skRightPolarity, [p = a.RightPolarity] { return InputStepName("rpol", PolarityText(p)); }};
+    const bool left = Differs("lx", a, b) || Differs("ly", a, b);
+    const bool right = Differs("rx", a, b) || Differs("ry", a, b);
     if (left && right) return {skPositions, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Elektroden verschoben")), true};
-    if (left) return {skLeftPosition, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linke Elektrode verschoben")), true};
-    if (right) return {skRightPosition, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Rechte Elektrode verschoben")), true};
-    const bool leftUnits = a.LeftUnits != b.LeftUnits;
-    const bool rightUnits = a.RightUnits != b.RightUnits;
+    if (left) return {skLeftPosition, NamedAs("lx"), true};
+    if (right) return {skRightPosition, NamedAs("rx"), true};
+    const bool leftUnits = Differs("lunits", a, b);
+    const bool rightUnits = Differs("runits", a, b);
     if (leftUnits && rightUnits) return {skUnits, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladungen")), true};
-    if (leftUnits) return {skLeftUnits, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung links")), true};
-    if (rightUnits) return {skRightUnits, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Ladung rechts")), true};
-    if (a.DensityPosition != b.DensityPosition) return {skDensity, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Dichte"))};
-    if (a.GrayScale != b.GrayScale) return {skGrayScale, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Graustufen"))};
-    if (a.Background != b.Background) return {skBackground, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Hintergrund"))};
+    if (leftUnits) return {skLeftUnits, NamedAs("lunits"), true};
+    if (rightUnits) return {skRightUnits, NamedAs("runits"), true};
+    if (Differs("updown", a, b)) return {skDensity, NamedAs("updown")};
+    if (Differs("gray", a, b)) return {skGrayScale, NamedAs("gray")};
+    if (Differs("bg", a, b)) return {skBackground, NamedAs("bg")};
     if (a.StartOption != b.StartOption) return {skStart, [a] { return StartText(a); }};
     if (a.PointChargeCount > b.PointChargeCount)
         return {skChargeAdded, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung hinzugefügt"))};
@@ -97,8 +116,7 @@ TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
     if (changed) return {skChargeChanged, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung geändert"))};
     // A drag of a charge, like one of an electrode, is one step.
     if (moved) return {skChargeMoved, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung verschoben")), true};
-    if (a.AllPositive != b.AllPositive)
-        return {skAllPositive, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linien aus jeder positiven Ladung"))};
+    if (Differs("all-positive", a, b)) return {skAllPositive, NamedAs("all-positive")};
     return {skOther, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Szene geändert"))};
 }
 

@@ -17,6 +17,7 @@
 
 #include "ElectrodeKinds.h"
 #include "IntroImage.h"
+#include "SceneInputs.h"
 #include "SheetView.h"
 #include "MainWindow.h"
 #include "UpDown.h"
@@ -180,12 +181,18 @@ void TMainWindow::BuildControls()
     RightNeutralRadio = MakeRadio(RightPolarityPanel, QString(), 16, 64, 65, 17);
     LeftChargePanel = MakePanel(ElectrodePanel, 24, 214, 105, 104);
     LeftChargeLabel = MakeLabel(LeftChargePanel, QString(), 24, 8, 52, 16);
-    LeftChargeSlider = MakeScrollBar(LeftChargePanel, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
+    // The units' and the density's ranges and defaults are the declaration's.
+    const TSceneInput& leftUnits = *SceneInputWithKey("lunits");
+    const TSceneInput& rightUnits = *SceneInputWithKey("runits");
+    const TSceneInput& density = *SceneInputWithKey("updown");
+    LeftChargeSlider = MakeScrollBar(LeftChargePanel, Qt::Horizontal, 8, 40, 89, 10, leftUnits.Range.Low,
+                                     leftUnits.Range.High, leftUnits.Default, 1, 10);
     LeftUnitsEdit = MakeEdit(LeftChargePanel, 35, 60, 35, 19);
     LeftUnitsLabel = MakeLabel(LeftChargePanel, QString(), 10, 84, 84, 13, 11, false);
     RightChargePanel = MakePanel(ElectrodePanel, 153, 214, 105, 104);
     RightChargeLabel = MakeLabel(RightChargePanel, QString(), 24, 8, 52, 16);
-    RightChargeSlider = MakeScrollBar(RightChargePanel, Qt::Horizontal, 8, 40, 89, 10, 25, 100, 100, 1, 10);
+    RightChargeSlider = MakeScrollBar(RightChargePanel, Qt::Horizontal, 8, 40, 89, 10, rightUnits.Range.Low,
+                                      rightUnits.Range.High, rightUnits.Default, 1, 10);
     RightUnitsEdit = MakeEdit(RightChargePanel, 35, 60, 35, 19);
     RightUnitsLabel = MakeLabel(RightChargePanel, QString(), 10, 84, 84, 13, 11, false);
 
@@ -200,7 +207,7 @@ void TMainWindow::BuildControls()
     RightOuterRadio = MakeRadio(StartPanel, QString(), 152, 88, 65, 17);
     DisplayPanel = MakePanel(RunPanel, 24, 134, 234, 115);
     DensityLabel = MakeLabel(DisplayPanel, QString(), 16, 16, 45, 16);
-    DensityUpDown = new THorizontalUpDown(1, 6, 3, DisplayPanel);
+    DensityUpDown = new THorizontalUpDown(density.Range.Low, density.Range.High, density.Default, DisplayPanel);
     SetLayoutGeometry(DensityUpDown, QRect(112, 19, 65, 14));
     DensityEdit = MakeEdit(DisplayPanel, 184, 16, 33, 19);
     GrayScaleLabel = MakeLabel(DisplayPanel, QString(), 16, 50, 75, 16);

@@ -19,6 +19,7 @@
 #include "DesktopLanguage.h"
 #include "FormControls.h"
 #include "Scene.h"
+#include "SceneRecordFields.h"
 #include "Sheet.h"
 #include "TracedPaths.h"
 #include "ParallelRun.h"
@@ -193,9 +194,9 @@ public:
     // as a control's handler does (the geometry check, the discs, Start)
     // and ends with the SceneChanged hook. Positions are model coordinates,
     // kept within ChargeReach, where the disc lies inside the frame; units
-    // are kept within 1 … 100. A change other than a move clears the
+    // are kept within PointChargeMinUnits … PointChargeMaxUnits. A change other than a move clears the
     // picture, as taking hold of a slider does.
-    static constexpr int ChargeReach = 333;
+    static constexpr int ChargeReach = PointChargeReach;
     int PointChargeCount() const { return scene_.PointChargeCount; }
     const TPointCharge& PointCharge(int index) const { return scene_.PointCharges[index]; }
     // The new charge's index, or -1 when there are MaxPointCharges already.

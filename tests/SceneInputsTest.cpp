@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Walks the declaration of the scene's inputs: every entry round-trips
+// through the file's text form, the renderer's options and an undo step,
+// and moves exactly the keys it declares. A new entry is covered here
+// without a new line of this test.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+#include "Field.h"
+#include "Geometry.h"
+#include "Potential.h"
+#include "RenderHelp.h"
+#include "RenderOptions.h"
+#include "SceneInputs.h"
+#include "SceneRecord.h"
+#include "SceneSteps.h"
+#include "StartRules.h"
+#include "Tracer.h"
+
+namespace brovantik {
+namespace {
+
+constexpr TInputUse AllUses[] = {iuTracedAhead, iuPotential, iuPreview, iuUndo};
+
+const char* UseName(TInputUse use)
+{
+    switch (use) {
+    case iuTracedAhead: return "lines traced ahead";
+    case iuPotential: return "potential";
+    case iuPreview: return "preview";
+    case iuUndo: return "undo";
+    }
+    return "?";
+}
+
+// The scene as a run started now would hold it: placed, units and charges
+// taken, start flags set.
+TScene Settled(TScene s)
+{
+    CheckGeometry(s);
+    PrepareRun(s);
+    SetCharges(s, ModeForKinds(s));
+    return s;
+}
+
+// A scene with one point charge, so that changes of the charges' list
+// show as changes of a charge and not only of their count.
+TScene Base()
+{
+    TScene s;
+    s.PointChargeCount = 1;
+    s.PointCharges[0].X = 0;
+    s.PointCharges[0].Y = 200;
+    s.PointCharges[0].Units = 50;
+    return Settled(s);
+}
+
+// A value other than the default that the input can take in the base
+// scene.
+int32_t OtherValue(const TSceneInput& input, const TScene& s)
+{
+    const int32_t now = input.Get ? input.Get(s) : input.Default;
+    for (const TInputValueName& n : input.ValueNames)
+        if (n.Value != now) return n.Value;
+    const TInputRange range = RangeOf(input, s.LeftKind, s.RightKind);
+    return now == range.Low ? range.High : range.Low;
+}
+
+// Every other value of a choice or switch, an integer's ends, in the
+// base scene; for the point charges the one charge moved by a pixel each
+// way, made heavier, made negative. None for a view flag, which only the
+// record holds.
+std::vector<TScene> Changed(const TSceneInput& input)
+{
+    const TScene base = Base();
+    std::vector<TScene> changed;
+    if (input.Type == itPointCharges) {
+        changed.assign(4, base);
+        changed[0].PointCharges[0].X += 1;
+        changed[1].PointCharges[0].Y += 1;
+        changed[2].PointCharges[0].Units += 1;
+        changed[3].PointCharges[0].Polarity = cpNegative;
+    } else if (input.Set) {
+        std::vector<int32_t> values;
+        for (const TInputValueName& n : input.ValueNames) values.push_back(n.Value);
+        if (values.empty()) {
+            const TInputRange range = RangeOf(input, base.LeftKind, base.RightKind);
+            values = {range.Low, range.High};
+        }
+        for (const int32_t value : values) {
+            if (value == input.Get(base)) continue;
+            TScene s = base;
+            input.Set(s, value);
+            changed.push_back(s);
+        }
+    }
+    for (TScene& s : changed) s = Settled(s);
+    return changed;
+}
+
+// The renderer's command line for one value of an input.
+std::vector<std::string> OptionsFor(const TSceneInput& input, int32_t value)
+{
+    std::vector<std::string> args;
+    const std::string option = std::string("--") + input.Option;
+    if (input.BareOption) {
+        if (value) args.push_back(option);
+    } else if (input.ValueNames.empty()) {
+        args = {option, std::to_string(value)};
+    } else {
+        args = {option, ValueName(input, value)};
+    }
+    // Both electrodes positive, so that every polarity and start the
+    // option names leaves a start offered; the option itself comes last
+    // and wins.
+    args.insert(args.begin(), {"--lpol", "pos", "--rpol", "pos"});
+    args.insert(args.end(), {"--out", "unused.png"});
+    return args;
+}
+
+class SceneInputs : public ::testing::TestWithParam<int> {
+protected:
+    const TSceneInput& Input() const { return brovantik::SceneInputs()[GetParam()]; }
+};
+
+TEST_P(SceneInputs, round_trips_through_the_text_form)
+{
+    const TSceneInput& input = Input();
+    TSceneRecord record;
+    if (input.Get) {
+        record = RecordOfScene(Changed(input)[0]);
+    } else if (input.Type == itPointCharges) {
+        record = RecordOfScene(Changed(input)[0]);
+    } else {
+        input.ToRecord(record, OtherValue(input, Base()));
+    }
+    ASSERT_NE(record, TSceneRecord{}) << input.Name << " does not reach the record";
+    const std::string text = SceneText(record);
+    EXPECT_NE(text.find(std::string("\n") + input.Key + "="), std::string::npos) << text;
+    TSceneRecord read;
+    std::string error;
+    ASSERT_TRUE(ParseSceneText(text, read, error)) << error;
+    EXPECT_EQ(read, record);
+    if (!input.Get) return;
+    TScene applied;
+    ApplyRecordToScene(read, applied);
+    EXPECT_EQ(input.Get(applied), input.FromRecord(record)) << input.Name;
+}
+
+TEST_P(SceneInputs, is_refused_in_the_text_form_when_missing)
+{
+    const TSceneInput& input = Input();
+    TSceneRecord record = RecordOfScene(Base());
+    record.Version = SceneFormatVersion;
+    std::string text = SceneText(record);
+    const std::size_t at = text.find(std::string("\n") + input.Key + "=");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at + 1, text.find('\n', at + 1) - at);
+    TSceneRecord read;
+    std::string error;
+    EXPECT_FALSE(ParseSceneText(text, read, error));
+    EXPECT_NE(error.find(std::string("'") + input.Key + "'"), std::string::npos) << error;
+}
+
+TEST_P(SceneInputs, is_taken_from_the_renderers_options)
+{
+    const TSceneInput& input = Input();
+    TRenderRequest request;
+    std::string error;
+    if (input.Type == itPointCharges) {
+        ASSERT_TRUE(ParseRenderOptions({"--charge", "-20,150,-7", "--out", "unused.png"}, request, error)) << error;
+        ASSERT_EQ(request.Scene.PointChargeCount, 1);
+        EXPECT_EQ(request.Scene.PointCharges[0].X, -20);
+        EXPECT_EQ(request.Scene.PointCharges[0].Y, 150);
+        EXPECT_EQ(request.Scene.PointCharges[0].Units, 7);
+        EXPECT_EQ(request.Scene.PointCharges[0].Polarity, cpNegative);
+        return;
+    }
+    const int32_t value = OtherValue(input, Base());
+    ASSERT_TRUE(ParseRenderOptions(OptionsFor(input, value), request, error)) << error;
+    if (input.Get) {
+        EXPECT_EQ(input.Get(request.Scene), value) << input.Name;
+    } else {
+        TSceneRecord views;
+        views.Equipotentials = request.Equipotentials;
+        views.Arrows = request.Arrows;
+        EXPECT_EQ(input.FromRecord(views), value) << input.Name;
+    }
+}
+
+TEST_P(SceneInputs, is_named_in_an_undo_step_when_undo_follows_it)
+{
+    const TSceneInput& input = Input();
+    if (!(input.Uses & iuUndo)) {
+        TSceneRecord after;
+        input.ToRecord(after, OtherValue(input, Base()));
+        EXPECT_EQ(SceneOf(after), SceneOf(TSceneRecord{})) << input.Name << " is a view, not the scene";
+        return;
+    }
+    const TSceneRecord before = SceneOf(RecordOfScene(Base()));
+    for (const TScene& changed : Changed(input)) {
+        const TStepKind step = StepBetween(before, SceneOf(RecordOfScene(changed)));
+        EXPECT_NE(step.Key, skOther) << input.Name;
+        EXPECT_NE(step.Key, skWholeScene) << input.Name;
+        EXPECT_FALSE(step.Name().isEmpty()) << input.Name;
+        // Where the declaration names the step, that is its name; a place
+        // for the value (%1) holds what became of it.
+        if (!input.UndoName) continue;
+        const QString declared = QCoreApplication::translate(UndoContext, input.UndoName);
+        EXPECT_TRUE(step.Name().startsWith(declared.section(QStringLiteral("%1"), 0, 0)))
+            << input.Name << ": " << step.Name().toStdString();
+    }
+}
+
+// A key it does not declare never moves; one it declares moves for some
+// of its changes (not every change moves every key: inner and outer start
+// on one plate start the run's lines on the same side).
+TEST_P(SceneInputs, moves_exactly_the_keys_it_declares)
+{
+    const TSceneInput& input = Input();
+    const TScene base = Base();
+    const std::vector<TScene> changes = Changed(input);
+    if (!input.Set && input.Type != itPointCharges) {
+        EXPECT_EQ(input.Uses, 0u) << input.Name << " is not in the scene, so nothing can follow it";
+        return;
+    }
+    ASSERT_FALSE(changes.empty());
+    for (const TInputUse use : AllUses) {
+        bool movedOnce = false;
+        for (const TScene& changed : changes) {
+            const bool moved = !(InputKeyOf(changed, use) == InputKeyOf(base, use));
+            movedOnce = movedOnce || moved;
+            if (!(input.Uses & use)) {
+                EXPECT_FALSE(moved) << input.Name << " moves the key of the " << UseName(use);
+            }
+        }
+        if (input.Uses & use) {
+            EXPECT_TRUE(movedOnce) << input.Name << " never moves the key of the " << UseName(use);
+        }
+    }
+    for (const TScene& changed : changes)
+        EXPECT_EQ(!(PotentialKeyOf(changed) == PotentialKeyOf(base)), (input.Uses & iuPotential) != 0) << input.Name;
+}
+
+TEST_P(SceneInputs, is_listed_in_the_renderers_help)
+{
+    const TSceneInput& input = Input();
+    for (const THelpLanguage language : {hlGerman, hlEnglish}) {
+        const std::string help = RenderHelp(language);
+        const std::string_view text = language == hlGerman ? input.Help.German : input.Help.English;
+        const std::string firstLine(text.substr(0, text.find('\n')));
+        const std::size_t at = help.find(std::string("      --") + input.Option + " ");
+        ASSERT_NE(at, std::string::npos) << input.Option;
+        EXPECT_EQ(help.substr(at + 29, firstLine.size()), firstLine) << input.Option;
+    }
+}
+
+// What the physics says, whatever the declaration says: the potential and
+// the field the tracer sums at a few points off every charge.
+constexpr double SamplePoints[][2] = {{-250.5, 120.5}, {37.5, -75.5}, {180.5, 260.5}, {0.5, -300.5}, {-90.5, 0.5}};
+
+std::vector<double> PotentialSamples(const TScene& s)
+{
+    std::vector<double> samples;
+    for (const auto& p : SamplePoints) samples.push_back(PotentialAt(s, p[0], p[1]));
+    return samples;
+}
+
+std::vector<long double> FieldSamples(const TScene& s)
+{
+    std::vector<long double> samples;
+    for (const auto& p : SamplePoints) {
+        const TProbeSample sample = SampleProbe(s, p[0], p[1]);
+        samples.insert(samples.end(), {sample.Field.X, sample.Field.Y});
+    }
+    return samples;
+}
+
+// A change the physics or the record sees moves the key that follows it,
+// so an input whose flag is missing is caught here.
+TEST_P(SceneInputs, moves_the_key_of_whatever_its_change_changes)
+{
+    const TSceneInput& input = Input();
+    const TScene base = Base();
+    for (const TScene& changed : Changed(input)) {
+        auto moved = [&](TInputUse use) { return !(InputKeyOf(changed, use) == InputKeyOf(base, use)); };
+        if (PotentialSamples(changed) != PotentialSamples(base)) {
+            EXPECT_TRUE(moved(iuPotential)) << input.Name << " changes the potential";
+        }
+        if (FieldSamples(changed) != FieldSamples(base)) {
+            EXPECT_TRUE(moved(iuTracedAhead)) << input.Name << " changes the field that bends the lines";
+        }
+        if (SceneOf(RecordOfScene(changed)) != SceneOf(RecordOfScene(base))) {
+            EXPECT_TRUE(moved(iuUndo)) << input.Name << " changes the saved scene";
+            EXPECT_TRUE(moved(iuPreview)) << input.Name << " changes the scene the preview shows";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryInput, SceneInputs,
+                         ::testing::Range(0, static_cast<int>(brovantik::SceneInputs().size())),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             std::string name = brovantik::SceneInputs()[info.param].Name;
+                             return name;
+                         });
+
+// What a run and the tracer keep for themselves is no input: none of it
+// makes any picture new.
+TEST(SceneOutsideTheInputs, moves_no_key)
+{
+    const std::vector<std::pair<const char*, std::function<void(TScene&)>>> changes = {
+        {"LineCount", [](TScene& s) { s.LineCount += 7; }},
+        {"LineIndex", [](TScene& s) { s.LineIndex += 3; }},
+        {"StopLine", [](TScene& s) { s.StopLine = !s.StopLine; }},
+        {"AbortRun", [](TScene& s) { s.AbortRun = !s.AbortRun; }},
+        {"FinishRun", [](TScene& s) { s.FinishRun = !s.FinishRun; }},
+        {"Probe", [](TScene& s) { s.Probe = {12.5L, -3.25L}; }},
+        {"Field", [](TScene& s) { s.Field = {1.5L, 2.5L}; }},
+        {"HalfField", [](TScene& s) { s.HalfField = {-1.5L, 0.5L}; }},
+        {"StepParam", [](TScene& s) { s.StepParam = 0.75L; }},
+        {"PathSum", [](TScene& s) { s.PathSum = 99.0L; }},
+        {"PlateTopY", [](TScene& s) { s.PlateTopY = 199.0L; }},
+        {"an unused point charge", [](TScene& s) { s.PointCharges[5].X = 40; }},
+    };
+    const TScene base = Base();
+    for (const auto& [name, change] : changes) {
+        TScene changed = base;
+        change(changed);
+        for (const TInputUse use : AllUses)
+            EXPECT_TRUE(InputKeyOf(changed, use) == InputKeyOf(base, use)) << name << ", " << UseName(use);
+        EXPECT_EQ(RecordOfScene(changed), RecordOfScene(base)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace brovantik
