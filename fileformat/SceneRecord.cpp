@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneRecord.h"
 
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ConductorRecord.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "Seeding.h"
@@ -153,7 +155,9 @@ TSceneRecord RecordOfScene(const TScene& s)
         const TPointCharge& c = s.PointCharges[i];
         r.PointCharges[i] = {c.X, c.Y, c.Polarity == cpNegative ? -c.Units : c.Units};
     }
-    r.Version = VersionNeeded(r);
+    // The point-charge model's record is the one it always was.
+    if (s.Conductors.Model == fmConductors) r.Conductors = s.Conductors;
+    r.Version = std::max(VersionNeeded(r), ConductorVersionNeeded(r));
     return r;
 }
 
@@ -172,6 +176,7 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
         p.Polarity = c.SignedUnits < 0 ? cpNegative : cpPositive;
         p.Units = c.SignedUnits < 0 ? -c.SignedUnits : c.SignedUnits;
     }
+    s.Conductors = r.Conductors;
     CheckGeometry(s);
     s.LeftUnits = r.LeftUnits;
     s.RightUnits = r.RightUnits;
@@ -218,12 +223,12 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
         const TInputRange range = RangeOf(input, r.LeftKind, r.RightKind);
         if (!InRange(input.Key, input.FromRecord(r), range.Low, range.High, error)) return false;
     }
-    return true;
+    return CheckConductorRecord(r, error);
 }
 
 std::string SceneText(const TSceneRecord& r)
 {
-    const int32_t version = std::max(r.Version, VersionNeeded(r));
+    const int32_t version = std::max({r.Version, VersionNeeded(r), ConductorVersionNeeded(r)});
     std::string text = "version=" + std::to_string(version) + "\n";
     for (const TSceneInput* input : FileOrder()) {
         if (input->SinceVersion > version) continue;
@@ -240,7 +245,7 @@ std::string SceneText(const TSceneRecord& r)
         }
         text += input->Key + ("=" + value) + "\n";
     }
-    return text;
+    return text + ConductorText(r);
 }
 
 bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error)
@@ -269,6 +274,7 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
     }
 
     TSceneRecord r;
+    TConductorKeys conductor;
     const std::vector<const TSceneInput*>& keys = FileOrder();
     std::vector<std::optional<std::string_view>> values(keys.size());
     auto known = [&](std::size_t k) { return keys[k]->SinceVersion <= r.Version; };
@@ -307,6 +313,10 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
                 return false;
             }
             r.Version = *version;
+            continue;
+        }
+        if (r.Version >= ConductorRecordVersion && conductor.Take(key, value, error)) {
+            if (!error.Empty()) return false;
             continue;
         }
         std::size_t index = keys.size();
@@ -367,7 +377,7 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
             break;
         }
     }
-    if (!CheckSceneRecord(r, error)) return false;
+    if (!conductor.Apply(r, error) || !CheckSceneRecord(r, error)) return false;
     record = r;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ElectrodeKinds.h"
+#include "conductors/ConductorBodies.h"
 #include "PictureGeometry.h"
 #include "SliderCoordinates.h"
 namespace brovantik {
@@ -121,6 +122,8 @@ void CheckGeometry(TScene& scene)
 {
     ReadPositions(scene);
     scene.GeometryInvalid = ElectrodesTooClose(scene) || PointChargesOverlap(scene);
+    // Cylinders may be drawn larger than spheres in the conductor model.
+    if (scene.Conductors.Model == fmConductors && ConductorBodiesOverlap(scene)) scene.GeometryInvalid = true;
 }
 
 void ComputeStartFlags(TScene& scene)

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "Real.h"
+#include "conductors/ConductorInputs.h"
 
 namespace brovantik {
 
@@ -85,6 +86,10 @@ struct TSceneInputs {
     TStartOption StartOption = soLeftInner;
     bool GrayScale = true;
     TBackground Background = bgLight;
+
+    // The second field model and its inputs (conductors/ConductorInputs.h);
+    // unread while Model is the point-charge model.
+    TConductorInputs Conductors;
 };
 
 // What the rules and the start of a run derive from the inputs: the

@@ -4,6 +4,7 @@
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "PictureGeometry.h"
+#include "conductors/ConductorBodies.h"
 
 namespace brovantik {
 
@@ -14,11 +15,28 @@ void MoveTo(TSheet& sheet, TPicture picture, const TPixelRect& box)
     sheet.MovePicture(picture, box.Left, box.Top);
 }
 
+// A cylinder of the conductor model, larger than a sphere, grows about
+// the sphere's centre.
+void PlaceCylinder(TSheet& sheet, TPicture picture, const TScene& scene, bool left)
+{
+    const TDiscBox box = CylinderDiscBox(left ? scene.LeftX : scene.RightX, left ? scene.LeftY : scene.RightY, left,
+                                         left ? scene.Conductors.LeftRadius : scene.Conductors.RightRadius);
+    sheet.ResizePicture(picture, box.Size);
+    sheet.MovePicture(picture, box.Left, box.Top);
+}
+
 void PlacePictures(const TScene& scene, TSheet& sheet)
 {
     MoveTo(sheet, LeftPlatePicture, PlateBox(scene.LeftX, scene.LeftY));
-    MoveTo(sheet, LeftSpherePicture, SphereBox(scene.LeftX, scene.LeftY, LeftSphereSize));
     MoveTo(sheet, RightPlatePicture, PlateBox(scene.RightX, scene.RightY));
+    if (scene.Conductors.Model == fmConductors) {
+        PlaceCylinder(sheet, LeftSpherePicture, scene, true);
+        PlaceCylinder(sheet, RightSpherePicture, scene, false);
+        return;
+    }
+    sheet.ResizePicture(LeftSpherePicture, LeftSphereSize);
+    sheet.ResizePicture(RightSpherePicture, RightSphereSize);
+    MoveTo(sheet, LeftSpherePicture, SphereBox(scene.LeftX, scene.LeftY, LeftSphereSize));
     MoveTo(sheet, RightSpherePicture, SphereBox(scene.RightX, scene.RightY, RightSphereSize));
 }
 

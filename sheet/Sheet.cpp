@@ -96,6 +96,13 @@ void TSheet::MovePicture(TPicture picture, int32_t left, int32_t top)
     });
 }
 
+void TSheet::ResizePicture(TPicture picture, int32_t size)
+{
+    const TShapePicture& shape = pictures_[picture];
+    if (shape.Width == size && shape.Height == size) return;
+    ChangePicture(picture, [&](TShapePicture& s) { s.Width = s.Height = size; });
+}
+
 void TSheet::SetFill(TPicture picture, TRgb fill)
 {
     if (pictures_[picture].Fill == fill) return;

@@ -83,6 +83,8 @@ public:
     // place; a hidden picture changes without any redraw.
     const TShapePicture& Picture(TPicture picture) const { return pictures_[picture]; }
     void MovePicture(TPicture picture, int32_t left, int32_t top);
+    // A square picture's box of a new size (the conductor model's cylinders).
+    void ResizePicture(TPicture picture, int32_t size);
     void SetFill(TPicture picture, TRgb fill);
     void SetOutline(TPicture picture, TRgb outline);
     void SetVisible(TPicture picture, bool visible);

@@ -8,6 +8,7 @@
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
 //                    [--equipotentials] [--arrows] [--preview] [--threads N]
+//                    [--model charges|conductors] [--radius-left N] [--radius-right N]
 //   brovantik-render --help | --version
 //
 // --scene starts from the scene stored in a picture the program saved; the
@@ -51,6 +52,7 @@
 #include "TracedPaths.h"
 #include "Tracer.h"
 #include "Translations.h"
+#include "conductors/ConductorLines.h"
 #include "VersionText.h"
 
 using namespace brovantik;
@@ -118,6 +120,8 @@ int main(int argc, char** argv)
     TRunOutcome outcome;
     if (request.Preview)
         PaintPreviewRun(scene, surface);
+    else if (scene.Conductors.Model == fmConductors)
+        outcome = TraceConductors(scene, surface, noEvents);
     else
         outcome = TraceParallel(mode, scene, surface, sheet, noEvents,
                                 request.Threads > 0 ? request.Threads : AllCores());
@@ -125,9 +129,13 @@ int main(int argc, char** argv)
 
     // Beside point charges or with lines from every positive body, the
     // run's lines are more than the start electrode's LineCount.
-    const int32_t lines = OnlyElectrodes(scene) ? scene.LineCount : scene.LineIndex;
+    const bool conductors = scene.Conductors.Model == fmConductors;
+    const int32_t lines = OnlyElectrodes(scene) && !conductors ? scene.LineCount : scene.LineIndex;
     if (request.Stats && request.Preview)
         std::fprintf(stderr, "lines %d\nseconds %.3f\n", lines, seconds.count());
+    else if (request.Stats && conductors)
+        std::fprintf(stderr, "lines %d\nsteps %llu\nseconds %.3f\n", lines,
+                     static_cast<unsigned long long>(outcome.Steps), seconds.count());
     else if (request.Stats)
         std::fprintf(stderr, "lines %d\nsteps %llu\ncontributions %llu\nseconds %.3f\n", lines,
                      static_cast<unsigned long long>(outcome.Steps),

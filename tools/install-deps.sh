@@ -15,7 +15,7 @@ clang libclang-rt-14-dev dpkg-dev file
 openbox dbus-x11 at-spi2-core orca python3-pyatspi librsvg2-bin libxml2-utils poppler-utils qt6-translations-l10n
 x11-utils locales cups printer-driver-cups-pdf libcups2-dev
 lintian help2man appstream desktop-file-utils man-db gzip
-qt6-l10n-tools qt6-tools-dev
+qt6-l10n-tools qt6-tools-dev libeigen3-dev
 emscripten chromium"}
 # The web page's browser test runs playwright-core under node; a node of
 # its own (with npm) is fine, else Debian's.

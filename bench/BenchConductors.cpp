@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The conductor model beside the point-charge model, in one process: the
+// time of the boundary-element solve (two plates and four line charges,
+// the goal being at most 50 ms), and whole runs of the same scenes in both
+// models, the point-charge run on one thread and on all cores. Best of a
+// few repetitions.
+//
+//   bench_conductors [--quick] [--reps N]
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "BenchClock.h"
+#include "Geometry.h"
+#include "ParallelRun.h"
+#include "ScenePictures.h"
+#include "Sheet.h"
+#include "StartRules.h"
+#include "Tracer.h"
+#include "conductors/ConductorLines.h"
+#include "conductors/ConductorSolver.h"
+
+using namespace brovantik;
+
+namespace {
+
+using bench::Clock;
+using bench::SecondsSince;
+
+void AddCharge(TScene& s, int32_t x, int32_t y, int32_t units)
+{
+    TPointCharge& c = s.PointCharges[s.PointChargeCount++];
+    c.X = x;
+    c.Y = y;
+    c.Polarity = units < 0 ? cpNegative : cpPositive;
+    c.Units = units < 0 ? -units : units;
+}
+
+struct TBenchScene {
+    const char* Name;
+    void (*SetUp)(TScene&);
+};
+
+const TBenchScene Scenes[] = {
+    {"initial", [](TScene&) {}},
+    {"plates_and_four_charges",
+     [](TScene& s) {
+         AddCharge(s, 0, 150, 40);
+         AddCharge(s, 0, -150, -40);
+         AddCharge(s, -40, 60, 25);
+         AddCharge(s, 40, -60, -70);
+     }},
+    {"plate_and_neutral_cylinder",
+     [](TScene& s) {
+         s.RightKind = ekSphere;
+         s.RightPolarity = cpNeutral;
+         s.Conductors.RightRadius = 60;
+         AddCharge(s, 180, 0, -100);
+     }},
+};
+
+TScene Prepared(const TBenchScene& b, TFieldModel model)
+{
+    TScene s;
+    s.Conductors.Model = model;
+    b.SetUp(s);
+    CheckGeometry(s);
+    PrepareRun(s);
+    return s;
+}
+
+double Best(int reps, auto&& run)
+{
+    double best = 1e300;
+    for (int r = 0; r < reps; ++r) {
+        const Clock::time_point start = Clock::now();
+        run();
+        best = std::min(best, SecondsSince(start));
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool quick = false;
+    int reps = 5;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        else if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc) reps = std::max(1, std::atoi(argv[++i]));
+    }
+    if (quick) reps = 1;
+    std::printf("build %s, %d repetitions, best of them\n", BENCH_BUILD_TYPE, reps);
+    for (const TBenchScene& b : Scenes) {
+        const TScene conductors = Prepared(b, fmConductors);
+        const TConductorProblem problem = ConductorProblemOf(conductors);
+        std::size_t panels = 0;
+        const double solve = Best(reps, [&] { panels = SolveConductors(problem).Panels.size(); });
+        std::printf("%-28s solve %7.1f ms (%zu panels)\n", b.Name, solve * 1e3, panels);
+        if (quick) continue;
+        uint64_t steps = 0;
+        const double run = Best(reps, [&] {
+            TScene s = conductors;
+            TSheet sheet;
+            DrawScene(s, sheet);
+            TNoEvents none;
+            steps = TraceConductors(s, sheet, none).Steps;
+        });
+        const TScene charges = Prepared(b, fmCharges);
+        auto today = [&](int threads) {
+            return Best(reps, [&] {
+                TScene s = charges;
+                TSheet sheet;
+                DrawScene(s, sheet);
+                TNoEvents none;
+                TraceParallel(ModeForKinds(s), s, sheet, sheet, none, threads);
+            });
+        };
+        const double one = today(1), all = today(AllCores());
+        std::printf("%-28s run: conductors %.3f s (%llu steps), point charges %.3f s on one thread, %.3f s on %d; "
+                    "ratio %.2f and %.2f\n",
+                    b.Name, run, static_cast<unsigned long long>(steps), one, all, AllCores(), run / one, run / all);
+    }
+    return 0;
+}

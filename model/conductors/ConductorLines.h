@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Field lines in the conductor model.
+//
+// Lines are spaced by equal flux. A charged conductor's lines start where its
+// surface charge is positive, at equal steps of that positive charge
+// integrated along its outline (counter-clockwise, a strip from its bottom
+// left corner, a cylinder from its lowest point), each 0.75 pixels outside
+// the outline on its normal; a positive line charge's lines start evenly in
+// angle around its disc, as a point charge's do. Every line carries the
+// same flux, ChargePerUnit / (0.4 density) (a body of 100 units at
+// density 1 sends 40 lines), so because the field is two-dimensional the
+// density of lines on the sheet is the field strength. A neutral conductor
+// passes every line on: once the charged bodies' and the line charges'
+// lines are traced, it sends as many as ended on it, spaced by equal steps
+// of its own positive charge, so a line that ends on its near face goes on
+// from its far face.
+//
+// A line steps as the point-charge model's plate lines do, 0.08 pixels a
+// step along the field, and paints every newly reached pixel in the grey
+// level round(255 - 160 |E/2|). It ends on the first pixel that is a stop
+// pixel of the sheet (the frame, a line charge's disc, a charged
+// electrode's picture) or belongs to a conductor's picture, or where a step
+// took it into a conductor: a line reaches a conductor only where its
+// surface charge is negative, so it ends there, and it never enters one. No budget ends it; a line that finds
+// neither ends after MaxStepsPerLine steps.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ConductorSolver.h"
+#include "Scene.h"
+#include "Tracer.h"
+#include "TracerPorts.h"
+
+namespace brovantik {
+
+constexpr double LineStartOffset = 0.75;
+constexpr uint64_t MaxStepsPerLine = 400000;
+
+struct TConductorLineStart {
+    TVec2 At;
+    int32_t Body = -1;        // the conductor it starts from, or -1
+    int32_t LineCharge = -1;  // the line charge it starts from, or -1
+};
+
+// Where the lines of the charged conductors (left before right) and then
+// of the positive line charges in the scene's order start.
+std::vector<TConductorLineStart> ConductorLineStarts(const TConductorSolution& solution, double density);
+
+// The positive charge on a conductor's outline, and the lines it sends.
+double PositiveCharge(const TConductorSolution& solution, int32_t body);
+int32_t LinesForCharge(double charge, double density);
+
+struct TConductorLineEnd {
+    TVec2 Start;
+    int32_t StartBody = -1;
+    int32_t EndBody = -1;  // the conductor whose picture stopped it, or -1
+    int32_t EndColumn = 0, EndRow = 0;
+    bool Stopped = false;  // by a stop pixel (else by its step limit)
+};
+
+// Solves the scene and traces every line of it on one thread.
+TRunOutcome TraceConductors(TScene& scene, ITraceSurface& surface, IEventPump& pump);
+
+// Traces the lines of a solved problem; ends, when given, receives how
+// each line ended.
+TRunOutcome TraceConductorLines(const TConductorSolution& solution, TScene& scene, ITraceSurface& surface,
+                                IEventPump& pump, std::vector<TConductorLineEnd>* ends = nullptr);
+
+}  // namespace brovantik

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The charge on the conductors of a scene, by boundary elements, and the
+// field and potential it makes together with the line charges.
+//
+// Each panel of an outline carries an unknown uniform density; each
+// conductor has an unknown potential. The equations: at every panel's
+// midpoint the potential of all panels and line charges is its
+// conductor's, and each conductor's panels carry its set charge (a neutral
+// one carries 0). The system is solved densely by LU with partial
+// pivoting, on the calling thread, so the result is the same every time.
+//
+// Inside a conductor the field is 0 and the potential its conductor's.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ConductorBodies.h"
+#include "LinePanel.h"
+
+namespace brovantik {
+
+struct TConductorSolution {
+    TConductorProblem Problem;
+    std::vector<TLinePanel> Panels;
+    std::vector<double> Density;        // per panel, charge per pixel of outline
+    std::vector<double> BodyPotential;  // per body
+    // The density at each panel's start and end, interpolated linearly
+    // between neighbouring midpoints along a side or around a cylinder (a
+    // strip's corner keeps its panel's own value), then shifted so that
+    // the panel's charge stays the solved one. The field is summed from
+    // these, so the steps of the piecewise-constant density do not show as
+    // ripples a pixel or two outside an outline.
+    std::vector<double> StartDensity, EndDensity;
+};
+
+TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness = 1.0);
+
+// The body whose outline holds p, or -1.
+int32_t BodyAt(const TConductorSolution& solution, TVec2 p);
+
+// E at p: sum of 2 sigma int (P - Y) / |P - Y|^2 ds and 2 lambda (P - Q) / |P - Q|^2.
+TVec2 ConductorField(const TConductorSolution& solution, TVec2 p);
+
+// phi at p: -2 sigma int ln|P - Y| ds - 2 lambda ln|P - Q| summed.
+double ConductorPotential(const TConductorSolution& solution, TVec2 p);
+
+// The charge a panel carries (density times length).
+inline double PanelCharge(const TConductorSolution& s, std::size_t i) { return s.Density[i] * s.Panels[i].Length; }
+
+}  // namespace brovantik
