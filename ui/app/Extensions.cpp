@@ -31,6 +31,8 @@ void RegisterWindowExtensions()
         rooms->Drag = new TSheetDrag(form);
         // Before Live, whose entry ends the sheet's menu.
         rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics);
+        // A worksheet carries Beschriftung while it is shown.
+        rooms->Worksheet->LabelsShown = [charges = rooms->Charges] { return charges->LabelsShown(); };
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
         // Last: every change the others make is a step it sees.
