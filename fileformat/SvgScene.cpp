@@ -144,6 +144,22 @@ void AppendOverlays(std::string& svg, const TSvgOverlays& overlays)
     svg += "</g>\n";
 }
 
+void AppendTexts(std::string& svg, const std::vector<TSvgText>& texts)
+{
+    if (texts.empty()) return;
+    // The halo is the letters' own stroke, painted under their fill, so it
+    // follows the text when a drawing program changes it.
+    svg += "<g id=\"labels\" font-family=\"DejaVu Sans, Verdana, sans-serif\" paint-order=\"stroke\" "
+           "stroke-linejoin=\"round\" stroke-linecap=\"round\">\n";
+    for (const TSvgText& t : texts)
+        svg += "<text x=\"" + Coordinate(t.X) + "\" y=\"" + Coordinate(t.Y) + "\" font-size=\"" + Coordinate(t.Size) +
+               "\"" + (t.Bold ? " font-weight=\"bold\"" : "") + " fill=\"" + Colour(t.Rgb) + "\"" +
+               (t.HaloWidth > 0.0 ? " stroke=\"" + Colour(t.HaloRgb) + "\" stroke-width=\"" + Coordinate(t.HaloWidth) + "\""
+                                  : std::string(" stroke=\"none\"")) +
+               ">" + Escaped(t.Text) + "</text>\n";
+    svg += "</g>\n";
+}
+
 }  // namespace
 
 std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TSceneRecord& record,
@@ -173,6 +189,7 @@ std::string SceneSvg(const TSheet& sheet, const TTracedPaths& paths, const TScen
     for (const TTracedLine& line : paths.Lines) AppendLine(svg, sheet, line, width);
     svg += "</g>\n";
     AppendOverlays(svg, overlays);
+    AppendTexts(svg, overlays.Texts);
     svg += "</svg>\n";
     return svg;
 }

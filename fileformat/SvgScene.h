@@ -43,9 +43,26 @@ struct TSvgTriangle {
     TSvgPoint Corners[3];
 };
 
+// A line of text with a halo in the colour HaloRgb, HaloWidth wide, behind
+// its letters (none when HaloWidth is 0); (X, Y) is where its baseline
+// begins.
+struct TSvgText {
+    std::string Text;  // UTF-8
+    double X = 0.0;
+    double Y = 0.0;
+    double Size = 16.0;  // font size, sheet pixels
+    bool Bold = true;
+    uint32_t Rgb = 0;
+    uint32_t HaloRgb = 0xFFFFFF;
+    double HaloWidth = 4.0;
+};
+
 struct TSvgOverlays {
     std::vector<TSvgPolyline> Polylines;  // e.g. equipotential lines
     std::vector<TSvgTriangle> Triangles;  // e.g. direction arrows
+    // e.g. the charges' labels, last, over everything, in <g id="labels">
+    // as <text> a drawing program can edit
+    std::vector<TSvgText> Texts;
     // The field lines' stroke width in sheet pixels: 1 is the raster's own
     // line, wider ones are drawn smooth with round ends.
     double FieldLineWidth = 1.0;

@@ -126,6 +126,27 @@ fi
 pdftoppm -r 300 -png -singlefile "$pdf" "$work/page"
 "$client" compare "$work/page.png" "$work/picture.png" || fail "the picture on the page differs"
 
+# ---- Beschriftung on the page ------------------------------------------------
+# The labels as the window shows them, as text on the page: "+100" at each
+# sphere, and under them the picture as without them.
+touch "$work/stamp-labels"
+timeout 120 "$client" print "$queue" "$work/labelled.png" "$work/caption-labelled.txt" labels ||
+    { show_log; fail "printing with Beschriftung failed"; }
+wait_queue_empty || { lpstat -o "$queue"; show_log; fail "the labelled job did not leave the queue"; }
+pdf=""
+for i in $(seq 300); do
+    pdf=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp-labels" 2>/dev/null | head -n 1)
+    [ -n "$pdf" ] && break
+    sleep 0.1
+done
+[ -n "$pdf" ] || { show_log; fail "cups-pdf wrote no PDF of the labelled job"; }
+for i in $(seq 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.1; done
+labels=$(pdftotext -enc UTF-8 "$pdf" - | grep -o '+100' | wc -l)
+[ "$labels" -eq 2 ] || { pdftotext -enc UTF-8 "$pdf" -; fail "the page holds $labels labels \"+100\", not 2"; }
+pdftoppm -r 300 -png -singlefile "$pdf" "$work/page-labelled"
+"$client" compare "$work/page-labelled.png" "$work/labelled.png" "$work/labelled.png.labels" ||
+    fail "the labelled picture on the page differs"
+
 # ---- A stopped queue keeps the job -------------------------------------------
 cupsdisable "$queue"
 timeout 120 "$client" print "$queue" "$work/picture2.png" "$work/caption2.txt" ||
@@ -143,4 +164,4 @@ set -e
 [ "$status" -eq 1 ] || { cat "$work/refused.txt"; fail "a refused job was not reported (exit $status)"; }
 grep -q "Der Druckdienst hat den Auftrag nicht angenommen: " "$work/refused.txt" ||
     { cat "$work/refused.txt"; fail "no message for the refused job"; }
-echo "OK: printed through CUPS, a stopped queue kept the job, a refusing queue was reported"
+echo "OK: printed through CUPS (also with Beschriftung), a stopped queue kept the job, a refusing queue was reported"

@@ -35,6 +35,8 @@ void RegisterWindowExtensions()
         rooms->Drag = new TSheetDrag(form, *rooms->Announcer);
         // Before Live, whose entry ends the sheet's menu.
         rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics, *rooms->Announcer);
+        // A worksheet carries Beschriftung while it is shown.
+        rooms->Worksheet->LabelsShown = [charges = rooms->Charges] { return charges->LabelsShown(); };
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);
         rooms->Projector = new TProjector(form);
         // Last: every change the others make is a step it sees.

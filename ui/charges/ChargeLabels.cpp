@@ -1,56 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChargeLabels.h"
 
-#include <QFont>
-#include <QPainter>
+#include <cmath>
 
-#include "ElectrodeKinds.h"
+#include <QRect>
+
+#include "ChargeLabelPainter.h"
 #include "MainWindow.h"
-#include "SheetCoordinates.h"
+#include "SheetView.h"
 
 namespace brovantik {
 
 namespace {
 
-// One body: its sign centred on its pixel, its units to its right, past
-// its picture's half width.
-void Label(QPainter& painter, int x, int y, TPolarity polarity, int units, int halfWidth, const QColor& text)
+QRect AreaOf(const std::vector<TChargeLabel>& labels)
 {
-    if (polarity == cpNeutral) return;
-    const QPointF centre(SheetXOfModel(x), SheetYOfModel(y));
-    const QString sign = polarity == cpPositive ? QStringLiteral("+") : QString(QChar(0x2212));
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRectF(centre.x() - 8, centre.y() - 8, 16, 16), Qt::AlignCenter, sign);
-    font.setBold(false);
-    painter.setFont(font);
-    painter.setPen(text);
-    painter.drawText(QRectF(centre.x() + halfWidth + 2, centre.y() - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::number(units));
+    QRect area;
+    for (const TChargeLabel& l : labels)
+        area |= QRect(static_cast<int>(std::floor(l.Left)) - 1, static_cast<int>(std::floor(l.Top)) - 1,
+                      static_cast<int>(std::ceil(l.Width)) + 3, static_cast<int>(std::ceil(l.Height)) + 3);
+    return area;
+}
+
+bool SamePlaces(const std::vector<TChargeLabel>& a, const std::vector<TChargeLabel>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].Text != b[i].Text || a[i].Left != b[i].Left || a[i].Top != b[i].Top) return false;
+    return true;
 }
 
 }  // namespace
 
 void TChargeLabels::Paint(QPainter& painter) const
 {
-    const TScene& s = form_.Scene();
-    const QColor text = s.Background == bgDark ? QColor(Qt::white) : QColor(Qt::black);
-    painter.save();
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    auto halfWidth = [](TElectrodeKind kind) { return IsPlate(kind) ? 5 : 13; };
-    // An absent electrode ("keine") has no label.
-    if (IsPresent(s.LeftKind))
-        Label(painter, s.LeftX, s.LeftY, s.LeftPolarity, LeftUnitsChosen(s), halfWidth(s.LeftKind), text);
-    if (IsPresent(s.RightKind))
-        Label(painter, s.RightX, s.RightY, s.RightPolarity, RightUnitsChosen(s), halfWidth(s.RightKind), text);
-    for (int i = 0; i < s.PointChargeCount; ++i) {
-        const TPointCharge& c = s.PointCharges[i];
-        Label(painter, c.X, c.Y, c.Polarity, c.Units, 6, text);
+    // Placed on the sheet as it stands, so the labels give way to the lines
+    // as they are traced; a saved picture places them the same way.
+    std::vector<TChargeLabel> labels = ChargeLabelsOf(form_.Scene(), form_.Sheet());
+    PaintChargeLabels(painter, labels);
+    // A repaint of a changed corner of the sheet can move a label: the
+    // places it left and took are shown afresh.
+    if (!SamePlaces(labels, shownLabels_)) {
+        form_.SheetWidget->UpdateSheetArea(AreaOf(shownLabels_) | AreaOf(labels));
+        shownLabels_ = std::move(labels);
     }
-    painter.restore();
 }
 
 }  // namespace brovantik

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Beschriftung": a + or − in every charged body and its charge units
-// beside it. A view over the sheet, never part of its raster; it goes into
-// the clipboard, the saved picture and the print while it is shown.
+// "Beschriftung": every charged body's charge, "+50" or "−50", beside it
+// where it covers nothing (overlay/ChargeLabelPlaces.h). A view over the
+// sheet, never part of its raster; while it is shown it goes into the
+// clipboard, the saved PNG (at its magnification), the SVG (as text) and
+// the print.
 #pragma once
 
+#include <vector>
+
+#include "ChargeLabelPlaces.h"
 #include "SheetOverlay.h"
 
 namespace brovantik {
@@ -20,6 +25,8 @@ public:
 private:
     const TMainWindow& form_;
     bool shown_ = false;
+    // Where the last paint put them.
+    mutable std::vector<TChargeLabel> shownLabels_;
 };
 
 }  // namespace brovantik

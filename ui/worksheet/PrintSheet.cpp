@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "ChargeLabelPainter.h"
 #include "FileMessageText.h"
 #include "InterfaceLanguage.h"
 #include "SheetImage.h"
@@ -21,7 +22,8 @@ QString PrintCaption(const TSceneRecord& record, const QDate& printed)
            QCoreApplication::translate("PrintSheet", "; gedruckt am ") + printed.toString(dayFormat);
 }
 
-bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption)
+bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption,
+                const std::vector<TChargeLabel>& labels)
 {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
@@ -49,6 +51,13 @@ bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, Enlarged(picture, blocks));
+    if (!labels.empty()) {
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(static_cast<double>(side) / picture.width(), static_cast<double>(side) / picture.height());
+        PaintChargeLabels(painter, labels, true);
+        painter.restore();
+    }
     painter.setPen(Qt::black);
     painter.drawText(QRect(target.left(), target.bottom() + 1 + gap, side, captionBox.height()), flags, caption);
     return painter.end();

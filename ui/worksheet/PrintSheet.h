@@ -3,10 +3,13 @@
 // aspect, and under it a caption that states the scene in words.
 #pragma once
 
+#include <vector>
+
 #include <QDate>
 #include <QImage>
 #include <QString>
 
+#include "ChargeLabelPlaces.h"
 #include "SceneRecord.h"
 
 class QPrinter;
@@ -18,7 +21,9 @@ namespace brovantik {
 // Dichte 1; …; gedruckt am 16.12.2026".
 QString PrintCaption(const TSceneRecord& record, const QDate& printed);
 
-// One page on printer. False if the printer could not be opened.
-bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption);
+// One page on printer. False if the printer could not be opened. labels
+// (of Beschriftung) are drawn over the picture as text at the page's size.
+bool PrintSheet(QPrinter& printer, const QImage& picture, const QString& caption,
+                const std::vector<TChargeLabel>& labels = {});
 
 }  // namespace brovantik

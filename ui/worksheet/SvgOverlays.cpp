@@ -2,6 +2,8 @@
 #include "SvgOverlays.h"
 
 #include "ArrowOverlay.h"
+#include "ChargeLabelPainter.h"
+#include "ChargeLabelSvg.h"
 #include "EquipotentialOverlay.h"
 #include "OverlayPainter.h"
 #include "OverlayStyle.h"
@@ -19,7 +21,7 @@ TSvgPoint SvgPoint(const TSheetPoint& p)
 
 }  // namespace
 
-TSvgOverlays SvgOverlaysOf(const TMainWindow& form, const TPhysicsOverlays& physics)
+TSvgOverlays SvgOverlaysOf(const TMainWindow& form, const TPhysicsOverlays& physics, bool labels)
 {
     TSvgOverlays overlays;
     const TOverlayStyle style = OverlayStyleFor(form.Scene().Background);
@@ -48,6 +50,7 @@ TSvgOverlays SvgOverlaysOf(const TMainWindow& form, const TPhysicsOverlays& phys
             overlays.Triangles.push_back(triangle);
         }
     }
+    if (labels) overlays.Texts = SvgTextsOf(ChargeLabelsOf(form.Scene(), form.Sheet()));
     return overlays;
 }
 

@@ -27,6 +27,7 @@
 
 #include "ArrowOverlay.h"
 #include "AtRest.h"
+#include "ChargeLabelPainter.h"
 #include "EquipotentialOverlay.h"
 #include "Examples.h"
 #include "PhysicsOverlays.h"
@@ -145,7 +146,7 @@ void TWorksheet::CreateActions()
 
 // ---- The actions without dialogs -----------------------------------------
 
-QImage TWorksheet::Picture() const
+QImage TWorksheet::Picture(int scale) const
 {
     // A worksheet gets the views its scene record names, the equipotential
     // lines and the arrows, and the strong lines while they are shown;
@@ -161,6 +162,14 @@ QImage TWorksheet::Picture() const
         overlay->Paint(painter);
         painter.restore();
     }
+    if (painter.isActive()) painter.end();
+    if (!Labelled()) return scale == 1 ? picture : Enlarged(picture, scale);
+    // The labels are letters, not pixels: drawn at the picture's size, so
+    // they are sharp at every magnification and placed as on the screen.
+    picture = Enlarged(picture, scale);
+    painter.begin(&picture);
+    painter.scale(scale, scale);
+    PaintChargeLabels(painter, ChargeLabelsOf(form_.Scene(), form_.Sheet()));
     return picture;
 }
 
@@ -170,9 +179,13 @@ QString TWorksheet::SavePicture(const QString& path, int scale)
     TFileMessage error;
     // The picture's title and description in the interface's language.
     const TFileWords words = FileWords(InterfaceTranslator());
-    const bool written = IsSvgName(path) ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record,
-                                                         SvgOverlaysOf(form_, physics_), error, words)
-                                         : WriteScenePng(path, Picture(), record, scale, error, words);
+    const bool labelled = Labelled();
+    const bool written =
+        IsSvgName(path)
+            ? WriteSceneSvg(path, form_.Sheet(), form_.Paths(), record, SvgOverlaysOf(form_, physics_, labelled),
+                            error, words)
+            : labelled ? WriteScenePng(path, Picture(scale), record, 1, error, words)
+                       : WriteScenePng(path, Picture(), record, scale, error, words);
     return written ? QString() : FileMessageText(error, InterfaceTranslator());
 }
 
@@ -203,7 +216,9 @@ void TWorksheet::SetScene(const std::function<QString()>& name, const TSceneReco
 bool TWorksheet::PrintTo(QPrinter& printer, const QDate& printed, QString* failure)
 {
     QString message;
-    if (!PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_, physics_), printed)))
+    const std::vector<TChargeLabel> labels =
+        Labelled() ? ChargeLabelsOf(form_.Scene(), form_.Sheet()) : std::vector<TChargeLabel>{};
+    if (!PrintSheet(printer, Picture(), PrintCaption(CurrentRecord(form_, physics_), printed), labels))
         message = QCoreApplication::translate("Worksheet", "Der Drucker ließ sich nicht öffnen.");
     else
         message = PrintServiceRefusal(printer);

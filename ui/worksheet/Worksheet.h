@@ -40,8 +40,13 @@ public:
     TWorksheet(TMainWindow& form, TPhysicsOverlays& physics);
     ~TWorksheet() override;
 
-    // The picture as shown: the sheet with the overlays that are shown.
-    QImage Picture() const;
+    // The picture as shown: the sheet with the overlays that are shown,
+    // each sheet pixel a scale × scale block; the labels of Beschriftung,
+    // while shown, drawn over it at that scale.
+    QImage Picture(int scale = 1) const;
+
+    // Whether Beschriftung is shown (set by the rooms; none: never).
+    std::function<bool()> LabelsShown;
 
     // Writes the picture with its scene: SVG when path ends in ".svg",
     // otherwise PNG, 680 × 680 times scale (each pixel a scale × scale
@@ -122,6 +127,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* printAction_ = nullptr;
+    bool Labelled() const { return LabelsShown && LabelsShown(); }
     QMenu* examplesMenu_ = nullptr;
     TAtRest* atRest_ = nullptr;
     QString directory_;
