@@ -94,6 +94,10 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             (name == "--stats" ? request.Stats : request.Preview) = true;
             continue;
         }
+        if (name == "--labels") {
+            request.Labels = true;
+            continue;
+        }
         const TSceneInput* input = InputOfOption(name);
         if (input && input->BareOption) {
             // A view flag is the request's; a switch of the scene is set at

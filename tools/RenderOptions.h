@@ -28,6 +28,9 @@ struct TRenderRequest {
     int Threads = 0;
     // --preview: the live preview's picture instead of the exact run's.
     bool Preview = false;
+    // --labels: Beschriftung over the written picture, as the window saves
+    // it with Beschriftung shown (not a part of the stored scene).
+    bool Labels = false;
     // --equipotentials, --arrows: overlays painted over the written picture
     // (the traced raster itself stays as it is).
     bool Equipotentials = false;

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "ChargeLabelPainter.h"
+#include "ChargeLabelSvg.h"
 #include "DirectionArrows.h"
 #include "Equipotentials.h"
 #include "OverlayPainter.h"
@@ -18,6 +20,7 @@ QImage PictureWithOverlays(const TSheet& sheet, const TScene& scene, const TTrac
     QPainter painter(&picture);
     if (overlays.Equipotentials) PaintEquipotentials(painter, ComputeEquipotentials(scene), scene.Background);
     if (overlays.Arrows) PaintArrows(painter, PlaceArrows(paths, sheet), scene.Background);
+    if (overlays.Labels) PaintChargeLabels(painter, ChargeLabelsOf(scene, sheet));
     painter.end();
     return picture;
 }
@@ -45,6 +48,7 @@ TSvgOverlays SvgOverlaysOf(const TSheet& sheet, const TScene& scene, const TTrac
             svg.Triangles.push_back(triangle);
         }
     }
+    if (overlays.Labels) svg.Texts = SvgTextsOf(ChargeLabelsOf(scene, sheet));
     return svg;
 }
 

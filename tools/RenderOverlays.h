@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The overlays brovantik-render draws on request: equipotential lines and
-// direction arrows over the finished picture, in the PNG as painted pixels
+// direction arrows over the finished picture and Beschriftung, in the PNG as painted pixels
 // and in the SVG as vector shapes. The sheet's raster is never touched.
 #pragma once
 
@@ -16,7 +16,10 @@ namespace brovantik {
 struct TRenderOverlays {
     bool Equipotentials = false;
     bool Arrows = false;
-    bool Any() const { return Equipotentials || Arrows; }
+    // Beschriftung: drawn last, over everything (needs a QGuiApplication
+    // for the letters).
+    bool Labels = false;
+    bool Any() const { return Equipotentials || Arrows || Labels; }
 };
 
 // The sheet's picture with the overlays painted over it; without any, the

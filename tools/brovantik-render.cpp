@@ -7,7 +7,7 @@
 //                    [--lx N] [--rx N] [--ly N] [--ry N] [--lunits N] [--runits N]
 //                    [--start li|lo|ri|ro] [--updown 1..6] [--gray 1|0] [--bg 1|2|3]
 //                    [--scene SAVED.png|SAVED.svg] [--stats] [--out FILE.png] [--svg FILE.svg]
-//                    [--equipotentials] [--arrows] [--preview] [--threads N]
+//                    [--equipotentials] [--arrows] [--labels] [--preview] [--threads N]
 //                    [--model charges|conductors] [--radius-left N] [--radius-right N]
 //   brovantik-render --help | --version
 //
@@ -15,7 +15,8 @@
 // other options change it. At least one of --out and --svg is needed. The
 // PNG carries the scene in its text chunks, the SVG in its metadata.
 // --equipotentials and --arrows draw those overlays over the picture (both
-// off by default); the traced raster under them is the same either way.
+// off by default), --labels the charges' labels as the window's Beschriftung;
+// the traced raster under them is the same either way.
 // --preview paints the live preview's lines instead of tracing the exact run.
 // --threads N traces the exact run's coming lines ahead on N cores (all by
 // default; 1 traces on this thread alone); the picture is the same.
@@ -33,6 +34,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include "Field.h"
@@ -100,7 +104,16 @@ int main(int argc, char** argv)
     // Overlays asked for, or shown with the stored picture.
     const bool storedEquipotentials = request.StoredScene && request.StoredScene->Equipotentials;
     const bool storedArrows = request.StoredScene && request.StoredScene->Arrows;
-    const TRenderOverlays overlays{request.Equipotentials || storedEquipotentials, request.Arrows || storedArrows};
+    const TRenderOverlays overlays{request.Equipotentials || storedEquipotentials, request.Arrows || storedArrows,
+                                   request.Labels};
+    // The labels' letters come from the font database, which needs an
+    // application object; without a display, as the renderer runs.
+    std::unique_ptr<QGuiApplication> fonts;
+    if (request.Labels) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int qtArgc = 1;
+        fonts = std::make_unique<QGuiApplication>(qtArgc, argv);
+    }
     TSceneRecord record = RecordOfScene(scene);
     record.Equipotentials = overlays.Equipotentials;
     record.Arrows = overlays.Arrows;

@@ -178,6 +178,30 @@ TEST_F(LabelledPicturesTest, SvgHoldsTheLabelsAsTextWhereTheWindowDrawsThem)
     ASSERT_EQ(Sheet().OpenScene(Path("labelled.svg")), QString());
 }
 
+// brovantik-render --labels writes the file the window saves with
+// Beschriftung shown, byte for byte, as PNG and as SVG.
+TEST_F(LabelledPicturesTest, TheRenderersLabelsGiveTheWindowsFile)
+{
+    TraceLessonScene();
+    ShowLabels(true);
+    ASSERT_EQ(Sheet().SavePicture(Path("window.png")), QString());
+    ASSERT_EQ(Sheet().SavePicture(Path("window.svg")), QString());
+    QProcess render;
+    render.start(QStringLiteral(BROVANTIK_RENDER),
+                 {QStringLiteral("--scene"), Path("window.png"), QStringLiteral("--labels"), QStringLiteral("--out"),
+                  Path("render.png"), QStringLiteral("--svg"), Path("render.svg")});
+    ASSERT_TRUE(render.waitForFinished(300000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    auto bytes = [this](const char* name) {
+        QFile file(Path(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_FALSE(bytes("window.png").isEmpty());
+    EXPECT_TRUE(bytes("render.png") == bytes("window.png")) << "the PNGs differ";
+    EXPECT_TRUE(bytes("render.svg") == bytes("window.svg")) << "the SVGs differ";
+    EXPECT_TRUE(bytes("render.svg").contains("+50</text>"));
+}
+
 }  // namespace
 
 }  // namespace brovantik
