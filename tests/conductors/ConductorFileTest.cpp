@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadRecord{"unknown_model", "model=conductors", "model=grid",
                    "Die Szene in der Datei ist ungültig: Wert 'grid' für 'model' ist keiner von charges, conductors."},
         TBadRecord{"in_format_1", "version=2", "version=1", "Die Szene in der Datei ist beschädigt: unbekannter Eintrag 'charges'."},
-        TBadRecord{"from_the_future", "version=2", "version=3",
-                   "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 3; diese Version liest "
-                   "Format 2)."}),
+        TBadRecord{"from_the_future", "version=2", "version=4",
+                   "Die Datei wurde mit einer neueren Version von brovantik gespeichert (Format 4; diese Version liest "
+                   "Format 3)."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 QByteArray Render(const QStringList& arguments)

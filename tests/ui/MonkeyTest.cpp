@@ -844,10 +844,11 @@ struct TMonkeySeed {
 };
 
 const TMonkeySeed MonkeySeeds[] = {
-    // measured: 31 runs (2 faulting), 219 actions inside runs; 2 polarities, 2 kinds, 4 charges changed in
-    // runs; 54 undos, 8 redos, 19 Anfangsszene at rest, 13 asked for in runs (4 in slow motion), 52 with
-    // Live on, 35 under the intro; 37 live runs
-    {"balanced", 31, TMonkeyShape::Balanced, 1000, 24, 175, 1, {1, 1, 3}, {43, 6, 15, 10, 3, 41, 28}, 29},
+    // measured: 43 runs (4 faulting), 272 actions inside runs; 4 polarities, 1 kind, 5 charges changed in
+    // runs; 65 undos, 10 redos, 20 Anfangsszene at rest, 19 asked for in runs (7 in slow motion), 47 with
+    // Live on, 51 under the intro; 52 live runs. Since a step asked for in a run is no longer dropped the
+    // seed takes another path, which reaches a kind changed in a run only after 1,000 actions.
+    {"balanced", 31, TMonkeyShape::Balanced, 1400, 24, 175, 1, {1, 1, 3}, {43, 6, 15, 10, 3, 41, 28}, 29},
     // measured: 18 runs (3 faulting), 80 actions inside runs; 2 polarities, 1 kind, 2 charges; 43 undos,
     // 6 redos, 16 Anfangsszene, 9 in runs (7 in slow motion), 30 with Live on, 29 under the intro; 7 live runs
     {"inside_runs", 4242, TMonkeyShape::InsideRuns, 800, 14, 64, 2, {1, 1, 1}, {34, 4, 12, 7, 5, 24, 23}, 5},
