@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConductorSolver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <Eigen/Dense>
 
@@ -105,36 +107,118 @@ double PanelLog(const TLinePanel& panel, TVec2 p)
 
 }  // namespace
 
-TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness)
-{
-    TConductorSolution s;
-    s.Problem = problem;
-    s.Panels = OutlinePanels(problem, fineness);
-    const Eigen::Index n = static_cast<Eigen::Index>(s.Panels.size());
-    const Eigen::Index bodies = static_cast<Eigen::Index>(problem.Bodies.size());
-    s.Density.assign(s.Panels.size(), 0.0);
-    s.BodyPotential.assign(problem.Bodies.size(), 0.0);
-    if (n == 0) return s;
+namespace {
 
-    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n + bodies, n + bodies);
-    Eigen::VectorXd b = Eigen::VectorXd::Zero(n + bodies);
-    for (Eigen::Index i = 0; i < n; ++i) {
-        const TLinePanel& at = s.Panels[i];
-        for (Eigen::Index j = 0; j < n; ++j) a(i, j) = -2.0 * PanelLog(s.Panels[j], at.Middle);
-        a(i, n + at.Body) = -1.0;
+// The panels a strip element is shown as, in outline order, each at most
+// DisplayPanel long and carrying the charge of its part of the element.
+constexpr double DisplayPanel = 1.0;
+
+void AddDisplayPanels(TConductorSolution& s, std::size_t element)
+{
+    const TStripElement& e = s.Elements[element];
+    const TSolvedElement& d = s.ElementDensity[element];
+    const int32_t n = static_cast<int32_t>(std::ceil(e.Length / DisplayPanel));
+    auto point = [&](int32_t i) { return i == 0 ? e.A : i == n ? e.B : e.A + (e.Length * i / n) * e.Tangent; };
+    auto parameter = [&](int32_t i) { return i == 0 ? -1.0 : i == n ? 1.0 : ElementParameterAt(e, e.Length * i / n); };
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t i = e.Reversed ? n - k : k;
+        const int32_t j = e.Reversed ? n - k - 1 : k + 1;
+        s.Panels.push_back(MakePanel(point(i), point(j), e.Body));
+        const double charge = ElementCharge(e, d, parameter(std::min(i, j)), parameter(std::max(i, j)));
+        s.Density.push_back(charge / s.Panels.back().Length);
+    }
+}
+
+// Fills rows [first, last) of the collocation matrix.
+void FillRows(const TConductorSolution& s, const std::vector<TVec2>& at, const std::vector<int32_t>& bodyOf,
+              const std::vector<TLinePanel>& cylinder, Eigen::Index first, Eigen::Index last,
+              Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>& a, Eigen::VectorXd& b)
+{
+    const Eigen::Index strip = static_cast<Eigen::Index>(s.Elements.size()) * ElementOrder;
+    const Eigen::Index n = strip + static_cast<Eigen::Index>(cylinder.size());
+    double w[ElementOrder];
+    for (Eigen::Index i = first; i < last; ++i) {
+        const TVec2 p = at[i];
+        for (std::size_t e = 0; e < s.Elements.size(); ++e) {
+            ElementLogWeights(s.Elements[e], p, w);
+            for (int32_t k = 0; k < ElementOrder; ++k) a(i, static_cast<Eigen::Index>(e) * ElementOrder + k) = -2.0 * w[k];
+        }
+        for (std::size_t j = 0; j < cylinder.size(); ++j)
+            a(i, strip + static_cast<Eigen::Index>(j)) = -2.0 * PanelLog(cylinder[j], p);
+        a(i, n + bodyOf[i]) = -1.0;
         double outside = 0.0;
-        for (const TLineCharge& l : problem.Lines) {
-            const TVec2 d = at.Middle - l.At;
+        for (const TLineCharge& l : s.Problem.Lines) {
+            const TVec2 d = p - l.At;
             outside += -l.Lambda * std::log(Dot(d, d));
         }
         b(i) = -outside;
     }
-    for (Eigen::Index j = 0; j < n; ++j) a(n + s.Panels[j].Body, j) = s.Panels[j].Length;
+}
+
+}  // namespace
+
+TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness)
+{
+    TConductorSolution s;
+    s.Problem = problem;
+    s.Elements = StripElements(problem, fineness);
+    std::vector<TLinePanel> cylinder;
+    for (const TLinePanel& p : OutlinePanels(problem, fineness))
+        if (problem.Bodies[p.Body].Shape == bsCylinder) cylinder.push_back(p);
+    const Eigen::Index strip = static_cast<Eigen::Index>(s.Elements.size()) * ElementOrder;
+    const Eigen::Index n = strip + static_cast<Eigen::Index>(cylinder.size());
+    const Eigen::Index bodies = static_cast<Eigen::Index>(problem.Bodies.size());
+    s.BodyPotential.assign(problem.Bodies.size(), 0.0);
+    if (n == 0) return s;
+
+    std::vector<TVec2> at;
+    std::vector<int32_t> bodyOf;
+    for (const TStripElement& e : s.Elements)
+        for (int32_t k = 0; k < ElementOrder; ++k) {
+            at.push_back(e.Point[k]);
+            bodyOf.push_back(e.Body);
+        }
+    for (const TLinePanel& p : cylinder) {
+        at.push_back(p.Middle);
+        bodyOf.push_back(p.Body);
+    }
+
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> a =
+        Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>::Zero(n + bodies, n + bodies);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(n + bodies);
+    // Each row is the same whichever thread fills it.
+    const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> workers;
+    for (Eigen::Index t = 1; t < threads; ++t)
+        workers.emplace_back([&, t] { FillRows(s, at, bodyOf, cylinder, n * t / threads, n * (t + 1) / threads, a, b); });
+    FillRows(s, at, bodyOf, cylinder, 0, n / threads, a, b);
+    for (std::thread& w : workers) w.join();
+    for (std::size_t e = 0; e < s.Elements.size(); ++e)
+        for (int32_t k = 0; k < ElementOrder; ++k)
+            a(n + s.Elements[e].Body, static_cast<Eigen::Index>(e) * ElementOrder + k) = s.Elements[e].ChargeWeight[k];
+    for (std::size_t j = 0; j < cylinder.size(); ++j) a(n + cylinder[j].Body, strip + static_cast<Eigen::Index>(j)) = cylinder[j].Length;
     for (Eigen::Index c = 0; c < bodies; ++c) b(n + c) = problem.Bodies[c].Charge;
 
-    const Eigen::VectorXd x = Eigen::PartialPivLU<Eigen::MatrixXd>(a).solve(b);
-    for (Eigen::Index j = 0; j < n; ++j) s.Density[j] = x(j);
+    const Eigen::MatrixXd columns = a;
+    const Eigen::VectorXd x = Eigen::PartialPivLU<Eigen::MatrixXd>(columns).solve(b);
+    for (std::size_t e = 0; e < s.Elements.size(); ++e)
+        s.ElementDensity.push_back(SolveElement(s.Elements[e], x.data() + e * ElementOrder));
     for (Eigen::Index c = 0; c < bodies; ++c) s.BodyPotential[c] = x(n + c);
+
+    // The shown panels, body after body.
+    for (int32_t body = 0; body < bodies; ++body) {
+        if (problem.Bodies[body].Shape == bsStrip) {
+            for (std::size_t e = 0; e < s.Elements.size(); ++e)
+                if (s.Elements[e].Body == body) AddDisplayPanels(s, e);
+            continue;
+        }
+        for (std::size_t j = 0; j < cylinder.size(); ++j) {
+            if (cylinder[j].Body != body) continue;
+            s.CylinderPanels.push_back(s.Panels.size());
+            s.Panels.push_back(cylinder[j]);
+            s.Density.push_back(x(strip + static_cast<Eigen::Index>(j)));
+        }
+    }
     InterpolateEnds(s);
     return s;
 }
@@ -150,7 +234,8 @@ TVec2 ConductorField(const TConductorSolution& s, TVec2 p)
 {
     if (BodyAt(s, p) >= 0) return {};
     TVec2 e;
-    for (std::size_t j = 0; j < s.Panels.size(); ++j) e = e + PanelField(s, j, p);
+    for (std::size_t j = 0; j < s.Elements.size(); ++j) e = e + ElementField(s.Elements[j], s.ElementDensity[j], p);
+    for (std::size_t j : s.CylinderPanels) e = e + PanelField(s, j, p);
     for (const TLineCharge& l : s.Problem.Lines) e = e + PointField(p, l.At, l.Lambda);
     return e;
 }
@@ -160,7 +245,8 @@ double ConductorPotential(const TConductorSolution& s, TVec2 p)
     const int32_t body = BodyAt(s, p);
     if (body >= 0) return s.BodyPotential[body];
     double phi = 0.0;
-    for (std::size_t j = 0; j < s.Panels.size(); ++j) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
+    for (std::size_t j = 0; j < s.Elements.size(); ++j) phi += ElementPotential(s.Elements[j], s.ElementDensity[j], p);
+    for (std::size_t j : s.CylinderPanels) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
     for (const TLineCharge& l : s.Problem.Lines) {
         const TVec2 d = p - l.At;
         phi += -l.Lambda * std::log(Dot(d, d));

@@ -2,12 +2,15 @@
 // The charge on the conductors of a scene, by boundary elements, and the
 // field and potential it makes together with the line charges.
 //
-// Each panel of an outline carries an unknown uniform density; each
-// conductor has an unknown potential. The equations: at every panel's
-// midpoint the potential of all panels and line charges is its
-// conductor's, and each conductor's panels carry its set charge (a neutral
-// one carries 0). The system is solved densely by LU with partial
-// pivoting, on the calling thread, so the result is the same every time.
+// A strip's outline is cut into high-order elements (StripElements.h), a
+// cylinder's into the straight panels of a polygon, each carrying an
+// unknown uniform density. Each conductor has an unknown potential. The
+// equations: at every collocation point (an element's Gauss points, a
+// panel's midpoint) the potential of all outlines and line charges is its
+// conductor's, and each conductor carries its set charge (a neutral one
+// carries 0). The system is solved densely by LU with partial pivoting;
+// its rows are filled on a few threads, each row by the same arithmetic
+// whatever the count, so the result is the same every time.
 //
 // Inside a conductor the field is 0 and the potential its conductor's.
 #pragma once
@@ -17,11 +20,15 @@
 
 #include "ConductorBodies.h"
 #include "LinePanel.h"
+#include "StripElements.h"
 
 namespace brovantik {
 
 struct TConductorSolution {
     TConductorProblem Problem;
+    // Every outline cut into short straight panels, counter-clockwise, body
+    // after body: a cylinder's are its polygon's, a strip's are at most a
+    // pixel long, each carrying the charge of its part of the solved density.
     std::vector<TLinePanel> Panels;
     std::vector<double> Density;        // per panel, charge per pixel of outline
     std::vector<double> BodyPotential;  // per body
@@ -32,6 +39,11 @@ struct TConductorSolution {
     // these, so the steps of the piecewise-constant density do not show as
     // ripples a pixel or two outside an outline.
     std::vector<double> StartDensity, EndDensity;
+    // What the field is summed from: the strips' elements and the
+    // cylinders' panels (indices into Panels).
+    std::vector<TStripElement> Elements;
+    std::vector<TSolvedElement> ElementDensity;
+    std::vector<std::size_t> CylinderPanels;
 };
 
 TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness = 1.0);
