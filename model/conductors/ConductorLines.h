@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ConductorSolver.h"
+#include "ParallelRun.h"
 #include "Scene.h"
 #include "Tracer.h"
 #include "TracerPorts.h"
@@ -60,12 +61,19 @@ struct TConductorLineEnd {
     bool Stopped = false;  // by a stop pixel (else by its step limit)
 };
 
-// Solves the scene and traces every line of it on one thread.
-TRunOutcome TraceConductors(TScene& scene, ITraceSurface& surface, IEventPump& pump);
+// Solves the scene and traces every line of it. The lines are traced ahead
+// on threads (all cores by default) from a copy of the sheet's stop pixels
+// taken at the start, and drawn on the calling thread in their order,
+// which pumps events once a step as a one-thread run does. A pixel the
+// sheet reads otherwise than the copy did ends the line there, or it goes
+// on from there on the calling thread: the picture is the same, byte for
+// byte, with any number of threads.
+TRunOutcome TraceConductors(TScene& scene, ITraceSurface& surface, IEventPump& pump, int threads = AllCores());
 
 // Traces the lines of a solved problem; ends, when given, receives how
 // each line ended.
 TRunOutcome TraceConductorLines(const TConductorSolution& solution, TScene& scene, ITraceSurface& surface,
-                                IEventPump& pump, std::vector<TConductorLineEnd>* ends = nullptr);
+                                IEventPump& pump, std::vector<TConductorLineEnd>* ends = nullptr,
+                                int threads = AllCores());
 
 }  // namespace brovantik

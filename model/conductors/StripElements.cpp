@@ -84,7 +84,10 @@ const TRule& Rule()
     return rule;
 }
 
-double Norm(TVec2 v) { return std::hypot(v.X, v.Y); }
+double Norm(TVec2 v) { return std::sqrt(Dot(v, v)); }
+
+// ln|d|.
+double LogDistance(TVec2 d) { return 0.5 * std::log(Dot(d, d)); }
 
 // int_{-1}^{1} t^n / (z - t) dt for n = 0 .. count - 1.
 void CauchyMoments(TComplex z, int32_t count, TComplex* m)
@@ -151,6 +154,8 @@ TSegment SegmentOf(TVec2 a, TVec2 b)
     return s;
 }
 
+TSegment SegmentOf(const TStripElement& e) { return {0.5 * (e.A + e.B), e.Tangent, 0.5 * e.Length}; }
+
 TComplex Local(const TSegment& s, TVec2 p)
 {
     const TVec2 r = p - s.Middle;
@@ -165,8 +170,8 @@ void SegmentLogWeights(const TSegment& s, TVec2 p, double* w)
 {
     const TRule& rule = Rule();
     const TComplex z = Local(s, p);
-    if (std::abs(z) >= NearReach) {
-        for (int32_t j = 0; j < P; ++j) w[j] = s.Half * rule.W[j] * std::log(Norm(p - SegmentPoint(s, rule.T[j])));
+    if (std::norm(z) >= NearReach * NearReach) {
+        for (int32_t j = 0; j < P; ++j) w[j] = s.Half * rule.W[j] * LogDistance(p - SegmentPoint(s, rule.T[j]));
         return;
     }
     double m[P];
@@ -185,7 +190,7 @@ TVec2 SegmentField(const TSegment& s, const double* sigma, const double* a, TVec
 {
     const TRule& rule = Rule();
     const TComplex z = Local(s, p);
-    if (std::abs(z) >= NearReach) {
+    if (std::norm(z) >= NearReach * NearReach) {
         TVec2 e;
         for (int32_t j = 0; j < P; ++j) {
             const TVec2 d = p - SegmentPoint(s, rule.T[j]);
@@ -206,10 +211,10 @@ double SegmentPotential(const TSegment& s, const double* sigma, const double* a,
 {
     const TRule& rule = Rule();
     const TComplex z = Local(s, p);
-    if (std::abs(z) >= NearReach) {
+    if (std::norm(z) >= NearReach * NearReach) {
         double phi = 0.0;
         for (int32_t j = 0; j < P; ++j)
-            phi += -2.0 * s.Half * rule.W[j] * sigma[j] * std::log(Norm(p - SegmentPoint(s, rule.T[j])));
+            phi += -2.0 * s.Half * rule.W[j] * sigma[j] * LogDistance(p - SegmentPoint(s, rule.T[j]));
         return phi;
     }
     double m[P];
@@ -412,11 +417,11 @@ void ElementLogWeights(const TStripElement& e, TVec2 p, double* w)
 {
     const TRule& rule = Rule();
     if (!e.Corner) {
-        SegmentLogWeights(SegmentOf(e.A, e.B), p, w);
+        SegmentLogWeights(SegmentOf(e), p, w);
         return;
     }
     if (Norm(p - e.A) >= CornerReach * e.Length) {
-        for (int32_t k = 0; k < P; ++k) w[k] = rule.W[k] * e.Jacobian[k] * std::log(Norm(p - e.Point[k]));
+        for (int32_t k = 0; k < P; ++k) w[k] = rule.W[k] * e.Jacobian[k] * LogDistance(p - e.Point[k]);
         return;
     }
     std::fill(w, w + P, 0.0);
@@ -441,7 +446,7 @@ void ElementLogWeights(const TStripElement& e, TVec2 p, double* w)
             RestRule(tEnd, t, weight);
             for (int32_t j = 0; j < P; ++j) {
                 Basis(t[j], l);
-                const double scale = weight[j] * std::log(Norm(p - ElementPointAt(e, t[j])));
+                const double scale = weight[j] * LogDistance(p - ElementPointAt(e, t[j]));
                 for (int32_t k = 0; k < P; ++k) w[k] += scale * l[k] * e.Jacobian[k];
             }
         });
@@ -477,7 +482,7 @@ void PieceDensity(const TStripElement& e, const TSolvedElement& s, double a, dou
 
 TVec2 ElementField(const TStripElement& e, const TSolvedElement& s, TVec2 p)
 {
-    if (!e.Corner) return SegmentField(SegmentOf(e.A, e.B), s.Density, s.Coefficient, p);
+    if (!e.Corner) return SegmentField(SegmentOf(e), s.Density, s.Coefficient, p);
     TVec2 field;
     if (Norm(p - e.A) >= CornerReach * e.Length) {
         for (int32_t k = 0; k < P; ++k) {
@@ -506,10 +511,10 @@ TVec2 ElementField(const TStripElement& e, const TSolvedElement& s, TVec2 p)
 
 double ElementPotential(const TStripElement& e, const TSolvedElement& s, TVec2 p)
 {
-    if (!e.Corner) return SegmentPotential(SegmentOf(e.A, e.B), s.Density, s.Coefficient, p);
+    if (!e.Corner) return SegmentPotential(SegmentOf(e), s.Density, s.Coefficient, p);
     double phi = 0.0;
     if (Norm(p - e.A) >= CornerReach * e.Length) {
-        for (int32_t k = 0; k < P; ++k) phi += -2.0 * e.ChargeWeight[k] * s.Density[k] * std::log(Norm(p - e.Point[k]));
+        for (int32_t k = 0; k < P; ++k) phi += -2.0 * e.ChargeWeight[k] * s.Density[k] * LogDistance(p - e.Point[k]);
         return phi;
     }
     CornerPieces(
@@ -523,7 +528,7 @@ double ElementPotential(const TStripElement& e, const TSolvedElement& s, TVec2 p
             double t[P], w[P];
             RestRule(tEnd, t, w);
             for (int32_t j = 0; j < P; ++j)
-                phi += -2.0 * w[j] * Polynomial(s.Coefficient, t[j]) * std::log(Norm(p - ElementPointAt(e, t[j])));
+                phi += -2.0 * w[j] * Polynomial(s.Coefficient, t[j]) * LogDistance(p - ElementPointAt(e, t[j]));
         });
     return phi;
 }
