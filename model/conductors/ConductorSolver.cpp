@@ -129,10 +129,12 @@ void AddDisplayPanels(TConductorSolution& s, std::size_t element)
     }
 }
 
+using TRowMatrix = Eigen::Map<Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>;
+
 // Fills rows [first, last) of the collocation matrix.
 void FillRows(const TConductorSolution& s, const std::vector<TVec2>& at, const std::vector<int32_t>& bodyOf,
-              const std::vector<TLinePanel>& cylinder, Eigen::Index first, Eigen::Index last,
-              Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>& a, Eigen::VectorXd& b)
+              const std::vector<TLinePanel>& cylinder, Eigen::Index first, Eigen::Index last, TRowMatrix a,
+              Eigen::VectorXd& b)
 {
     const Eigen::Index strip = static_cast<Eigen::Index>(s.Elements.size()) * ElementOrder;
     const Eigen::Index n = strip + static_cast<Eigen::Index>(cylinder.size());
@@ -183,8 +185,10 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
         bodyOf.push_back(p.Body);
     }
 
-    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> a =
-        Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>::Zero(n + bodies, n + bodies);
+    // Filled row by row and factorised where it stands as its transpose,
+    // in column order: no copy of the matrix is made.
+    std::vector<double> storage(static_cast<std::size_t>((n + bodies) * (n + bodies)), 0.0);
+    TRowMatrix a(storage.data(), n + bodies, n + bodies);
     Eigen::VectorXd b = Eigen::VectorXd::Zero(n + bodies);
     // Each row is the same whichever thread fills it.
     const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
@@ -199,8 +203,9 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
     for (std::size_t j = 0; j < cylinder.size(); ++j) a(n + cylinder[j].Body, strip + static_cast<Eigen::Index>(j)) = cylinder[j].Length;
     for (Eigen::Index c = 0; c < bodies; ++c) b(n + c) = problem.Bodies[c].Charge;
 
-    const Eigen::MatrixXd columns = a;
-    const Eigen::VectorXd x = Eigen::PartialPivLU<Eigen::MatrixXd>(columns).solve(b);
+    Eigen::Map<Eigen::MatrixXd> transposed(storage.data(), n + bodies, n + bodies);
+    const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(transposed);
+    const Eigen::VectorXd x = lu.transpose().solve(b);
     for (std::size_t e = 0; e < s.Elements.size(); ++e)
         s.ElementDensity.push_back(SolveElement(s.Elements[e], x.data() + e * ElementOrder));
     for (Eigen::Index c = 0; c < bodies; ++c) s.BodyPotential[c] = x(n + c);

@@ -92,8 +92,9 @@ double LogDistance(TVec2 d) { return 0.5 * std::log(Dot(d, d)); }
 // int_{-1}^{1} t^n / (z - t) dt for n = 0 .. count - 1.
 void CauchyMoments(TComplex z, int32_t count, TComplex* m)
 {
+    const TRule& rule = Rule();
     m[0] = std::log(z + 1.0) - std::log(z - 1.0);
-    for (int32_t n = 0; n + 1 < count; ++n) m[n + 1] = z * m[n] - Rule().Integral[n];
+    for (int32_t n = 0; n + 1 < count; ++n) m[n + 1] = z * m[n] - rule.Integral[n];
 }
 
 // int_{-1}^{1} t^n ln|z - t| dt for n = 0 .. P - 1.
@@ -111,12 +112,13 @@ void LogMoments(TComplex z, double* m)
 // The values of every Lagrange basis polynomial at t.
 void Basis(double t, double* l)
 {
+    const TRule& rule = Rule();
     double power[P];
     power[0] = 1.0;
     for (int32_t n = 1; n < P; ++n) power[n] = power[n - 1] * t;
     for (int32_t k = 0; k < P; ++k) {
         double sum = 0.0;
-        for (int32_t n = 0; n < P; ++n) sum += Rule().C[n][k] * power[n];
+        for (int32_t n = 0; n < P; ++n) sum += rule.C[n][k] * power[n];
         l[k] = sum;
     }
 }
@@ -130,9 +132,10 @@ double Polynomial(const double* a, double t)
 
 void Monomials(const double* values, double* a)
 {
+    const TRule& rule = Rule();
     for (int32_t n = 0; n < P; ++n) {
         double sum = 0.0;
-        for (int32_t k = 0; k < P; ++k) sum += Rule().C[n][k] * values[k];
+        for (int32_t k = 0; k < P; ++k) sum += rule.C[n][k] * values[k];
         a[n] = sum;
     }
 }
