@@ -157,7 +157,9 @@ void TraceAhead(const TConductorSolution& solution, const TStopPixels& stops, TV
     TStepState st;
     st.Probe = start;
     int32_t prevColumn = 0, prevRow = 0;
+    uint64_t sincePixel = 0;
     for (uint64_t step = 0; step < MaxStepsPerLine; ++step) {
+        if (sincePixel >= MaxStepsInOnePixel) break;
         if ((step & 4095) == 4095 && cancelled.load(std::memory_order_relaxed)) {
             line.Finish = lfCancelled;
             break;
@@ -167,7 +169,9 @@ void TraceAhead(const TConductorSolution& solution, const TStopPixels& stops, TV
         line.Steps = step + 1;
         line.Last = st;
         const int32_t column = PixelColumn(st.Probe.X), row = PixelRow(st.Probe.Y);
+        ++sincePixel;
         if (column != prevColumn || row != prevRow) {
+            sincePixel = 0;
             TPixelEvent e{step + 1, column, row, BodyOfPixel(solution, column, row), RawGray(m),
                           stops.IsFree(column, row), st};
             line.Events.push_back(e);
@@ -278,22 +282,27 @@ void TLineTrace::GoOn(TStepState st, uint64_t step, int32_t prevColumn, int32_t 
 {
     TScene& s = Scene;
     TTracedLine scratch;
+    uint64_t sincePixel = 0;
     for (; step < MaxStepsPerLine; ++step) {
+        if (sincePixel >= MaxStepsInOnePixel) return;
         double m = 0.0;
         const bool moved = Advance(Solution, st, m, scratch);
         if (!moved && scratch.Finish == lfInside) {
-            end = {end.Start, end.StartBody, scratch.InsideBody, PixelColumn(st.Probe.X), PixelRow(st.Probe.Y), true};
+            end = {end.Start, end.StartBody, scratch.InsideBody, PixelColumn(st.Probe.X), PixelRow(st.Probe.Y), true, end.Steps};
             return;
         }
         Pump.PumpEvents();
         if (!moved) return;
         Keep(st);
         ++Outcome.Steps;
+        ++end.Steps;
         const int32_t column = PixelColumn(st.Probe.X), row = PixelRow(st.Probe.Y);
+        ++sincePixel;
         if (column != prevColumn || row != prevRow) {
+            sincePixel = 0;
             const int32_t body = BodyOfPixel(Solution, column, row);
             if (body >= 0 || !Surface.IsFreePixel(column, row)) {
-                end = {end.Start, end.StartBody, body, column, row, true};
+                end = {end.Start, end.StartBody, body, column, row, true, end.Steps};
                 return;
             }
             Surface.PaintPixel(column, row, Shade(RawGray(m)));
@@ -326,6 +335,7 @@ bool TLineTrace::Trace(const std::vector<TConductorLineStart>& starts)
         for (uint64_t step = 1; step <= line.Steps && !finished; ++step) {
             Pump.PumpEvents();
             ++Outcome.Steps;
+            end.Steps = step;
             if (next < line.Events.size() && line.Events[next].Step == step) {
                 const TPixelEvent& e = line.Events[next++];
                 Keep(e.State);
@@ -333,9 +343,9 @@ bool TLineTrace::Trace(const std::vector<TConductorLineStart>& starts)
                 knownStep = step;
                 finished = true;
                 if (e.Body >= 0) {
-                    end = {start.At, start.Body, e.Body, e.Column, e.Row, true};
+                    end = {start.At, start.Body, e.Body, e.Column, e.Row, true, end.Steps};
                 } else if (!Surface.IsFreePixel(e.Column, e.Row)) {
-                    end = {start.At, start.Body, -1, e.Column, e.Row, true};
+                    end = {start.At, start.Body, -1, e.Column, e.Row, true, end.Steps};
                 } else {
                     Surface.PaintPixel(e.Column, e.Row, Shade(e.Gray));
                     // The sheet has freed a pixel the copy held: the line
@@ -357,7 +367,7 @@ bool TLineTrace::Trace(const std::vector<TConductorLineStart>& starts)
             if (line.Steps > 0) Keep(line.Last);
             if (line.Finish == lfInside)
                 end = {start.At, start.Body, line.InsideBody, PixelColumn(line.InsideAt.X), PixelRow(line.InsideAt.Y),
-                       true};
+                       true, end.Steps};
             else if (line.Finish == lfNoField)
                 Pump.PumpEvents();
         }
