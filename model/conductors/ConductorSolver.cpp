@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <thread>
 
 #include <Eigen/Dense>
@@ -11,45 +12,10 @@ namespace brovantik {
 
 namespace {
 
-// A panel seen from farther than this many of its lengths is summed by
-// Gauss-Legendre points instead of its closed form: four points leave
-// about (1/8)^8 of its field out, two points beyond the second reach
-// about (1/32)^4.
-constexpr double NearReach = 4.0;
-constexpr double MiddleReach = 16.0;
-
-constexpr double Gauss2[2] = {-0.5773502691896257645, 0.5773502691896257645};
-constexpr double Gauss4Point[4] = {-0.8611363115940525752, -0.3399810435848562648, 0.3399810435848562648,
-                                   0.8611363115940525752};
-constexpr double Gauss4Weight[4] = {0.3478548451374538574, 0.6521451548625461426, 0.6521451548625461426,
-                                    0.3478548451374538574};
-
 TVec2 PointField(TVec2 p, TVec2 q, double charge)
 {
     const TVec2 d = p - q;
     return (2.0 * charge / Dot(d, d)) * d;
-}
-
-TVec2 PanelField(const TConductorSolution& s, std::size_t j, TVec2 p)
-{
-    const TLinePanel& panel = s.Panels[j];
-    const TVec2 d = p - panel.Middle;
-    const double far2 = Dot(d, d) / (panel.Length * panel.Length);
-    const TVec2 half = (0.5 * panel.Length) * panel.Tangent;
-    // Far from the panel its own uniform density is summed; the linear
-    // one matters only where its steps would show.
-    const double density = s.Density[j];
-    if (far2 > MiddleReach * MiddleReach) {
-        const double q = 0.5 * density * panel.Length;
-        return PointField(p, panel.Middle + Gauss2[0] * half, q) + PointField(p, panel.Middle + Gauss2[1] * half, q);
-    }
-    if (far2 > NearReach * NearReach) {
-        TVec2 e;
-        for (int k = 0; k < 4; ++k)
-            e = e + PointField(p, panel.Middle + Gauss4Point[k] * half, 0.5 * Gauss4Weight[k] * density * panel.Length);
-        return e;
-    }
-    return 2.0 * LinearPanelField(panel, s.StartDensity[j], s.EndDensity[j], p);
 }
 
 bool Adjoining(const TLinePanel& a, const TLinePanel& b)
@@ -88,23 +54,6 @@ void InterpolateEnds(TConductorSolution& s)
     }
 }
 
-// int over the panel of ln|P - Y| ds: in closed form near it, by four
-// Gauss-Legendre points beyond MatrixReach of its lengths, where they
-// leave about (1/16)^8 of it out.
-constexpr double MatrixReach = 8.0;
-double PanelLog(const TLinePanel& panel, TVec2 p)
-{
-    const TVec2 d = p - panel.Middle;
-    if (Dot(d, d) < MatrixReach * MatrixReach * panel.Length * panel.Length) return PanelLogIntegral(panel, p);
-    const TVec2 half = (0.5 * panel.Length) * panel.Tangent;
-    double sum = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        const TVec2 r = p - (panel.Middle + Gauss4Point[k] * half);
-        sum += Gauss4Weight[k] * std::log(Dot(r, r));
-    }
-    return 0.25 * panel.Length * sum;
-}
-
 }  // namespace
 
 namespace {
@@ -131,22 +80,53 @@ void AddDisplayPanels(TConductorSolution& s, std::size_t element)
 
 using TRowMatrix = Eigen::Map<Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>;
 
+// A cylinder is shown as a regular polygon of at least four panels per
+// node and per half pixel of outline, the first panel's middle at its
+// lowest point, each panel carrying the charge of its arc.
+void AddCylinderPanels(TConductorSolution& s, std::size_t cylinder)
+{
+    const TCylinderNodes& c = s.Cylinders[cylinder];
+    const double wanted = std::max(4.0 * c.Count, 2.0 * std::numbers::pi * c.Radius / 0.5);
+    const int32_t n = 8 * static_cast<int32_t>(std::ceil(wanted / 8.0));
+    auto angle = [&](int32_t k) { return -std::numbers::pi / 2.0 + std::numbers::pi * (2 * k - 1) / n; };
+    auto vertex = [&](int32_t k) { return c.Centre + c.Radius * TVec2{std::cos(angle(k)), std::sin(angle(k))}; };
+    TVec2 first = vertex(0), from = first;
+    for (int32_t k = 0; k < n; ++k) {
+        const TVec2 to = k + 1 == n ? first : vertex(k + 1);
+        s.Panels.push_back(MakePanel(from, to, c.Body));
+        s.Density.push_back(CylinderArcCharge(c, s.CylinderDensity[cylinder], angle(k), angle(k + 1)) /
+                            s.Panels.back().Length);
+        from = to;
+    }
+}
+
 // Fills rows [first, last) of the collocation matrix.
 void FillRows(const TConductorSolution& s, const std::vector<TVec2>& at, const std::vector<int32_t>& bodyOf,
-              const std::vector<TLinePanel>& cylinder, Eigen::Index first, Eigen::Index last, TRowMatrix a,
-              Eigen::VectorXd& b)
+              const std::vector<Eigen::Index>& cylinderColumn, const std::vector<std::vector<double>>& self,
+              Eigen::Index n, Eigen::Index first, Eigen::Index last, TRowMatrix a, Eigen::VectorXd& b)
 {
-    const Eigen::Index strip = static_cast<Eigen::Index>(s.Elements.size()) * ElementOrder;
-    const Eigen::Index n = strip + static_cast<Eigen::Index>(cylinder.size());
     double w[ElementOrder];
+    std::vector<double> wc;
     for (Eigen::Index i = first; i < last; ++i) {
         const TVec2 p = at[i];
         for (std::size_t e = 0; e < s.Elements.size(); ++e) {
             ElementLogWeights(s.Elements[e], p, w);
             for (int32_t k = 0; k < ElementOrder; ++k) a(i, static_cast<Eigen::Index>(e) * ElementOrder + k) = -2.0 * w[k];
         }
-        for (std::size_t j = 0; j < cylinder.size(); ++j)
-            a(i, strip + static_cast<Eigen::Index>(j)) = -2.0 * PanelLog(cylinder[j], p);
+        for (std::size_t c = 0; c < s.Cylinders.size(); ++c) {
+            const TCylinderNodes& cylinder = s.Cylinders[c];
+            const Eigen::Index column = cylinderColumn[c];
+            if (i >= column && i < column + cylinder.Count) {
+                // Its own node: the circle's weights, turned to it.
+                const Eigen::Index node = i - column;
+                for (Eigen::Index j = 0; j < cylinder.Count; ++j)
+                    a(i, column + j) = -2.0 * self[c][static_cast<std::size_t>((node - j + cylinder.Count) % cylinder.Count)];
+                continue;
+            }
+            wc.resize(cylinder.Count);
+            CylinderLogWeights(cylinder, p, wc.data());
+            for (Eigen::Index j = 0; j < cylinder.Count; ++j) a(i, column + j) = -2.0 * wc[j];
+        }
         a(i, n + bodyOf[i]) = -1.0;
         double outside = 0.0;
         for (const TLineCharge& l : s.Problem.Lines) {
@@ -164,11 +144,16 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
     TConductorSolution s;
     s.Problem = problem;
     s.Elements = StripElements(problem, fineness);
-    std::vector<TLinePanel> cylinder;
-    for (const TLinePanel& p : OutlinePanels(problem, fineness))
-        if (problem.Bodies[p.Body].Shape == bsCylinder) cylinder.push_back(p);
+    for (std::size_t i = 0; i < problem.Bodies.size(); ++i)
+        if (problem.Bodies[i].Shape == bsCylinder)
+            s.Cylinders.push_back(CylinderNodes(problem, static_cast<int32_t>(i), fineness));
     const Eigen::Index strip = static_cast<Eigen::Index>(s.Elements.size()) * ElementOrder;
-    const Eigen::Index n = strip + static_cast<Eigen::Index>(cylinder.size());
+    std::vector<Eigen::Index> cylinderColumn;
+    Eigen::Index n = strip;
+    for (const TCylinderNodes& c : s.Cylinders) {
+        cylinderColumn.push_back(n);
+        n += c.Count;
+    }
     const Eigen::Index bodies = static_cast<Eigen::Index>(problem.Bodies.size());
     s.BodyPotential.assign(problem.Bodies.size(), 0.0);
     if (n == 0) return s;
@@ -180,9 +165,11 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
             at.push_back(e.Point[k]);
             bodyOf.push_back(e.Body);
         }
-    for (const TLinePanel& p : cylinder) {
-        at.push_back(p.Middle);
-        bodyOf.push_back(p.Body);
+    std::vector<std::vector<double>> self;
+    for (const TCylinderNodes& c : s.Cylinders) {
+        at.insert(at.end(), c.Points.begin(), c.Points.end());
+        bodyOf.insert(bodyOf.end(), c.Points.size(), c.Body);
+        self.push_back(CylinderSelfWeights(c));
     }
 
     // Filled row by row and factorised where it stands as its transpose,
@@ -194,13 +181,16 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
     const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
     std::vector<std::thread> workers;
     for (Eigen::Index t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] { FillRows(s, at, bodyOf, cylinder, n * t / threads, n * (t + 1) / threads, a, b); });
-    FillRows(s, at, bodyOf, cylinder, 0, n / threads, a, b);
+        workers.emplace_back(
+            [&, t] { FillRows(s, at, bodyOf, cylinderColumn, self, n, n * t / threads, n * (t + 1) / threads, a, b); });
+    FillRows(s, at, bodyOf, cylinderColumn, self, n, 0, n / threads, a, b);
     for (std::thread& w : workers) w.join();
     for (std::size_t e = 0; e < s.Elements.size(); ++e)
         for (int32_t k = 0; k < ElementOrder; ++k)
             a(n + s.Elements[e].Body, static_cast<Eigen::Index>(e) * ElementOrder + k) = s.Elements[e].ChargeWeight[k];
-    for (std::size_t j = 0; j < cylinder.size(); ++j) a(n + cylinder[j].Body, strip + static_cast<Eigen::Index>(j)) = cylinder[j].Length;
+    for (std::size_t c = 0; c < s.Cylinders.size(); ++c)
+        for (Eigen::Index j = 0; j < s.Cylinders[c].Count; ++j)
+            a(n + s.Cylinders[c].Body, cylinderColumn[c] + j) = s.Cylinders[c].ChargeWeight;
     for (Eigen::Index c = 0; c < bodies; ++c) b(n + c) = problem.Bodies[c].Charge;
 
     Eigen::Map<Eigen::MatrixXd> transposed(storage.data(), n + bodies, n + bodies);
@@ -208,21 +198,16 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
     const Eigen::VectorXd x = lu.transpose().solve(b);
     for (std::size_t e = 0; e < s.Elements.size(); ++e)
         s.ElementDensity.push_back(SolveElement(s.Elements[e], x.data() + e * ElementOrder));
+    for (std::size_t c = 0; c < s.Cylinders.size(); ++c)
+        s.CylinderDensity.push_back(SolveCylinder(s.Cylinders[c], x.data() + cylinderColumn[c]));
     for (Eigen::Index c = 0; c < bodies; ++c) s.BodyPotential[c] = x(n + c);
 
     // The shown panels, body after body.
     for (int32_t body = 0; body < bodies; ++body) {
-        if (problem.Bodies[body].Shape == bsStrip) {
-            for (std::size_t e = 0; e < s.Elements.size(); ++e)
-                if (s.Elements[e].Body == body) AddDisplayPanels(s, e);
-            continue;
-        }
-        for (std::size_t j = 0; j < cylinder.size(); ++j) {
-            if (cylinder[j].Body != body) continue;
-            s.CylinderPanels.push_back(s.Panels.size());
-            s.Panels.push_back(cylinder[j]);
-            s.Density.push_back(x(strip + static_cast<Eigen::Index>(j)));
-        }
+        for (std::size_t e = 0; e < s.Elements.size(); ++e)
+            if (s.Elements[e].Body == body) AddDisplayPanels(s, e);
+        for (std::size_t c = 0; c < s.Cylinders.size(); ++c)
+            if (s.Cylinders[c].Body == body) AddCylinderPanels(s, c);
     }
     InterpolateEnds(s);
     return s;
@@ -240,7 +225,7 @@ TVec2 ConductorField(const TConductorSolution& s, TVec2 p)
     if (BodyAt(s, p) >= 0) return {};
     TVec2 e;
     for (std::size_t j = 0; j < s.Elements.size(); ++j) e = e + ElementField(s.Elements[j], s.ElementDensity[j], p);
-    for (std::size_t j : s.CylinderPanels) e = e + PanelField(s, j, p);
+    for (std::size_t c = 0; c < s.Cylinders.size(); ++c) e = e + CylinderField(s.Cylinders[c], s.CylinderDensity[c], p);
     for (const TLineCharge& l : s.Problem.Lines) e = e + PointField(p, l.At, l.Lambda);
     return e;
 }
@@ -251,7 +236,7 @@ double ConductorPotential(const TConductorSolution& s, TVec2 p)
     if (body >= 0) return s.BodyPotential[body];
     double phi = 0.0;
     for (std::size_t j = 0; j < s.Elements.size(); ++j) phi += ElementPotential(s.Elements[j], s.ElementDensity[j], p);
-    for (std::size_t j : s.CylinderPanels) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
+    for (std::size_t c = 0; c < s.Cylinders.size(); ++c) phi += CylinderPotential(s.Cylinders[c], s.CylinderDensity[c], p);
     for (const TLineCharge& l : s.Problem.Lines) {
         const TVec2 d = p - l.At;
         phi += -l.Lambda * std::log(Dot(d, d));

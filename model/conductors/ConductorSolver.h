@@ -3,10 +3,10 @@
 // field and potential it makes together with the line charges.
 //
 // A strip's outline is cut into high-order elements (StripElements.h), a
-// cylinder's into the straight panels of a polygon, each carrying an
-// unknown uniform density. Each conductor has an unknown potential. The
-// equations: at every collocation point (an element's Gauss points, a
-// panel's midpoint) the potential of all outlines and line charges is its
+// cylinder's density is a trigonometric polynomial (CylinderExpansion.h),
+// both given by unknown values at their points. Each conductor has an
+// unknown potential. The equations: at every collocation point (an
+// element's Gauss points, a cylinder's equally spaced points) the potential of all outlines and line charges is its
 // conductor's, and each conductor carries its set charge (a neutral one
 // carries 0). The system is solved densely by LU with partial pivoting;
 // its rows are filled on a few threads, each row by the same arithmetic
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ConductorBodies.h"
+#include "CylinderExpansion.h"
 #include "LinePanel.h"
 #include "StripElements.h"
 
@@ -40,10 +41,11 @@ struct TConductorSolution {
     // ripples a pixel or two outside an outline.
     std::vector<double> StartDensity, EndDensity;
     // What the field is summed from: the strips' elements and the
-    // cylinders' panels (indices into Panels).
+    // cylinders' expansions.
     std::vector<TStripElement> Elements;
     std::vector<TSolvedElement> ElementDensity;
-    std::vector<std::size_t> CylinderPanels;
+    std::vector<TCylinderNodes> Cylinders;
+    std::vector<TSolvedCylinder> CylinderDensity;
 };
 
 TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness = 1.0);
