@@ -97,9 +97,21 @@ int main(int argc, char** argv)
     for (const TBenchScene& b : Scenes) {
         const TScene conductors = Prepared(b, fmConductors);
         const TConductorProblem problem = ConductorProblemOf(conductors);
-        std::size_t panels = 0;
-        const double solve = Best(reps, [&] { panels = SolveConductors(problem).Panels.size(); });
-        std::printf("%-28s solve %7.1f ms (%zu panels)\n", b.Name, solve * 1e3, panels);
+        std::size_t unknowns = 0;
+        const double solve = Best(reps, [&] {
+            ForgetConductorFactorisation();
+            const TConductorSolution s = SolveConductors(problem);
+            unknowns = s.Elements.size() * ElementOrder;
+            for (const TCylinderNodes& c : s.Cylinders) unknowns += c.Count;
+        });
+        // A drag of the line charges: each solve moves them by a pixel.
+        TConductorProblem dragged = problem;
+        const double again = Best(reps, [&] {
+            for (TLineCharge& l : dragged.Lines) l.At.X += 1.0;
+            SolveConductors(dragged);
+        });
+        std::printf("%-28s solve %7.1f ms (%zu unknowns); again with the line charges moved %6.1f ms\n", b.Name,
+                    solve * 1e3, unknowns, again * 1e3);
         if (quick) continue;
         uint64_t steps = 0;
         auto conductorRun = [&](int threads) {

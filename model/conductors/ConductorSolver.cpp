@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #include <thread>
 
@@ -103,7 +105,7 @@ void AddCylinderPanels(TConductorSolution& s, std::size_t cylinder)
 // Fills rows [first, last) of the collocation matrix.
 void FillRows(const TConductorSolution& s, const std::vector<TVec2>& at, const std::vector<int32_t>& bodyOf,
               const std::vector<Eigen::Index>& cylinderColumn, const std::vector<std::vector<double>>& self,
-              Eigen::Index n, Eigen::Index first, Eigen::Index last, TRowMatrix a, Eigen::VectorXd& b)
+              Eigen::Index n, Eigen::Index first, Eigen::Index last, TRowMatrix a)
 {
     double w[ElementOrder];
     std::vector<double> wc;
@@ -128,14 +130,51 @@ void FillRows(const TConductorSolution& s, const std::vector<TVec2>& at, const s
             for (Eigen::Index j = 0; j < cylinder.Count; ++j) a(i, column + j) = -2.0 * wc[j];
         }
         a(i, n + bodyOf[i]) = -1.0;
+    }
+}
+
+// The right-hand side: minus the line charges' potential at every
+// collocation point, then each conductor's set charge.
+Eigen::VectorXd RightHandSide(const TConductorSolution& s, const std::vector<TVec2>& at)
+{
+    const Eigen::Index n = static_cast<Eigen::Index>(at.size());
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(n + static_cast<Eigen::Index>(s.Problem.Bodies.size()));
+    for (Eigen::Index i = 0; i < n; ++i) {
         double outside = 0.0;
         for (const TLineCharge& l : s.Problem.Lines) {
-            const TVec2 d = p - l.At;
+            const TVec2 d = at[i] - l.At;
             outside += -l.Lambda * std::log(Dot(d, d));
         }
         b(i) = -outside;
     }
+    for (std::size_t c = 0; c < s.Problem.Bodies.size(); ++c) b(n + static_cast<Eigen::Index>(c)) = s.Problem.Bodies[c].Charge;
+    return b;
 }
+
+// The matrix depends only on the outlines' elements and nodes, not on the
+// line charges nor on the conductors' charges: while a line charge is
+// dragged, or a polarity or charge changes, the last factorisation serves
+// again. The same matrix gives the same factorisation, so a reused one
+// solves to the same bits as a new one.
+struct TFactorisation {
+    std::vector<double> Key;
+    std::vector<double> Storage;
+    std::unique_ptr<Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>>> Lu;
+};
+
+std::vector<double> MatrixKey(const TConductorSolution& s)
+{
+    std::vector<double> key{static_cast<double>(s.Problem.Bodies.size())};
+    for (const TStripElement& e : s.Elements)
+        key.insert(key.end(), {e.A.X, e.A.Y, e.B.X, e.B.Y, static_cast<double>(e.Corner),
+                               static_cast<double>(e.Reversed), static_cast<double>(e.Body)});
+    for (const TCylinderNodes& c : s.Cylinders)
+        key.insert(key.end(), {c.Centre.X, c.Centre.Y, c.Radius, static_cast<double>(c.Count), static_cast<double>(c.Body)});
+    return key;
+}
+
+std::mutex LastFactorisationLock;
+std::shared_ptr<const TFactorisation> LastFactorisation;
 
 }  // namespace
 
@@ -172,30 +211,42 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
         self.push_back(CylinderSelfWeights(c));
     }
 
-    // Filled row by row and factorised where it stands as its transpose,
-    // in column order: no copy of the matrix is made.
-    std::vector<double> storage(static_cast<std::size_t>((n + bodies) * (n + bodies)), 0.0);
-    TRowMatrix a(storage.data(), n + bodies, n + bodies);
-    Eigen::VectorXd b = Eigen::VectorXd::Zero(n + bodies);
-    // Each row is the same whichever thread fills it.
-    const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
-    std::vector<std::thread> workers;
-    for (Eigen::Index t = 1; t < threads; ++t)
-        workers.emplace_back(
-            [&, t] { FillRows(s, at, bodyOf, cylinderColumn, self, n, n * t / threads, n * (t + 1) / threads, a, b); });
-    FillRows(s, at, bodyOf, cylinderColumn, self, n, 0, n / threads, a, b);
-    for (std::thread& w : workers) w.join();
-    for (std::size_t e = 0; e < s.Elements.size(); ++e)
-        for (int32_t k = 0; k < ElementOrder; ++k)
-            a(n + s.Elements[e].Body, static_cast<Eigen::Index>(e) * ElementOrder + k) = s.Elements[e].ChargeWeight[k];
-    for (std::size_t c = 0; c < s.Cylinders.size(); ++c)
-        for (Eigen::Index j = 0; j < s.Cylinders[c].Count; ++j)
-            a(n + s.Cylinders[c].Body, cylinderColumn[c] + j) = s.Cylinders[c].ChargeWeight;
-    for (Eigen::Index c = 0; c < bodies; ++c) b(n + c) = problem.Bodies[c].Charge;
-
-    Eigen::Map<Eigen::MatrixXd> transposed(storage.data(), n + bodies, n + bodies);
-    const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> lu(transposed);
-    const Eigen::VectorXd x = lu.transpose().solve(b);
+    const Eigen::VectorXd b = RightHandSide(s, at);
+    std::vector<double> key = MatrixKey(s);
+    std::shared_ptr<const TFactorisation> factorisation;
+    {
+        const std::lock_guard<std::mutex> lock(LastFactorisationLock);
+        if (LastFactorisation && LastFactorisation->Key == key) factorisation = LastFactorisation;
+    }
+    s.ReusedFactorisation = factorisation != nullptr;
+    if (!factorisation) {
+        // Filled row by row and factorised where it stands as its
+        // transpose, in column order: no copy of the matrix is made.
+        auto made = std::make_shared<TFactorisation>();
+        made->Key = std::move(key);
+        made->Storage.assign(static_cast<std::size_t>((n + bodies) * (n + bodies)), 0.0);
+        TRowMatrix a(made->Storage.data(), n + bodies, n + bodies);
+        // Each row is the same whichever thread fills it.
+        const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<std::thread> workers;
+        for (Eigen::Index t = 1; t < threads; ++t)
+            workers.emplace_back(
+                [&, t] { FillRows(s, at, bodyOf, cylinderColumn, self, n, n * t / threads, n * (t + 1) / threads, a); });
+        FillRows(s, at, bodyOf, cylinderColumn, self, n, 0, n / threads, a);
+        for (std::thread& w : workers) w.join();
+        for (std::size_t e = 0; e < s.Elements.size(); ++e)
+            for (int32_t k = 0; k < ElementOrder; ++k)
+                a(n + s.Elements[e].Body, static_cast<Eigen::Index>(e) * ElementOrder + k) = s.Elements[e].ChargeWeight[k];
+        for (std::size_t c = 0; c < s.Cylinders.size(); ++c)
+            for (Eigen::Index j = 0; j < s.Cylinders[c].Count; ++j)
+                a(n + s.Cylinders[c].Body, cylinderColumn[c] + j) = s.Cylinders[c].ChargeWeight;
+        Eigen::Map<Eigen::MatrixXd> transposed(made->Storage.data(), n + bodies, n + bodies);
+        made->Lu = std::make_unique<Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>>>(transposed);
+        factorisation = made;
+        const std::lock_guard<std::mutex> lock(LastFactorisationLock);
+        LastFactorisation = factorisation;
+    }
+    const Eigen::VectorXd x = factorisation->Lu->transpose().solve(b);
     for (std::size_t e = 0; e < s.Elements.size(); ++e)
         s.ElementDensity.push_back(SolveElement(s.Elements[e], x.data() + e * ElementOrder));
     for (std::size_t c = 0; c < s.Cylinders.size(); ++c)
@@ -211,6 +262,12 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
     }
     InterpolateEnds(s);
     return s;
+}
+
+void ForgetConductorFactorisation()
+{
+    const std::lock_guard<std::mutex> lock(LastFactorisationLock);
+    LastFactorisation.reset();
 }
 
 int32_t BodyAt(const TConductorSolution& s, TVec2 p)

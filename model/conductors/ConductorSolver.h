@@ -46,9 +46,16 @@ struct TConductorSolution {
     std::vector<TSolvedElement> ElementDensity;
     std::vector<TCylinderNodes> Cylinders;
     std::vector<TSolvedCylinder> CylinderDensity;
+    // The factorisation of the last solve served again: the outlines were
+    // the same, only line charges or charges had changed.
+    bool ReusedFactorisation = false;
 };
 
 TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness = 1.0);
+
+// Drops the factorisation kept for the next solve, so that it starts anew
+// (for measuring the whole solve).
+void ForgetConductorFactorisation();
 
 // The body whose outline holds p, or -1.
 int32_t BodyAt(const TConductorSolution& solution, TVec2 p);

@@ -268,6 +268,34 @@ TEST_P(EveryScene, field_changes_by_at_most_a_ten_thousandth_when_the_elements_a
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::ValuesIn(ConductorSceneTable()),
                          [](const auto& info) { return info.param.Name; });
 
+// While only a line charge moves (or a charge changes) the outlines'
+// factorisation is used again; the solution is the one a new
+// factorisation gives, to the bit, and it follows every position.
+TEST(ReusedFactorisation, solves_to_the_same_bits_and_follows_the_line_charge)
+{
+    testkit::TConductorSetup setup = testkit::Capacitor();
+    setup.Charges = {{0, 150, 40}};
+    const TConductorSolution before = SolveConductors(ConductorProblemOf(ConductorScene(setup)));
+    setup.Charges = {{3, 140, 40}};
+    const TConductorProblem moved = ConductorProblemOf(ConductorScene(setup));
+    const TConductorSolution reused = SolveConductors(moved);
+    EXPECT_TRUE(reused.ReusedFactorisation);
+    // Another outline in between puts a new factorisation in its place.
+    testkit::TConductorSetup other = setup;
+    other.RightX = 120;
+    EXPECT_FALSE(SolveConductors(ConductorProblemOf(ConductorScene(other))).ReusedFactorisation);
+    const TConductorSolution fresh = SolveConductors(moved);
+    EXPECT_FALSE(fresh.ReusedFactorisation);
+    ASSERT_EQ(reused.Density.size(), fresh.Density.size());
+    for (std::size_t j = 0; j < fresh.Density.size(); ++j) ASSERT_EQ(reused.Density[j], fresh.Density[j]) << j;
+    EXPECT_EQ(reused.BodyPotential, fresh.BodyPotential);
+    // The charge moved, and the plates' charge moved with it.
+    EXPECT_NE(before.Density, reused.Density);
+    const TVec2 p{0.0, 120.0};
+    EXPECT_EQ(ConductorField(reused, p).X, ConductorField(fresh, p).X);
+    EXPECT_NE(ConductorField(before, p).X, ConductorField(reused, p).X);
+}
+
 // The initial capacitor: |E| over the middle third between the plates,
 // across their whole height's middle third, varies by at most 1 %.
 TEST(Capacitor, field_is_even_in_the_middle_third)
