@@ -36,9 +36,9 @@ struct TConductorSolution {
     // The density at each panel's start and end, interpolated linearly
     // between neighbouring midpoints along a side or around a cylinder (a
     // strip's corner keeps its panel's own value), then shifted so that
-    // the panel's charge stays the solved one. The field is summed from
-    // these, so the steps of the piecewise-constant density do not show as
-    // ripples a pixel or two outside an outline.
+    // the panel's charge stays the solved one: a smooth picture of the
+    // density for drawing. The field is summed from the elements and
+    // expansions below, never from the shown panels.
     std::vector<double> StartDensity, EndDensity;
     // What the field is summed from: the strips' elements and the
     // cylinders' expansions.

@@ -214,8 +214,8 @@ TEST_P(EveryScene, field_stays_when_the_panels_are_halved)
         PointsOutside(coarse, 2.0, 9.0), [&](TVec2 p) { return ConductorField(coarse, p); },
         [&](TVec2 p) { return ConductorField(fine, p); }, &where);
     RecordProperty("worst_change", std::to_string(worst));
-    // Measured: 6e-4 for the capacitor, up to 8e-3 just outside a neutral
-    // plate's end (DESIGN.md); a fault in the near field shows far above.
+    // A loose bound: the test below holds the change to 1e-4 (measured at
+    // most 6e-8, DESIGN.md); a fault in the near field shows far above.
     EXPECT_LE(worst, 1e-2) << "at " << where.X << ", " << where.Y;
 }
 
