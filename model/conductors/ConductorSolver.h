@@ -53,8 +53,10 @@ struct TConductorSolution {
 
 TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness = 1.0);
 
-// Drops the factorisation kept for the next solve, so that it starts anew
-// (for measuring the whole solve).
+// Drops the factorisation and the strips' own blocks kept for the next
+// solves, so that the next starts anew (for measuring the whole solve). A
+// strip's own block is always computed with the strip at the origin, so a
+// kept one is the block a new computation would give, to the bit.
 void ForgetConductorFactorisation();
 
 // The body whose outline holds p, or -1.
