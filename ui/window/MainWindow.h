@@ -39,6 +39,7 @@ class QScrollBar;
 namespace brovantik {
 
 class TMainWindow;
+class TCylinderRadiusDialog;
 class TSheetView;
 class THorizontalUpDown;
 class TZoomStyle;
@@ -165,6 +166,10 @@ public:
     // Optionen → Sprache: Deutsch, English.
     QMenu* LanguageMenu = nullptr;
     QAction *GermanAction = nullptr, *EnglishAction = nullptr;
+    // Optionen → Modell: Punktladungen, Leiter im Querschnitt, and the
+    // cylinders' radii (offered in the conductor model only).
+    QMenu* ModelMenu = nullptr;
+    QAction *ChargesModelAction = nullptr, *ConductorsModelAction = nullptr, *CylinderRadiiAction = nullptr;
 
     // ---- What the extensions use --------------------------------------
     // The extensions speak to the window through these, never through the
@@ -220,6 +225,17 @@ public:
     void MovePointCharge(int index, int x, int y);
     // "Linien aus jeder positiven Ladung".
     void SetLinesFromEveryPositive(bool on);
+
+    // The field model (FormConductors.cpp). A switch clears the picture;
+    // a run of the other model ends after its current line.
+    void SetFieldModel(TFieldModel model);
+    // A cylinder's radius in the conductor model, kept within
+    // CylinderRadiusMin … CylinderRadiusMax; it clears the picture as
+    // taking hold of a slider does.
+    void SetCylinderRadius(TSide side, int radius);
+    // The dialog of the radii (made at its first use), or null.
+    TCylinderRadiusDialog* CylinderRadiusDialog() const { return radiusDialog_; }
+    void ShowCylinderRadiusDialog();
 
     // The control that plays a role, for naming, focus and the screen
     // reader; never null once the window is made.
@@ -307,6 +323,13 @@ private:
     void BuildControls();
     void BuildOptionsMenu();
     void BuildLanguageMenu();
+    void BuildModelMenu();
+    void SetModelCaptions();
+    // The controls that differ between the models: the start box (greyed
+    // in the conductor model), the menu's checks, the radii entry.
+    void ShowFieldModel();
+    // The conductor model's run, on the window's thread.
+    TRunOutcome TraceConductorRun(ITraceSurface& surface, IEventPump& pump);
     // Every caption, in the interface's language; again at every switch.
     void SetCaptions();
     void SetMenuCaptions();
@@ -357,6 +380,7 @@ private:
     QImage introImage_;
     QImage largeIntroImage_;
     TZoomStyle* zoomStyle_ = nullptr;
+    TCylinderRadiusDialog* radiusDialog_ = nullptr;
 };
 
 }  // namespace brovantik
