@@ -218,10 +218,6 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
     if (!number("--radius-left", radii, [&](int32_t v) { s.Conductors.LeftRadius = v; }) ||
         !number("--radius-right", radii, [&](int32_t v) { s.Conductors.RightRadius = v; }))
         return false;
-    if (request.Preview && s.Conductors.Model == fmConductors) {
-        error = say("--preview gibt es im Leitermodell nicht", "--preview is not offered in the conductor model");
-        return false;
-    }
 
     // Point charges given on the command line replace the stored ones.
     if (!charges.empty() && !ParseCharges(charges, s, error, german)) return false;

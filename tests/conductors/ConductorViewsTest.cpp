@@ -270,6 +270,67 @@ TEST(InducedChargeMarks, AreLabelsOfTheConductorModelOnly)
     for (const TChargeLabel& l : PlaceChargeLabels(scene, sheet, measure)) EXPECT_FALSE(l.Mark);
 }
 
+// The pixels a run paints, on a sheet of the scene.
+class TPaintedPixels final : public ITraceSurface {
+public:
+    explicit TPaintedPixels(const TScene& scene) { DrawScene(scene, sheet_); }
+    bool IsFreePixel(int32_t column, int32_t row) const override { return sheet_.IsFreePixel(column, row); }
+    void PaintPixel(int32_t column, int32_t row, uint32_t rgb) override
+    {
+        sheet_.PaintPixel(column, row, rgb);
+        if (column >= 0 && column < 680 && row >= 0 && row < 680) painted_[static_cast<std::size_t>(row) * 680 + column] = 1;
+    }
+    bool Painted(int32_t column, int32_t row) const
+    {
+        return column >= 0 && column < 680 && row >= 0 && row < 680 && painted_[static_cast<std::size_t>(row) * 680 + column];
+    }
+    // The share of this run's pixels that lie next to (or on) one of other's.
+    double ShareNear(const TPaintedPixels& other) const
+    {
+        std::size_t all = 0, near = 0;
+        for (int32_t row = 0; row < 680; ++row)
+            for (int32_t column = 0; column < 680; ++column) {
+                if (!Painted(column, row)) continue;
+                ++all;
+                bool found = false;
+                for (int32_t dr = -1; dr <= 1 && !found; ++dr)
+                    for (int32_t dc = -1; dc <= 1 && !found; ++dc) found = other.Painted(column + dc, row + dr);
+                near += found ? 1 : 0;
+            }
+        return all ? static_cast<double>(near) / all : 0.0;
+    }
+
+private:
+    TSheet sheet_;
+    std::vector<uint8_t> painted_ = std::vector<uint8_t>(680 * 680, 0);
+};
+
+// The preview's picture is the exact run's, within a pixel nearly
+// everywhere, for the capacitor and for Influenz on a neutral cylinder.
+TEST(ConductorPreview, DrawsTheExactRunsLinesWithinAPixel)
+{
+    TConductorSetup influenz;
+    influenz.Name = "influenz";
+    influenz.LeftX = -150;
+    influenz.Right = ekSphere;
+    influenz.RightPolarity = cpNeutral;
+    influenz.RightX = 30;
+    influenz.RightRadius = 60;
+    influenz.Charges = {{180, 0, -100}};
+    for (const TConductorSetup& setup : {testkit::Capacitor(), influenz}) {
+        TScene scene = ConductorScene(setup);
+        TPaintedPixels exact(scene), preview(scene);
+        TNoEvents pump;
+        TScene run = scene;
+        TraceConductors(run, exact, pump);
+        const TPreviewPicture picture = TracePreview(scene, 2);
+        EXPECT_EQ(static_cast<int32_t>(picture.Lines.size()), run.LineIndex) << setup.Name;
+        PaintPreview(picture, preview);
+        EXPECT_GE(preview.ShareNear(exact), 0.99) << setup.Name;
+        EXPECT_GE(exact.ShareNear(preview), 0.99) << setup.Name;
+    }
+}
+
 // The Live preview during a drag of the neutral cylinder: at every
 // position its own solve, each conductor with exactly its charge (the
 // cylinder none), the potential close to the exact solve's, the lines
