@@ -38,7 +38,7 @@ constexpr double EquipotentialLevel(int32_t levelIndex) { return levelIndex * Eq
 
 // The conductor model's step. Its potential is logarithmic and has no
 // natural zero but the one of its units (phi = -2 lambda ln r with r in
-// pixels); the initial capacitor's plates stand at about +-330, so its 13
+// pixels); the initial capacitor's plates stand at about +-340, so its 13
 // levels stand evenly spaced between them, as in a textbook's capacitor.
 constexpr double ConductorEquipotentialStep = 50.0;
 
