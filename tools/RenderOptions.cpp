@@ -204,10 +204,6 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (!number(OptionOf(input), range, [&](int32_t v) { input.Set(s, v); })) return false;
     }
     if (!number("--threads", {1, 1024}, [&](int32_t v) { request.Threads = v; })) return false;
-    if (request.Preview && s.Conductors.Model == fmConductors) {
-        error = say("--preview gibt es im Leitermodell nicht", "--preview is not offered in the conductor model");
-        return false;
-    }
 
     // Point charges given on the command line replace the stored ones.
     if (!charges.empty() && !ParseCharges(charges, s, error, german)) return false;

@@ -82,6 +82,22 @@
         <source>auf dem Rand</source>
         <translation>on the frame</translation>
     </message>
+    <message>
+        <source>in der linken Platte</source>
+        <translation>in the left plate</translation>
+    </message>
+    <message>
+        <source>in der rechten Platte</source>
+        <translation>in the right plate</translation>
+    </message>
+    <message>
+        <source>im linken Zylinder</source>
+        <translation>in the left cylinder</translation>
+    </message>
+    <message>
+        <source>im rechten Zylinder</source>
+        <translation>in the right cylinder</translation>
+    </message>
 </context>
 <context>
     <name>ControlNames</name>
