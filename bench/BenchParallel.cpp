@@ -19,6 +19,7 @@
 #include "ParallelRun.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
+#include "SheetHash.h"
 #include "StartRules.h"
 #include "Tracer.h"
 
@@ -28,6 +29,7 @@ namespace {
 
 using bench::Clock;
 using bench::SecondsSince;
+using bench::SheetHash;
 
 struct TBenchScene {
     const char* Name;
@@ -86,17 +88,6 @@ struct TTimedRun {
     uint64_t Steps = 0;
     uint64_t Hash = 0;
 };
-
-uint64_t SheetHash(const TSheet& sheet)
-{
-    uint64_t h = 1469598103934665603ull;
-    const uint32_t* p = sheet.Bits();
-    for (int32_t i = 0; i < SheetSize * SheetSize; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 TTimedRun TimedRun(const TBenchScene& b, int threads)
 {
