@@ -177,10 +177,15 @@ TEST_F(DialogZoomTest, AnOpenDialogFollowsTheZoomAndComesBack)
     QDialog* dialog = Dialogs[0].Open(*form);
     ASSERT_NE(dialog, nullptr);
     QCoreApplication::processEvents();
+    // Where the teacher moved it.
+    dialog->move(200, 150);
+    QCoreApplication::processEvents();
+    const QPoint middle = dialog->frameGeometry().center();
     const QSize plain = dialog->size();
     const QFont plainFont = dialog->font();
     form->SetZoom(1.25);
     QCoreApplication::processEvents();
+    EXPECT_LE((dialog->frameGeometry().center() - middle).manhattanLength(), 2) << "grown round its middle";
     EXPECT_NEAR(LetterPixels(dialog->font()), LetterPixels(plainFont) * 1.25, 1.0);
     EXPECT_GE(dialog->width(), plain.width() * 1.25 - 1);
     EXPECT_GE(dialog->height(), plain.height() * 1.25 - 1);

@@ -135,6 +135,7 @@ void TDialogZoom::Zoom(QDialog& dialog)
     }
     if (!dialog.property(UnzoomedSize).isValid()) dialog.setProperty(UnzoomedSize, dialog.size());
     const QSize unzoomed = dialog.property(UnzoomedSize).toSize();
+    const QPoint centre = dialog.frameGeometry().center();
     if (had.toDouble() != zoom || !had.isValid()) {
         if (zoom == 1.0) {
             dialog.setFont(QFont());
@@ -157,9 +158,10 @@ void TDialogZoom::Zoom(QDialog& dialog)
         dialog.resize(Times(unzoomed, zoom).expandedTo(dialog.sizeHint()).boundedTo(room));
         FitCaptions(dialog, room);
     }
-    // Over the window's middle, as a dialog opens, and inside the screen.
+    // Grown round its middle, where Qt or the user put it, and inside the
+    // screen.
     QRect frame = dialog.frameGeometry();
-    frame.moveCenter(form_.frameGeometry().center());
+    frame.moveCenter(centre);
     frame.moveLeft(std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())));
     frame.moveTop(std::clamp(frame.top(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - frame.height())));
     dialog.move(frame.topLeft());
