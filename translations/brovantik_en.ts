@@ -1367,6 +1367,13 @@ Voltage U = %1</translation>
     </message>
 </context>
 <context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Status line</translation>
+    </message>
+</context>
+<context>
     <name>Worksheet</name>
     <message>
         <source>Suchen in:</source>
@@ -1504,6 +1511,22 @@ Voltage U = %1</translation>
         <source>Feldlinienbild</source>
         <extracomment>the name a saved picture is offered under, without its suffix</extracomment>
         <translation>field-lines</translation>
+    </message>
+    <message>
+        <source>„%1“ gespeichert in %2</source>
+        <translation>“%1” saved in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %2 Bildpunkte)</source>
+        <translation>%1 (%2 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Druck als „%1“ gespeichert in %2</source>
+        <translation>Print saved as “%1” in %2</translation>
+    </message>
+    <message>
+        <source>An „%1“ gedruckt</source>
+        <translation>Printed to “%1”</translation>
     </message>
 </context>
 <context>
@@ -1658,6 +1681,22 @@ Voltage U = %1</translation>
     <message>
         <source>Ladung: ganze Zahl von %1 bis %2</source>
         <translation>Charge: a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Ladung links</source>
+        <translation>Left charge</translation>
+    </message>
+    <message>
+        <source>Ladung rechts</source>
+        <translation>Right charge</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb von %3 bis %4; %5 eingestellt.</source>
+        <translation>%1: %2 is outside %3 to %4; set to %5.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "Scene.h"
 #include "SceneRecordFields.h"
 #include "Sheet.h"
+#include "StatusReporting.h"
 #include "TracedPaths.h"
 #include "ParallelRun.h"
 #include "Tracer.h"
@@ -63,9 +64,10 @@ struct TFormHooks {
     std::function<bool()> DeleteKey;
     // The interface's language changed; the window's own texts are new.
     THookList<> LanguageChanged;
-    // A short hint for the user that the screen reader should speak, such
-    // as why a typed value was not taken.
-    THookList<const QString&> Notice;
+    // A short hint for the user that the screen reader speaks and the
+    // status line shows, such as why a typed value was not taken; its words
+    // are put together again when the language changes.
+    THookList<const TStatusWords&> Notice;
 };
 
 // Something that attaches to every window the program makes: the screen-
