@@ -129,6 +129,10 @@ TEST_F(ChargeTableTest, ATypedPlaceBeyondTheReachIsKeptAtItsEndAndTheCellAndTheS
         else EXPECT_FALSE(Spoken().contains(QString::fromUtf8("außerhalb"))) << Spoken().toStdString();
     }
     // The note goes once the cell shows another value.
+    form->SetPosition(psLeftX, 60);
+    EXPECT_EQ(Electrodes().item(0, 0)->toolTip(), QString());
+    EXPECT_EQ(Electrodes().item(0, 1)->toolTip(),
+              QString::fromUtf8("Linke Elektrode: y = 200 liegt außerhalb von −137 … 137 und ist auf 137 gesetzt."));
     form->MovePointCharge(0, 100, -330);
     EXPECT_EQ(Dialog().Table()->item(0, 0)->toolTip(), QString());
     EXPECT_EQ(Dialog().Table()->item(0, 1)->toolTip(),
@@ -222,12 +226,19 @@ TEST_F(ChargeTableTest, ATypedElectrodeValueMovesItsControlAndIsOneStep)
     // The same typed place again moves nothing and is no step.
     TypeInto(Electrodes(), 0, 0, QStringLiteral("-150"));
     EXPECT_EQ(Undo().History().Steps(), steps);
-    // Two typed places in a row are two steps, never one.
+    // Two typed places in a row are two steps, never one; also when they
+    // are set without the focus moving, as assistive technology sets a
+    // cell's text.
     TypeInto(Electrodes(), 0, 0, QStringLiteral("-120"));
     TypeInto(Electrodes(), 0, 0, QStringLiteral("-110"));
     EXPECT_EQ(Undo().History().Steps(), steps + 2);
+    Electrodes().item(0, 0)->setText(QStringLiteral("-100"));
+    Electrodes().item(0, 0)->setText(QStringLiteral("-90"));
+    EXPECT_EQ(Undo().History().Steps(), steps + 4);
     Undo().Undo();
-    EXPECT_EQ(form->Scene().LeftX, -120);
+    EXPECT_EQ(form->Scene().LeftX, -100);
+    Undo().Undo();
+    EXPECT_EQ(form->Scene().LeftX, -110);
 }
 
 // Strg+Z, Strg+Umschalt+Z and Strg+Y with the dialog active, on its tables

@@ -70,11 +70,16 @@ TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::functi
     : QTableWidget(2, ColumnCount, parent), form_(form), told_(std::move(told)), typed_(std::move(typed))
 {
     setObjectName(QStringLiteral("ElectrodeTable"));
+    // The places share what is left beside the boxes, whose captions
+    // ("Ladungseinheiten") are never cut.
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int column : {ecKind, ecPolarity, ecUnits})
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     filling_ = true;
