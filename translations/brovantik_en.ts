@@ -1741,6 +1741,74 @@ Voltage U = %1</translation>
         <source>negativ</source>
         <translation>negative</translation>
     </message>
+    <message>
+        <source>Linke Elektrode</source>
+        <translation>Left electrode</translation>
+    </message>
+    <message>
+        <source>Rechte Elektrode</source>
+        <translation>Right electrode</translation>
+    </message>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 Ladungseinheiten, x = %5, y = %6</source>
+        <translation>%1, %2, %3, %4 charge units, x = %5, y = %6</translation>
+    </message>
+    <message>
+        <source>Elektroden</source>
+        <translation>Electrodes</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Punktladung %1</source>
+        <translation>Point charge %1</translation>
+    </message>
+    <message>
+        <source>Ladungen und Elektroden</source>
+        <translation>Charges and electrodes</translation>
+    </message>
+    <message>
+        <source>&amp;Elektroden</source>
+        <translation>&amp;Electrodes</translation>
+    </message>
+    <message>
+        <source>&amp;Punktladungen</source>
+        <translation>&amp;Point charges</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 liegt außerhalb von %4 … %5 und ist auf %6 gesetzt.</source>
+        <translation>%1: %2 = %3 is outside %4 … %5 and was set to %6.</translation>
+    </message>
+    <message>
+        <source>%1: %2 muss eine ganze Zahl von %3 bis %4 sein.</source>
+        <translation>%1: %2 must be a whole number from %3 to %4.</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::TPointChargeRoom</name>
@@ -1751,14 +1819,6 @@ Voltage U = %1</translation>
     <message>
         <source>Eine positive Punktladung an einer freien Stelle nahe der Mitte</source>
         <translation>A positive point charge at a free place near the middle</translation>
-    </message>
-    <message>
-        <source>Punktladungen …</source>
-        <translation>Point charges …</translation>
-    </message>
-    <message>
-        <source>Alle Punktladungen als Tabelle: Ort, Polarität, Ladung</source>
-        <translation>All point charges as a table: place, polarity, charge</translation>
     </message>
     <message>
         <source>Linien aus jeder positiven Ladung</source>
@@ -1831,6 +1891,14 @@ Voltage U = %1</translation>
     <message>
         <source>Die rechte Elektrode weglassen: nicht gezeichnet, ohne Feld</source>
         <translation>Leave the right electrode out: not drawn, no field</translation>
+    </message>
+    <message>
+        <source>Ladungen und Elektroden …</source>
+        <translation>Charges and electrodes …</translation>
+    </message>
+    <message>
+        <source>Die Elektroden und alle Punktladungen als Tabelle: Ort, Art, Polarität, Ladung</source>
+        <translation>The electrodes and all point charges as a table: place, kind, polarity, charge</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "DesktopLanguage.h"
 #include "FormControls.h"
 #include "HookList.h"
+#include "LineSources.h"
 #include "Scene.h"
 #include "SceneRecordFields.h"
 #include "Sheet.h"
@@ -206,12 +207,13 @@ public:
     // Point charges, in the scene's order. Each operation applies the rules
     // as a control's handler does (the geometry check, the discs, Start)
     // and ends with the SceneChanged hook. Positions are model coordinates,
-    // kept within ChargeReach, where the disc and a positive charge's start
-    // circle lie inside the frame on every side (StartCircleInsideFrame), so
+    // kept within ChargeReach (KeptChargeReach, LineSources.h), where the
+    // disc and a positive charge's start circle lie inside the frame on
+    // every side (StartCircleInsideFrame), so
     // a kept charge never touches the frame and its lines stay on the sheet;
     // units are kept within PointChargeMinUnits … PointChargeMaxUnits. A change other than a move clears the
     // picture, as taking hold of a slider does.
-    static constexpr int ChargeReach = 330;
+    static constexpr int ChargeReach = KeptChargeReach();
     int PointChargeCount() const { return scene_.PointChargeCount; }
     const TPointCharge& PointCharge(int index) const { return scene_.PointCharges[index]; }
     // The new charge's index, or -1 when there are MaxPointCharges already.
