@@ -126,8 +126,15 @@ function startWorker() {
   if (flags) worker.postMessage({ type: "flags", buffer: flags.buffer });
 }
 
+// The newest request that was no preview: a preview asked for before it
+// is outdated; one asked for after it is shown even when a newer preview
+// is already waiting, so a drag shows every picture the worker traces.
+let lastOtherRequest = 0;
+let lastPreviewShown = 0;
+
 function request(message) {
   message.id = ++requestId;
+  if (message.type !== "preview") lastOtherRequest = message.id;
   if (flags) {
     Atomics.store(flags, 1, message.id);
     Atomics.store(flags, 0, 0);
@@ -146,11 +153,30 @@ let lastDrawn = 0;
 function received(message) {
   switch (message.type) {
   case "picture":
-    if (message.id !== requestId) return;
+    if (message.preview ? message.id <= Math.max(lastOtherRequest, lastPreviewShown) : message.id !== requestId) return;
+    if (message.preview) {
+      lastPreviewShown = message.id;
+      document.body.dataset.previews = String(Number(document.body.dataset.previews || 0) + 1);
+    }
     sheetContext.putImageData(new ImageData(new Uint8ClampedArray(message.rgba), Sheet, Sheet), 0, 0);
+    if (!document.body.dataset.drawn) document.body.dataset.firstPicture = String(performance.now());
     document.body.dataset.drawn = "1";
     lines = message.lines;
     if (running) describeRun();
+    break;
+  case "ready":
+    performance.mark("core ready");
+    break;
+  case "previewed":
+    document.body.dataset.previewSeconds = String(message.seconds);
+    if (message.id > lastOtherRequest && message.id >= lastPreviewShown) {
+      offers = message.offers;
+      updateOffers();
+    }
+    if (message.id === requestId) {
+      previewInFlight = false;
+      previewShown = message.refused ? null : message.scene;
+    }
     break;
   case "drawn":
     if (message.id !== requestId) return;
@@ -193,6 +219,30 @@ function draw() {
   lines = 0;
   request({ type: "draw", scene: sceneText(scene) });
   updateRunButtons();
+}
+
+// The live preview during a drag: every move asks for its picture; the
+// worker traces the newest it has, and the page shows each picture that
+// comes back (previewShown: the scene of the newest).
+let previewInFlight = false;
+let previewAsked = null;
+let previewShown = null;
+
+function preview() {
+  const text = sceneText(scene);
+  if (text === previewAsked) return;
+  previewInFlight = true;
+  previewAsked = text;
+  lines = 0;
+  request({ type: "preview", scene: text });
+  // A run that was going on ends at once (the request outdates it).
+  running = false;
+  updateRunButtons();
+}
+
+function endPreview() {
+  previewInFlight = false;
+  previewAsked = previewShown = null;
 }
 
 function start() {
@@ -401,6 +451,12 @@ function changed(key) {
 }
 
 function showScene() {
+  showControls();
+  draw();
+}
+
+// The controls as the scene stands, without drawing it.
+function showControls() {
   for (const input of SceneInputs) {
     const control = controls[input.key];
     if (input.kind === "choice") {
@@ -417,7 +473,6 @@ function showScene() {
     }
   }
   showCharges();
-  draw();
 }
 
 function updateOffers() {
@@ -501,14 +556,19 @@ sheetCanvas.addEventListener("pointermove", (event) => {
     c.x = Math.max(-PointChargeReach, Math.min(PointChargeReach, was.x + dx));
     c.y = Math.max(-PointChargeReach, Math.min(PointChargeReach, was.y + dy));
   }
-  showScene();
-  // The preview is the exact run, restarted at every move.
-  if (offers & 16) { running = true; request({ type: "run", scene: sceneText(scene) }); }
+  dragging.moved = true;
+  showControls();
+  preview();
 });
 
+// The exact run of the scene the drag ended at; a press without a move
+// changes nothing.
 function endDrag() {
   if (!dragging) return;
+  const moved = dragging.moved;
   dragging = null;
+  endPreview();
+  if (!moved) return;
   commit();
   running = false;
   draw();
@@ -527,6 +587,8 @@ window.brovantikPage = {
   start,
   canStart: () => !running && (offers & 16) !== 0 && lastDrawn === requestId,
   sheetPixels: () => sheetContext.getImageData(0, 0, Sheet, Sheet).data,
+  // The preview of the scene as it stands is on the sheet.
+  previewSettled: () => !previewInFlight && previewShown === sceneText(scene),
 };
 
 fetch("texts-en.json").then((r) => r.json()).catch(() => ({})).then((texts) => {

@@ -13,12 +13,12 @@ let lastPost = 0;
 const waiting = [];
 let core = null;
 
-function postPicture(pointer, lines, final) {
+function postPicture(pointer, lines, final, preview = false) {
   const now = performance.now();
   if (!final && now - lastPost < 30) return;
   lastPost = now;
   const rgba = core.HEAPU8.slice(pointer, pointer + 680 * 680 * 4);
-  postMessage({ type: "picture", id: runId, lines, rgba: rgba.buffer }, [rgba.buffer]);
+  postMessage({ type: "picture", id: runId, lines, preview, rgba: rgba.buffer }, [rgba.buffer]);
 }
 
 let finalPicture = false;
@@ -40,7 +40,27 @@ function withText(text, call) {
 
 function answer() { return core.UTF8ToString(core._bk_answer()); }
 
+let newestPreview = null;
+let previewQueued = false;
+let newestOther = 0;
+
+function tracePreview() {
+  previewQueued = false;
+  const message = newestPreview;
+  // A draw or a run asked for later has replaced the drag's picture.
+  if (!message || message.id < newestOther) return;
+  newestPreview = null;
+  runId = message.id;
+  const started = performance.now();
+  const offers = withText(message.scene, (p) => core._bk_offers(p));
+  const pointer = withText(message.scene, (p) => core._bk_preview(p));
+  const seconds = (performance.now() - started) / 1000;
+  if (pointer) postPicture(pointer, 0, true, true);
+  postMessage({ type: "previewed", id: message.id, scene: message.scene, offers, seconds, refused: pointer ? null : answer() });
+}
+
 function handle(message) {
+  if (message.type !== "preview" && message.id) newestOther = message.id;
   switch (message.type) {
   case "flags":
     flags = new Int32Array(message.buffer);
@@ -53,6 +73,16 @@ function handle(message) {
     postMessage({ type: "drawn", id: message.id, offers, refused: refused ? answer() : null });
     break;
   }
+  case "preview":
+    // A drag's pictures: a whole preview each. Moves come faster than
+    // previews while the worker is busy; it traces the newest it has
+    // received, once the messages that came in meanwhile are read.
+    newestPreview = message;
+    if (!previewQueued) {
+      previewQueued = true;
+      setTimeout(tracePreview, 0);
+    }
+    break;
   case "run": {
     if (flags && Atomics.load(flags, 1) !== message.id) break;  // a newer one is waiting
     runId = message.id;
@@ -88,5 +118,6 @@ onmessage = (event) => { if (core) handle(event.data); else waiting.push(event.d
 
 BrovantikCore(moduleSettings).then((module) => {
   core = module;
+  postMessage({ type: "ready" });
   for (const message of waiting.splice(0)) handle(message);
 });
