@@ -64,7 +64,9 @@ try {
   await page.mouse.down();
   const drag = await page.evaluate(async ([seconds, left, top, scale]) => {
     const sheet = document.getElementById("sheet");
-    const before = Number(document.body.dataset.previews || 0);
+    const counts = () => [Number(document.body.dataset.previews || 0), Number(document.body.dataset.previewsTraced || 0),
+                          Number(document.body.dataset.previewWork || 0)];
+    const before = counts();
     const started = performance.now();
     let moves = 0;
     await new Promise((done) => {
@@ -80,14 +82,15 @@ try {
       requestAnimationFrame(frame);
     });
     const elapsed = (performance.now() - started) / 1000;
-    return { pictures: Number(document.body.dataset.previews || 0) - before, moves, elapsed,
-             worker: Number(document.body.dataset.previewSeconds) };
+    const after = counts();
+    return { pictures: after[0] - before[0], traced: after[1] - before[1], work: after[2] - before[2], moves, elapsed };
   }, [dragSeconds, box.x, box.y, scale]);
   await page.mouse.up();
   console.log(`drag of the initial scene: ${(drag.pictures / drag.elapsed).toFixed(1)} preview pictures a second ` +
               `(${drag.pictures} in ${drag.elapsed.toFixed(1)} s, ${drag.moves} pointer moves, ` +
-              `${(drag.moves / drag.elapsed).toFixed(0)} a second; the last preview took ` +
-              `${(drag.worker * 1000).toFixed(1)} ms in the worker)`);
+              `${(drag.moves / drag.elapsed).toFixed(0)} a second; ${drag.traced} traced, ` +
+              `${(drag.work / drag.traced * 1000).toFixed(1)} ms each in the worker, which was busy ` +
+              `${(drag.work / drag.elapsed * 100).toFixed(0)} % of the time)`);
   await context.close();
 } finally {
   await browser.close();

@@ -153,12 +153,16 @@ let lastDrawn = 0;
 function received(message) {
   switch (message.type) {
   case "picture":
-    if (message.preview ? message.id <= Math.max(lastOtherRequest, lastPreviewShown) : message.id !== requestId) return;
+    if (message.preview ? message.id <= Math.max(lastOtherRequest, lastPreviewShown) : message.id !== requestId) {
+      worker.postMessage({ type: "spare", buffer: message.rgba }, [message.rgba]);
+      return;
+    }
     if (message.preview) {
       lastPreviewShown = message.id;
       document.body.dataset.previews = String(Number(document.body.dataset.previews || 0) + 1);
     }
     sheetContext.putImageData(new ImageData(new Uint8ClampedArray(message.rgba), Sheet, Sheet), 0, 0);
+    worker.postMessage({ type: "spare", buffer: message.rgba }, [message.rgba]);
     if (!document.body.dataset.drawn) document.body.dataset.firstPicture = String(performance.now());
     document.body.dataset.drawn = "1";
     lines = message.lines;
@@ -169,6 +173,8 @@ function received(message) {
     break;
   case "previewed":
     document.body.dataset.previewSeconds = String(message.seconds);
+    document.body.dataset.previewWork = String(Number(document.body.dataset.previewWork || 0) + message.seconds);
+    document.body.dataset.previewsTraced = String(Number(document.body.dataset.previewsTraced || 0) + 1);
     if (message.id > lastOtherRequest && message.id >= lastPreviewShown) {
       offers = message.offers;
       updateOffers();

@@ -13,12 +13,18 @@ let lastPost = 0;
 const waiting = [];
 let core = null;
 
+// Pictures the page has put on its canvas come back to be filled again: a
+// fresh buffer of 1.8 MB each time costs more than tracing a preview.
+const PictureBytes = 680 * 680 * 4;
+const spareBuffers = [];
+
 function postPicture(pointer, lines, final, preview = false) {
   const now = performance.now();
   if (!final && now - lastPost < 30) return;
   lastPost = now;
-  const rgba = core.HEAPU8.slice(pointer, pointer + 680 * 680 * 4);
-  postMessage({ type: "picture", id: runId, lines, preview, rgba: rgba.buffer }, [rgba.buffer]);
+  const buffer = spareBuffers.pop() || new ArrayBuffer(PictureBytes);
+  new Uint8Array(buffer).set(core.HEAPU8.subarray(pointer, pointer + PictureBytes));
+  postMessage({ type: "picture", id: runId, lines, preview, rgba: buffer }, [buffer]);
 }
 
 let finalPicture = false;
@@ -54,14 +60,17 @@ function tracePreview() {
   const started = performance.now();
   const offers = withText(message.scene, (p) => core._bk_offers(p));
   const pointer = withText(message.scene, (p) => core._bk_preview(p));
-  const seconds = (performance.now() - started) / 1000;
   if (pointer) postPicture(pointer, 0, true, true);
+  const seconds = (performance.now() - started) / 1000;
   postMessage({ type: "previewed", id: message.id, scene: message.scene, offers, seconds, refused: pointer ? null : answer() });
 }
 
 function handle(message) {
   if (message.type !== "preview" && message.id) newestOther = message.id;
   switch (message.type) {
+  case "spare":
+    if (spareBuffers.length < 4) spareBuffers.push(message.buffer);
+    break;
   case "flags":
     flags = new Int32Array(message.buffer);
     break;
