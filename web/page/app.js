@@ -119,8 +119,17 @@ let lines = 0;
 let lastRunSeconds = null;
 let pendingClear = false;
 
+// The first worker was started by the page's head; a replacement gets the
+// module compiled there too.
 function startWorker() {
-  worker = new Worker("worker.js");
+  if (early.worker) {
+    worker = early.worker;
+    early.worker = null;
+    for (const message of early.messages.splice(0)) received(message);
+  } else {
+    worker = new Worker("worker.js");
+    early.compiled.then(() => worker.postMessage({ type: "module", module: early.module }));
+  }
   worker.onmessage = (event) => received(event.data);
   worker.onerror = (event) => { statusLine.textContent = event.message; console.error(event.message); };
   if (flags) worker.postMessage({ type: "flags", buffer: flags.buffer });
@@ -150,6 +159,39 @@ function request(message) {
 let offers = 0x1f;
 let lastDrawn = 0;
 
+function showPicture(rgba) {
+  sheetContext.putImageData(new ImageData(rgba, Sheet, Sheet), 0, 0);
+  if (!document.body.dataset.drawn) document.body.dataset.firstPicture = String(performance.now());
+  document.body.dataset.drawn = "1";
+}
+
+// A worker takes a while to start, longer than the core takes to compile:
+// the first picture is drawn here, by an instance of the core of the
+// page's own, unless the worker's has come first. It is the worker's to
+// the bit; the worker's own picture of the scene follows.
+async function drawFirstPicture() {
+  await early.compiled;
+  if (!early.module || document.body.dataset.drawn || typeof BrovantikCore !== "function") return;
+  let picture = null;
+  const local = await BrovantikCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(early.module, imports).then((instance) => receive(instance, early.module));
+      return {};
+    },
+    onLine(pointer) { picture = pointer; },
+    askStop() { return 0; },
+  });
+  if (document.body.dataset.drawn) return;
+  const text = sceneText(scene);
+  const size = local.lengthBytesUTF8(text) + 1;
+  const pointer = local._malloc(size);
+  local.stringToUTF8(text, pointer, size);
+  const refused = local._bk_draw(pointer);
+  local._free(pointer);
+  if (!refused && picture && !document.body.dataset.drawn)
+    showPicture(new Uint8ClampedArray(local.HEAPU8.slice(picture, picture + Sheet * Sheet * 4).buffer));
+}
+
 function received(message) {
   switch (message.type) {
   case "picture":
@@ -161,15 +203,14 @@ function received(message) {
       lastPreviewShown = message.id;
       document.body.dataset.previews = String(Number(document.body.dataset.previews || 0) + 1);
     }
-    sheetContext.putImageData(new ImageData(new Uint8ClampedArray(message.rgba), Sheet, Sheet), 0, 0);
+    showPicture(new Uint8ClampedArray(message.rgba));
     worker.postMessage({ type: "spare", buffer: message.rgba }, [message.rgba]);
-    if (!document.body.dataset.drawn) document.body.dataset.firstPicture = String(performance.now());
-    document.body.dataset.drawn = "1";
     lines = message.lines;
     if (running) describeRun();
     break;
   case "ready":
-    performance.mark("core ready");
+    for (const [name, at] of Object.entries(message.marks))
+      performance.mark(name, { startTime: at - performance.timeOrigin });
     break;
   case "previewed":
     document.body.dataset.previewSeconds = String(message.seconds);
@@ -597,12 +638,15 @@ window.brovantikPage = {
   previewSettled: () => !previewInFlight && previewShown === sceneText(scene),
 };
 
-fetch("texts-en.json").then((r) => r.json()).catch(() => ({})).then((texts) => {
+// The worker loads and compiles the core while the texts come.
+startWorker();
+early.texts.then((texts) => {
+  performance.mark("texts loaded");
   desktopTexts = texts;
   worded(sheetCanvas, "ariaLabel", "Zeichenfläche");
-  startWorker();
   buildControls();
   applyLanguage();
   updateHistoryButtons();
   showScene();
+  drawFirstPicture();
 });

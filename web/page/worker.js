@@ -3,7 +3,9 @@
 // hands over the picture after every line, and asks the shared flags (set by
 // the page while the run goes on) whether to stop.
 "use strict";
+const marks = { "worker started": performance.timeOrigin + performance.now() };
 importScripts("brovantik-core.js");
+marks["core script read"] = performance.timeOrigin + performance.now();
 
 // flags[0]: 0 go on, 1 Abbrechen, 2 Löschen; flags[1]: the newest run the
 // page asked for, so a run that is no longer wanted ends at once.
@@ -123,10 +125,26 @@ function handle(message) {
   }
 }
 
-onmessage = (event) => { if (core) handle(event.data); else waiting.push(event.data); };
+// The core starts with the module the page compiled, or compiles it here
+// when the page could not.
+function startCore(compiled) {
+  const settings = Object.assign({}, moduleSettings);
+  if (compiled) {
+    settings.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    };
+  }
+  BrovantikCore(settings).then((module) => {
+    core = module;
+    marks["core ready"] = performance.timeOrigin + performance.now();
+    postMessage({ type: "ready", marks });
+    for (const message of waiting.splice(0)) handle(message);
+  });
+}
 
-BrovantikCore(moduleSettings).then((module) => {
-  core = module;
-  postMessage({ type: "ready" });
-  for (const message of waiting.splice(0)) handle(message);
-});
+onmessage = (event) => {
+  if (event.data.type === "module") startCore(event.data.module);
+  else if (core) handle(event.data);
+  else waiting.push(event.data);
+};
