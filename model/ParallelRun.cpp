@@ -2,6 +2,7 @@
 #include "ParallelRun.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -53,6 +54,51 @@ struct TPlan {
     std::atomic<bool> Dropped{false};
     // Lines from here on will not be run (Abort, Clear, Info).
     std::atomic<int32_t> CutFrom{INT32_MAX};
+};
+
+// Where the run waits for the record it follows. The worker tracing that
+// record wakes it once the line has gone far enough or ended; otherwise it
+// looks again after a while. Woken at every publication instead, or polling,
+// the run's thread would take a good part of a core from the workers, for
+// a few steps at a time.
+class TFollowedRecord {
+public:
+    // The run's thread: until the record is finished or has published
+    // `steps` steps, or at most MaxWait.
+    void WaitFor(const TLineRecord& r, uint64_t steps)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wanted_.store(steps, std::memory_order_relaxed);
+        record_.store(&r, std::memory_order_release);
+        // Against the worker's fence: either it sees the record here, or
+        // this thread sees what it published.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        wake_.wait_for(lock, MaxWait, [&r, steps] {
+            const TLineRecord::TProgress p = r.Progress();
+            return p.Finished || p.Steps >= steps;
+        });
+        record_.store(nullptr, std::memory_order_relaxed);
+    }
+
+    // A worker, after publishing r.
+    void Published(const TLineRecord& r)
+    {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (record_.load(std::memory_order_acquire) != &r) return;
+        const TLineRecord::TProgress p = r.Progress();
+        if (!p.Finished && p.Steps < wanted_.load(std::memory_order_relaxed)) return;
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        wake_.notify_one();
+    }
+
+    // Far below the window's pump interval, so the run pumps on time.
+    static constexpr std::chrono::microseconds MaxWait{200};
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<const TLineRecord*> record_{nullptr};
+    std::atomic<uint64_t> wanted_{0};
 };
 
 class TTracePool {
@@ -146,15 +192,37 @@ public:
         plan.Records[i].reset();
     }
 
+    // Until record r (being applied at step n) has step n, or has ended.
+    // Steps come in every PublishEvery steps: a few spins find the next
+    // ones when steps are cheap; otherwise the run sleeps until the worker
+    // is well ahead, so that one wake-up applies many steps.
+    static constexpr uint64_t FollowBehind = 256;
+    void Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
+    {
+        for (int spins = 0; spins < 64 && !p.Finished && p.Steps < n; ++spins) {
+            Pause();
+            p = r.Progress();
+        }
+        while (!p.Finished && p.Steps < n) {
+            followed_.WaitFor(r, n - 1 + FollowBehind);
+            p = r.Progress();
+        }
+    }
+
+    static void Pause()
+    {
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+
     // A short wait for a worker, far below the window's pump interval.
     static void WaitAWhile(int spins)
     {
         if (spins < 64)
-#if defined(__x86_64__)
-            __builtin_ia32_pause();
-#else
-            std::this_thread::yield();
-#endif
+            Pause();
         else
             std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
@@ -181,10 +249,13 @@ private:
             inputs.LineIndex = record->Line;
             const int32_t line = record->Line;
             const bool carries = plan->CarriesPreviousPixel[static_cast<std::size_t>(line - plan->FirstLine)] != 0;
-            TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, *record, [this, &plan, line] {
+            TLineRecord& traced = *record;
+            TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, traced, [this, &plan, &traced, line] {
+                followed_.Published(traced);
                 return stopping_.load(std::memory_order_relaxed) || plan->Dropped.load(std::memory_order_relaxed) ||
                        line >= plan->CutFrom.load(std::memory_order_relaxed);
             });
+            followed_.Published(traced);
         }
     }
 
@@ -197,6 +268,7 @@ private:
     }
 
     const std::size_t lookahead_;
+    TFollowedRecord followed_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::shared_ptr<TPlan> plan_;
@@ -258,7 +330,7 @@ void SetFaultState(TScene& s, const TLineState& state, uint64_t n, bool moveReac
 // what no longer holds.
 template <TTraceMode Mode>
 bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& prevColumn, int32_t& prevRow,
-               TRunOutcome& outcome, TPlan& plan, const TLineRecord& r, bool& spoilt)
+               TRunOutcome& outcome, TTracePool& pool, TPlan& plan, const TLineRecord& r, bool& spoilt)
 {
     constexpr TModeConstants k = ModeConstants(Mode);
     TScene inputs = plan.Inputs;
@@ -266,13 +338,11 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
     std::size_t e = 0;
     std::size_t g = 0;
     bool cut = false;
+    bool changed = false;
     TLineRecord::TProgress p = r.Progress();
     auto finishedAt = [&p, &r](uint64_t n) { return p.Finished && r.EndStep == n; };
     for (uint64_t n = 1;; ++n) {
-        for (int spins = 0; !p.Finished && p.Steps < n; ++spins) {
-            TTracePool::WaitAWhile(spins);
-            p = r.Progress();
-        }
+        if (!p.Finished && p.Steps < n) pool.Follow(r, n, p);
         if (p.Finished && n > r.EndStep) {
             // The record was cut before this step: from here the line is
             // the one-thread run's.
@@ -285,7 +355,8 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
             outcome.Result = r.FieldResult;
             return false;
         }
-        if (pump.PumpEvents() && PendingFaults()) ClearFaults();
+        const bool handlersMayHaveRun = pump.PumpEvents();
+        if (handlersMayHaveRun && PendingFaults()) ClearFaults();
         if (!cut && (s.AbortRun || s.FinishRun)) {
             cut = true;
             plan.CutFrom.store(s.LineIndex + 1);
@@ -328,7 +399,9 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
             prevColumn = ev.Column;
             prevRow = ev.Row;
         }
-        const bool changed = !(TracedAheadKey(s) == plan.InputsKey);
+        // Only a handler changes the inputs, and the line started with the
+        // plan's.
+        if (handlersMayHaveRun) changed = !(TracedAheadKey(s) == plan.InputsKey);
         if (!diverged && !changed && !s.StopLine && !finishedAt(n)) continue;
 
         // This step decides: with the exact state after it.
@@ -391,7 +464,7 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
         bool ok;
         if (record) {
             bool spoilt = false;
-            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, *plan, *record, spoilt);
+            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, pool, *plan, *record, spoilt);
             pool.Release(*plan, static_cast<std::size_t>(line - plan->FirstLine));
             if (probe) ++(spoilt ? probe->Dropped : probe->Used);
             if (spoilt) {
