@@ -12,8 +12,9 @@
 //
 // Where the time goes, for the most threads on their own: how much of the
 // run the run's own thread was busy (applying records, painting, waiting
-// for the workers in the kernel), and the workers' processor time against
-// the one-thread run's.
+// for the workers in the kernel, tracing the lines it took over from a
+// worker that fell behind), the workers' processor time against the
+// one-thread run's, and what became of the lines' records.
 //
 //   bench_parallel [--quick] [--reps N] [--only NAME] [--loops N]
 //
@@ -236,11 +237,12 @@ bool Table(const TOptions& o, const std::vector<int>& counts, bool ownCores)
         char line[256];
         std::snprintf(line, sizeof line,
                       "%-18s %2d threads: own thread busy %5.1f %% of the run, workers' cpu %5.2f x one thread's, "
-                      "records used %llu, dropped %llu\n",
+                      "lines from records %llu, dropped %llu, taken over %llu\n",
                       b.Name, counts.back(), 100.0 * most.OwnCpuSeconds / most.Seconds,
                       (most.ProcessCpuSeconds - most.OwnCpuSeconds) / best[0].ProcessCpuSeconds,
                       static_cast<unsigned long long>(most.Probe.Used),
-                      static_cast<unsigned long long>(most.Probe.Dropped));
+                      static_cast<unsigned long long>(most.Probe.Dropped),
+                      static_cast<unsigned long long>(most.Probe.TakenOver));
         costs.push_back(line);
     }
     if (ownCores) {

@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParallelRun.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -54,7 +61,18 @@ struct TPlan {
     std::atomic<bool> Dropped{false};
     // Lines from here on will not be run (Abort, Clear, Info).
     std::atomic<int32_t> CutFrom{INT32_MAX};
+    // Lines up to here need no record: applied, or traced by the run itself.
+    std::atomic<int32_t> Unneeded{INT32_MIN};
 };
+
+using TRunClock = std::chrono::steady_clock;
+
+// How long the run waits for a worker that makes no progress (descheduled
+// on a busy machine) before it traces the line itself: the run's thread
+// pumps only in steps, so this bounds what the window waits beyond its own
+// pump interval, together with the recovery of the state from the record's
+// last checkpoint.
+constexpr auto TakeOverAfter = std::chrono::milliseconds(2);
 
 // Where the run waits for the record it follows. The worker tracing that
 // record wakes it once the line has gone far enough or ended; otherwise it
@@ -101,6 +119,25 @@ private:
     std::atomic<uint64_t> wanted_{0};
 };
 
+// A worker's niceness above the run's own thread. The run's thread takes
+// the window's events between its steps and needs little of a core, but
+// when it needs it, it must not queue behind its own workers: on a busy
+// machine the scheduler spreads a process's share over its threads, and
+// the run's thread would get a ninth of it beside eight workers. Less
+// weight for the workers puts the run's thread first; with cores to spare
+// it changes nothing.
+constexpr int WorkerNiceness = 10;
+
+void GiveWayToTheRun()
+{
+#if defined(__linux__)
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) setpriority(PRIO_PROCESS, thread, std::min(19, nice + WorkerNiceness));
+#endif
+}
+
 class TTracePool {
 public:
     explicit TTracePool(int workers) : lookahead_(static_cast<std::size_t>(2 * workers + 2))
@@ -109,6 +146,7 @@ public:
         for (int i = 0; i < workers; ++i) threads_.emplace_back([this, modes] {
             modes.SetOnThisThread();
             ClearFaults();
+            GiveWayToTheRun();
             Work();
         });
     }
@@ -142,22 +180,38 @@ public:
     }
 
     // The record of the plan's i-th line, once a worker has taken it up;
-    // the line before it is applied by now.
-    std::shared_ptr<TLineRecord> Record(TPlan& plan, std::size_t i)
+    // the line before it is applied by now. Null when no worker has taken
+    // it up for TakeOverAfter: then it is the run's (claimed), and no
+    // worker will.
+    std::shared_ptr<TLineRecord> Record(TPlan& plan, std::size_t i, bool& claimed)
     {
+        claimed = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (plan_.get() == &plan) applied_ = i;
         }
         wake_.notify_all();
+        const TRunClock::time_point since = TRunClock::now();
         for (int spins = 0;; ++spins) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 if (plan.Records[i]) return plan.Records[i];
                 if (plan_.get() != &plan) return nullptr;
+                if (spins >= 64 && plan.NextToTrace == i && TRunClock::now() - since >= TakeOverAfter) {
+                    plan.NextToTrace = i + 1;
+                    claimed = true;
+                    return nullptr;
+                }
             }
             WaitAWhile(spins);
         }
+    }
+
+    // The run traces line `line` of the plan itself from here on: its
+    // worker may stop.
+    static void TakeOver(TPlan& plan, int32_t line)
+    {
+        if (plan.Unneeded.load() < line) plan.Unneeded.store(line);
     }
 
     // For tests (TParallelProbe): until the records of lines i … i + ahead - 1
@@ -192,21 +246,32 @@ public:
         plan.Records[i].reset();
     }
 
-    // Until record r (being applied at step n) has step n, or has ended.
-    // Steps come in every PublishEvery steps: a few spins find the next
-    // ones when steps are cheap; otherwise the run sleeps until the worker
-    // is well ahead, so that one wake-up applies many steps.
+    // Until record r (being applied at step n) has step n, or has ended:
+    // true. Steps come in every PublishEvery steps: a few spins find the
+    // next ones when steps are cheap; otherwise the run sleeps until the
+    // worker is well ahead, so that one wake-up applies many steps. False
+    // when the worker has published nothing for TakeOverAfter.
     static constexpr uint64_t FollowBehind = 256;
-    void Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
+    bool Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
     {
         for (int spins = 0; spins < 64 && !p.Finished && p.Steps < n; ++spins) {
             Pause();
             p = r.Progress();
         }
+        uint64_t seen = p.Steps;
+        TRunClock::time_point moved = TRunClock::now();
         while (!p.Finished && p.Steps < n) {
             followed_.WaitFor(r, n - 1 + FollowBehind);
             p = r.Progress();
+            const TRunClock::time_point now = TRunClock::now();
+            if (p.Steps != seen) {
+                seen = p.Steps;
+                moved = now;
+            } else if (now - moved >= TakeOverAfter) {
+                return false;
+            }
         }
+        return true;
     }
 
     static void Pause()
@@ -253,7 +318,8 @@ private:
             TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, traced, [this, &plan, &traced, line] {
                 followed_.Published(traced);
                 return stopping_.load(std::memory_order_relaxed) || plan->Dropped.load(std::memory_order_relaxed) ||
-                       line >= plan->CutFrom.load(std::memory_order_relaxed);
+                       line >= plan->CutFrom.load(std::memory_order_relaxed) ||
+                       line <= plan->Unneeded.load(std::memory_order_relaxed);
             });
             followed_.Published(traced);
         }
@@ -325,12 +391,19 @@ void SetFaultState(TScene& s, const TLineState& state, uint64_t n, bool moveReac
     if (moveReached) s.HalfField = state.HalfField;
 }
 
+// What became of a line's record.
+enum TLineFate {
+    lfUsed,        // the line was drawn from it to its end
+    lfSpoilt,      // it no longer held: the records ahead are of no use
+    lfTakenOver,   // its worker fell behind: the run traced the rest itself
+};
+
 // Applies a record to the line the scene has just placed. Returns false on
-// a fault (outcome says which). spoilt: the records ahead were traced with
-// what no longer holds.
+// a fault (outcome says which).
 template <TTraceMode Mode>
 bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& prevColumn, int32_t& prevRow,
-               TRunOutcome& outcome, TTracePool& pool, TPlan& plan, const TLineRecord& r, bool& spoilt)
+               TRunOutcome& outcome, TTracePool& pool, TPlan& plan, const TLineRecord& r, TLineFate& fate,
+               const TParallelProbe* probe)
 {
     constexpr TModeConstants k = ModeConstants(Mode);
     TScene inputs = plan.Inputs;
@@ -341,13 +414,25 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
     bool changed = false;
     TLineRecord::TProgress p = r.Progress();
     auto finishedAt = [&p, &r](uint64_t n) { return p.Finished && r.EndStep == n; };
+    fate = lfUsed;
+    const bool forced = probe && probe->TakeOverLine == r.Line;
     for (uint64_t n = 1;; ++n) {
-        if (!p.Finished && p.Steps < n) pool.Follow(r, n, p);
+        const bool stalled = !(forced && n == probe->TakeOverStep) && !p.Finished && p.Steps < n &&
+                             !pool.Follow(r, n, p);
+        if (stalled || (forced && n == probe->TakeOverStep)) {
+            // The worker has fallen behind (or a test says so): the run
+            // goes on by itself from this step, as the one-thread run; the
+            // records ahead still hold.
+            TTracePool::TakeOver(plan, r.Line);
+            if (n > 1) SetState(s, RecoverLineState(Mode, inputs, r, n - 1, false));
+            fate = lfTakenOver;
+            return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
+        }
         if (p.Finished && n > r.EndStep) {
             // The record was cut before this step: from here the line is
             // the one-thread run's.
             if (n > 1) SetState(s, RecoverLineState(Mode, inputs, r, n - 1, false));
-            spoilt = true;
+            fate = lfSpoilt;
             return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
         }
         if (finishedAt(n) && r.End == reFieldFault) {
@@ -408,7 +493,7 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
         const bool recordEndsHere = finishedAt(n) && r.End != reCut;
         SetState(s, recordEndsHere ? r.Final : RecoverLineState(Mode, inputs, r, n, false));
         if (s.StopLine || !(s.PathSum <= k.Budget)) return true;
-        spoilt = spoilt || diverged || changed || !recordEndsHere;
+        if (diverged || changed || !recordEndsHere) fate = lfSpoilt;
         return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
     }
 }
@@ -455,23 +540,25 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
             pool.Begin(plan);
         }
         std::shared_ptr<TLineRecord> record;
+        bool claimed = false;
         if (usable()) {
             const std::size_t i = static_cast<std::size_t>(line - plan->FirstLine);
             if (probe && probe->HoldUntilAhead > 0)
                 pool.HoldUntilAhead(*plan, i, static_cast<std::size_t>(probe->HoldUntilAhead));
-            record = pool.Record(*plan, i);
+            record = pool.Record(*plan, i, claimed);
         }
         bool ok;
         if (record) {
-            bool spoilt = false;
-            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, pool, *plan, *record, spoilt);
+            TLineFate fate = lfUsed;
+            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, pool, *plan, *record, fate, probe);
             pool.Release(*plan, static_cast<std::size_t>(line - plan->FirstLine));
-            if (probe) ++(spoilt ? probe->Dropped : probe->Used);
-            if (spoilt) {
+            if (probe) ++(fate == lfUsed ? probe->Used : fate == lfSpoilt ? probe->Dropped : probe->TakenOver);
+            if (fate == lfSpoilt) {
                 pool.Drop(*plan);
                 plan.reset();
             }
         } else {
+            if (probe && claimed) ++probe->TakenOver;
             ok = TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
         }
         if (!ok) return outcome;
