@@ -20,6 +20,42 @@ TVec2 PointField(TVec2 p, TVec2 q, double charge)
     return (2.0 * charge / Dot(d, d)) * d;
 }
 
+// A solution made of shown panels alone (a coarser solve of its own, as
+// the live preview makes) is summed from them: each panel with its linear
+// density in closed form within 4 of its lengths, by 4 Gauss points to 16
+// lengths and by 2 beyond.
+constexpr double PanelNearReach = 4.0;
+constexpr double PanelMiddleReach = 16.0;
+constexpr double Gauss2[2] = {-0.5773502691896257645, 0.5773502691896257645};
+constexpr double Gauss4Point[4] = {-0.8611363115940525752, -0.3399810435848562648, 0.3399810435848562648,
+                                   0.8611363115940525752};
+constexpr double Gauss4Weight[4] = {0.3478548451374538574, 0.6521451548625461426, 0.6521451548625461426,
+                                    0.3478548451374538574};
+
+TVec2 PanelField(const TConductorSolution& s, std::size_t j, TVec2 p)
+{
+    const TLinePanel& panel = s.Panels[j];
+    const TVec2 d = p - panel.Middle;
+    const double far2 = Dot(d, d) / (panel.Length * panel.Length);
+    const TVec2 half = (0.5 * panel.Length) * panel.Tangent;
+    const double density = s.Density[j];
+    if (far2 > PanelMiddleReach * PanelMiddleReach) {
+        const double q = 0.5 * density * panel.Length;
+        return PointField(p, panel.Middle + Gauss2[0] * half, q) + PointField(p, panel.Middle + Gauss2[1] * half, q);
+    }
+    if (far2 > PanelNearReach * PanelNearReach) {
+        TVec2 e;
+        for (int k = 0; k < 4; ++k)
+            e = e + PointField(p, panel.Middle + Gauss4Point[k] * half, 0.5 * Gauss4Weight[k] * density * panel.Length);
+        return e;
+    }
+    const double start = j < s.StartDensity.size() ? s.StartDensity[j] : density;
+    const double end = j < s.EndDensity.size() ? s.EndDensity[j] : density;
+    return 2.0 * LinearPanelField(panel, start, end, p);
+}
+
+bool PanelsOnly(const TConductorSolution& s) { return s.Elements.empty() && s.Cylinders.empty(); }
+
 bool Adjoining(const TLinePanel& a, const TLinePanel& b)
 {
     // The same body and the same straight side, or neighbours around a
@@ -368,6 +404,8 @@ TVec2 ConductorField(const TConductorSolution& s, TVec2 p)
 {
     if (BodyAt(s, p) >= 0) return {};
     TVec2 e;
+    if (PanelsOnly(s))
+        for (std::size_t j = 0; j < s.Panels.size(); ++j) e = e + PanelField(s, j, p);
     for (std::size_t j = 0; j < s.Elements.size(); ++j) e = e + ElementField(s.Elements[j], s.ElementDensity[j], p);
     for (std::size_t c = 0; c < s.Cylinders.size(); ++c) e = e + CylinderField(s.Cylinders[c], s.CylinderDensity[c], p);
     for (const TLineCharge& l : s.Problem.Lines) e = e + PointField(p, l.At, l.Lambda);
@@ -379,6 +417,8 @@ double ConductorPotential(const TConductorSolution& s, TVec2 p)
     const int32_t body = BodyAt(s, p);
     if (body >= 0) return s.BodyPotential[body];
     double phi = 0.0;
+    if (PanelsOnly(s))
+        for (std::size_t j = 0; j < s.Panels.size(); ++j) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
     for (std::size_t j = 0; j < s.Elements.size(); ++j) phi += ElementPotential(s.Elements[j], s.ElementDensity[j], p);
     for (std::size_t c = 0; c < s.Cylinders.size(); ++c) phi += CylinderPotential(s.Cylinders[c], s.CylinderDensity[c], p);
     for (const TLineCharge& l : s.Problem.Lines) {

@@ -38,7 +38,9 @@ struct TConductorSolution {
     // strip's corner keeps its panel's own value), then shifted so that
     // the panel's charge stays the solved one: a smooth picture of the
     // density for drawing. The field is summed from the elements and
-    // expansions below, never from the shown panels.
+    // expansions below; a solution that has none (made of panels alone,
+    // as a coarser solve of its own may be) is summed from its panels, each
+    // with its linear density.
     std::vector<double> StartDensity, EndDensity;
     // What the field is summed from: the strips' elements and the
     // cylinders' expansions.
