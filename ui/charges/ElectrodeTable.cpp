@@ -87,11 +87,14 @@ TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::functi
         const int row = RowOf(side);
         setVerticalHeaderItem(row, new QTableWidgetItem);
         for (int column : {ecX, ecY}) setItem(row, column, new QTableWidgetItem);
+        // The boxes grow with their words, also those of another language.
         auto* kind = new QComboBox;
+        kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         kind->setObjectName(side == sdLeft ? QStringLiteral("LeftKindCell") : QStringLiteral("RightKindCell"));
         connect(kind, &QComboBox::currentIndexChanged, this, [this, row] { CellEdited(row, ecKind); });
         setCellWidget(row, ecKind, kind);
         auto* polarity = new QComboBox;
+        polarity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         polarity->setObjectName(side == sdLeft ? QStringLiteral("LeftPolarityCell")
                                                : QStringLiteral("RightPolarityCell"));
         connect(polarity, &QComboBox::currentIndexChanged, this, [this, row] { CellEdited(row, ecPolarity); });
@@ -127,6 +130,9 @@ void TElectrodeTable::SetTexts()
         SetItems(*static_cast<QComboBox*>(cellWidget(row, ecPolarity)), PolarityNames());
     }
     filling_ = false;
+    // Set again, the modes size the boxes' columns to their new words.
+    for (int column : {ecKind, ecPolarity, ecUnits})
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     // The notes were written in the old language: the cells speak the new
     // one, so they go; the next clamp is told in the new words.
     notes_.clear();
