@@ -13,6 +13,7 @@
 #include "Rooms.h"
 #include "SceneUndo.h"
 #include "SheetDrag.h"
+#include "StatusLine.h"
 #include "MainWindow.h"
 #include "Worksheet.h"
 
@@ -30,11 +31,13 @@ void RegisterWindowExtensions()
         // First, right after the screen reader's support, as it follows a
         // run's start and end before the rooms do.
         rooms->Announcer = new TAnnouncer(form);
+        // Right after it, as it shows what the announcer says of a run.
+        rooms->Status = new TStatusLine(form, *rooms->Announcer);
         rooms->Physics = new TPhysicsOverlays(form);
-        rooms->Worksheet = new TWorksheet(form, *rooms->Physics);
+        rooms->Worksheet = new TWorksheet(form, *rooms->Physics, *rooms->Status);
         rooms->Drag = new TSheetDrag(form, *rooms->Announcer);
         // Before Live, whose entry ends the sheet's menu.
-        rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics, *rooms->Announcer);
+        rooms->Charges = new TPointChargeRoom(form, *rooms->Drag, *rooms->Physics, *rooms->Announcer, *rooms->Status);
         // A worksheet carries Beschriftung while it is shown.
         rooms->Worksheet->LabelsShown = [charges = rooms->Charges] { return charges->LabelsShown(); };
         rooms->Live = new TLiveFieldLines(form, *rooms->Drag, *rooms->Physics);

@@ -80,8 +80,8 @@ QPoint ModelPointOf(QPoint pixel) { return {ModelXOfColumn(pixel.x()), ModelYOfR
 }  // namespace
 
 TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics,
-                                   IAnnouncer& announcer)
-    : QObject(&form), form_(form), drag_(drag), physics_(physics), announcer_(&announcer),
+                                   IAnnouncer& announcer, IStatusLine& status)
+    : QObject(&form), form_(form), drag_(drag), physics_(physics), announcer_(&announcer), status_(status),
       labels_(std::make_unique<TChargeLabels>(form)), ring_(std::make_unique<TSelectionRing>(form))
 {
     form.SheetWidget->AddOverlay(labels_.get());

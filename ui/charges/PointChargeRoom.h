@@ -30,13 +30,17 @@ class TMainWindow;
 class TSheetDrag;
 class TPhysicsOverlays;
 class IAnnouncer;
+class IStatusLine;
 class TChargeLabels;
 class TSelectionRing;
 class TPointChargeDialog;
 
 class TPointChargeRoom final : public QObject {
 public:
-    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics, IAnnouncer& announcer);
+    // status: the window's status line, for what the room reports there.
+    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics, IAnnouncer& announcer,
+                     IStatusLine& status);
+    IStatusLine& StatusLine() const { return status_; }
     ~TPointChargeRoom() override;
 
     // The selected charge's index, or -1.
@@ -99,6 +103,7 @@ private:
     TSheetDrag& drag_;
     TPhysicsOverlays& physics_;
     IAnnouncer* announcer_ = nullptr;
+    IStatusLine& status_;
     std::unique_ptr<TChargeLabels> labels_;
     std::unique_ptr<TSelectionRing> ring_;
     TPointChargeDialog* dialog_ = nullptr;
