@@ -65,7 +65,7 @@ QString ElectrodeRowName(TSide side, TElectrodeKind kind, TPolarity polarity, in
              SignedNumber(x), SignedNumber(y));
 }
 
-TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::function<void(const QString&)> told,
+TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::function<void(const TStatusWords&)> told,
                                  std::function<void()> typed)
     : QTableWidget(2, ColumnCount, parent), form_(form), told_(std::move(told)), typed_(std::move(typed))
 {
@@ -225,8 +225,9 @@ void TElectrodeTable::PlaceTyped(TSide side, bool height)
     const std::optional<int> typed = TypedWhole(item(row, column)->text());
     const int now = CoordinateOfSlider(slider, bar->value());
     if (!typed) {
-        const QString hint = NotWholeText(SideName(side), axis, low, high);
-        Note(row, column, hint, now);
+        // Put into words again at every switch of language.
+        const TStatusWords hint = [side, axis, low, high] { return NotWholeText(SideName(side), axis, low, high); };
+        Note(row, column, hint(), now);
         told_(hint);
         return;
     }
@@ -240,9 +241,11 @@ void TElectrodeTable::PlaceTyped(TSide side, bool height)
         typed_();
     }
     if (kept != *typed) {
-        const QString text = ClampedText(SideName(side), axis, *typed, low, high, kept);
-        Note(row, column, text, kept);
-        told_(text);
+        const TStatusWords words = [side, axis, typed = *typed, low, high, kept] {
+            return ClampedText(SideName(side), axis, typed, low, high, kept);
+        };
+        Note(row, column, words(), kept);
+        told_(words);
     } else {
         notes_.erase({row, column});
     }
