@@ -126,9 +126,12 @@ TEST_F(ChargeTableTest, ATypedPlaceBeyondTheReachIsKeptAtItsEndAndTheCellAndTheS
         EXPECT_EQ(inScene, c.Kept);
         EXPECT_EQ(Shown(table, c.Row, c.Column), QString::number(c.Kept));
         EXPECT_EQ(table.item(c.Row, c.Column)->toolTip(), QString::fromUtf8(c.Told));
-        if (*c.Told) EXPECT_EQ(Spoken(), QString::fromUtf8(c.Told));
-        if (*c.Told) EXPECT_EQ(RoomsOf(*form).Status->Message(), QString::fromUtf8(c.Told));
-        else EXPECT_FALSE(Spoken().contains(QString::fromUtf8("außerhalb"))) << Spoken().toStdString();
+        if (*c.Told) {
+            EXPECT_EQ(Spoken(), QString::fromUtf8(c.Told));
+            EXPECT_EQ(RoomsOf(*form).Status->Message(), QString::fromUtf8(c.Told));
+        } else {
+            EXPECT_FALSE(Spoken().contains(QString::fromUtf8("außerhalb"))) << Spoken().toStdString();
+        }
     }
     // The note goes once the cell shows another value.
     form->SetPosition(psLeftX, 60);
