@@ -381,7 +381,7 @@ TEST(ConductorPreview, FollowsTheSolveAtEveryDragPosition)
             for (std::size_t body = 0; body < problem.Bodies.size(); ++body)
                 EXPECT_NEAR(preview.BodyPotential[body], exact->BodyPotential[body], 0.01 * span) << x << ", " << y;
             for (const TVec2 p : {TVec2{-100, 0}, TVec2{x + 70.0, y + 0.0}, TVec2{x + 0.0, y + 65.0}, TVec2{100, 150}})
-                EXPECT_NEAR(ConductorPotential(preview, p), ConductorPotential(*exact, p), 0.01 * span)
+                EXPECT_NEAR(PreviewConductorPotential(preview, p), ConductorPotential(*exact, p), 0.01 * span)
                     << x << ", " << y << " at " << p.X << ", " << p.Y;
 
             const TPreviewPicture picture = TracePreview(scene, 2);
