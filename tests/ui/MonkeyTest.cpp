@@ -153,12 +153,9 @@ TEST_P(MonkeySeedTest, KeepsTheRulesAndReachesWhatItReached)
     EXPECT_GE(u.WithLive, c.Undo.WithLive);
     EXPECT_GE(u.UnderIntro, c.Undo.UnderIntro);
     EXPECT_GE(run.LiveRuns, c.LiveRuns);
-    EXPECT_GE(r.AfterInfo, c.Requests.AfterInfo);
-    EXPECT_GE(r.AfterClear, c.Requests.AfterClear);
-    EXPECT_GE(r.AfterAbort, c.Requests.AfterAbort);
-    EXPECT_GE(r.Examples, c.Requests.Examples);
-    EXPECT_GE(r.Opened, c.Requests.Opened);
-    EXPECT_GE(r.Checked, c.Requests.Checked);
+    for (int TRequestUse::*count : {&TRequestUse::AfterInfo, &TRequestUse::AfterClear, &TRequestUse::AfterAbort,
+                                    &TRequestUse::Examples, &TRequestUse::Opened, &TRequestUse::Checked})
+        EXPECT_GE(r.*count, c.Requests.*count) << "steps asked for in a run that was then ended by hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeySeedTest, ::testing::ValuesIn(MonkeySeeds),
