@@ -10,6 +10,7 @@
 
 #include "FormFixture.h"
 #include "InterfaceLanguage.h"
+#include "SettingsStore.h"
 #include "ZoomSteps.h"
 
 namespace brovantik {
@@ -77,7 +78,7 @@ protected:
     void TearDown() override
     {
         SetInterfaceLanguage(ilGerman);
-        RememberInterfaceLanguage(ilGerman);
+        RememberInterfaceLanguage(ProgramSettings(), ilGerman);
         FormTest::TearDown();
     }
 };

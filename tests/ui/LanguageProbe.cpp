@@ -15,6 +15,7 @@
 #include "InterfaceLanguage.h"
 #include "Rooms.h"
 #include "MainWindow.h"
+#include "SettingsStore.h"
 #include "UpDown.h"
 #include "Worksheet.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     brovantik::RegisterWindowExtensions();
-    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage(brovantik::ProgramSettings()));
     brovantik::TMainWindow form;
     form.show();
     QCoreApplication::processEvents();

@@ -14,6 +14,7 @@
 #include "IntroImage.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
+#include "SettingsStore.h"
 #include "Worksheet.h"
 #include "SheetImage.h"
 
@@ -175,14 +176,17 @@ TEST_F(LanguageSwitchTest, TheIntroPictureHasTheWordsOfTheLanguage)
 // The choice is kept for the next start, and wins over the desktop's.
 TEST_F(LanguageSwitchTest, TheChoiceIsRemembered)
 {
+    // As the program's main hands its store to its window.
+    TSettingsStore& settings = ProgramSettings();
+    form->RememberLanguageIn(settings);
     form->EnglishAction->trigger();
     EXPECT_EQ(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brovantik"), QStringLiteral("brovantik"))
                   .value("Language")
                   .toString(),
               "en");
-    EXPECT_EQ(StartLanguage(), ilEnglish);
+    EXPECT_EQ(StartLanguage(settings), ilEnglish);
     form->GermanAction->trigger();
-    EXPECT_EQ(StartLanguage(), ilGerman);
+    EXPECT_EQ(StartLanguage(settings), ilGerman);
 }
 
 }  // namespace

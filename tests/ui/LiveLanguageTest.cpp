@@ -28,6 +28,7 @@
 #include "Projector.h"
 #include "RememberedChoices.h"
 #include "SceneUndo.h"
+#include "SettingsStore.h"
 #include "Worksheet.h"
 
 namespace brovantik {
@@ -263,7 +264,7 @@ protected:
     void TearDown() override
     {
         SetInterfaceLanguage(ilGerman);
-        RememberInterfaceLanguage(ilGerman);
+        RememberInterfaceLanguage(ProgramSettings(), ilGerman);
     }
 };
 

@@ -14,9 +14,11 @@
 
 #include "FormFixture.h"
 #include "Geometry.h"
+#include "Rooms.h"
 #include "SceneControls.h"
 #include "ScenePictures.h"
 #include "SceneRecord.h"
+#include "SceneSteps.h"
 #include "Seeding.h"
 #include "SheetImage.h"
 #include "StartRules.h"
@@ -99,6 +101,105 @@ void ExpectAsBuiltDirectly(TMainWindow& form)
     ASSERT_EQ(form.LastRunResult(), rrCompleted);
     EXPECT_TRUE(SheetImage(form.Sheet()) == HeadlessPicture(direct))
         << "the traced picture is not that of the scene built directly";
+}
+
+TSceneRecord SceneNow(const TMainWindow& form) { return SceneOf(CurrentRecord(form)); }
+
+void ExpectSameScene(const TSceneRecord& got, const TSceneRecord& wanted, const std::string& what)
+{
+    if (got != wanted)
+        ADD_FAILURE() << what << "\n  is:        " << DescribeScene(got) << "\n  should be: " << DescribeScene(wanted);
+}
+
+TSceneHistoryRules::TSceneHistoryRules(const TMainWindow& form) : form_(form)
+{
+    seen_.insert(SceneText(SceneNow(form_)));
+}
+
+void TSceneHistoryRules::SceneChanged()
+{
+    if (!recording_) return;
+    const TSceneRecord now = SceneNow(form_);
+    if (now == lastSeen_) return;
+    lastSeen_ = now;
+    seen_.insert(SceneText(now));
+    lastUndo_.reset();
+    changedSinceRequest_ = true;
+}
+
+bool TSceneHistoryRules::Record(bool on)
+{
+    std::swap(recording_, on);
+    return on;
+}
+
+void TSceneHistoryRules::TakenAtRest(TUndoRequest what, const TSceneRecord& before, const TSceneRecord& after)
+{
+    if (what == Initial) {
+        ExpectSameScene(after, TSceneRecord{}, "Anfangsszene is not the initial scene");
+        if (after != before) lastUndo_.reset();
+    } else {
+        EXPECT_NE(after, before) << (what == Back ? "an undo" : "a redo") << " changed nothing: " << DescribeScene(after);
+        ExpectSeen(what == Back ? "an undo" : "a redo");
+        if (lastUndo_ && lastUndo_->Back != (what == Back)) {
+            ExpectSameScene(after, lastUndo_->Before,
+                            std::string(what == Back ? "an undo right after a redo" : "a redo right after an undo") +
+                                " did not bring back the scene before it");
+        }
+        lastUndo_ = TLastUndo{what == Back, before};
+    }
+    lastSeen_ = after;
+}
+
+void TSceneHistoryRules::AskedInRun(TUndoRequest what)
+{
+    ++requestsInRun_;
+    requestInRun_ = what;
+    changedSinceRequest_ = false;
+}
+
+void TSceneHistoryRules::AskedInRunFor(const TSceneRecord& expected)
+{
+    expected_ = expected;
+}
+
+bool TSceneHistoryRules::CheckTakenAfterRun(const TSceneRecord& before)
+{
+    if (expected_) {
+        // Its scene is one the window went through from now on.
+        const TSceneRecord now = SceneNow(form_);
+        ExpectSameScene(now, *expected_, "the example or scene opened during a run, after the run");
+        expected_.reset();
+        seen_.insert(SceneText(now));
+        requestsInRun_ = 0;
+        lastSeen_ = now;
+        lastUndo_.reset();
+        return true;
+    }
+    if (requestsInRun_ == 0) return false;
+    ExpectSeen("the step asked for during a run");
+    // One request and nothing changed after it: it was taken once the
+    // run had ended.
+    const bool checked = requestsInRun_ == 1 && !changedSinceRequest_;
+    if (checked) {
+        if (requestInRun_ == Initial) {
+            ExpectSameScene(SceneNow(form_), TSceneRecord{}, "Anfangsszene asked for during a run");
+        } else if (SceneNow(form_) == before) {
+            ADD_FAILURE() << (requestInRun_ == Back ? "an undo" : "a redo")
+                          << " asked for during a run was not taken after it";
+        }
+    }
+    requestsInRun_ = 0;
+    lastSeen_ = SceneNow(form_);
+    lastUndo_.reset();
+    return checked;
+}
+
+void TSceneHistoryRules::ExpectSeen(const char* what) const
+{
+    const TSceneRecord now = SceneNow(form_);
+    if (!seen_.count(SceneText(now)))
+        ADD_FAILURE() << what << " shows a scene the window never showed: " << DescribeScene(now);
 }
 
 }  // namespace brovantik

@@ -93,7 +93,7 @@ int MessagesShown(const TMainWindow& form)
 TEST(RememberedChoicesTest, TheTestsKeepTheirSettingsInAPlaceOfTheirOwn)
 {
     TMainWindow form;
-    auto* remembered = new TRememberedChoices(form, RoomsOf(form));
+    auto* remembered = new TRememberedChoices(form, RoomsOf(form), ProgramSettings());
     const QString own = qEnvironmentVariable("XDG_CONFIG_HOME");
     ASSERT_FALSE(own.isEmpty());
     EXPECT_TRUE(remembered->FileName().startsWith(own + QLatin1Char('/'))) << remembered->FileName().toStdString();

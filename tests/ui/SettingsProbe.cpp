@@ -12,14 +12,17 @@
 #include "MainWindow.h"
 #include "RememberedChoices.h"
 #include "Rooms.h"
+#include "SettingsStore.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     brovantik::RegisterWindowExtensions();
-    brovantik::SetInterfaceLanguage(brovantik::StartLanguage());
+    brovantik::TSettingsStore& settings = brovantik::ProgramSettings();
+    brovantik::SetInterfaceLanguage(brovantik::StartLanguage(settings));
     brovantik::TMainWindow form;
-    auto* remembered = new brovantik::TRememberedChoices(form, brovantik::RoomsOf(form));
+    form.RememberLanguageIn(settings);
+    auto* remembered = new brovantik::TRememberedChoices(form, brovantik::RoomsOf(form), settings);
     remembered->ShowWindow();
     QCoreApplication::processEvents();
     std::printf("%s\n", brovantik::LanguageCode(brovantik::InterfaceLanguage()).toUtf8().constData());

@@ -35,11 +35,10 @@ struct TRooms;
 
 class TRememberedChoices final : public QObject {
 public:
-    // Reads the settings (by default the program's, ProgramSettings()) and
-    // applies them to the window and its rooms; a child of form. Adds
-    // "Zuletzt geöffnet" to the Optionen menu after the open entry.
+    // Reads the settings it is handed and applies them to the window and
+    // its rooms; a child of form. Adds "Zuletzt geöffnet" to the Optionen
+    // menu after the open entry.
     TRememberedChoices(TMainWindow& form, TRooms& rooms, TSettingsStore& settings);
-    TRememberedChoices(TMainWindow& form, TRooms& rooms) : TRememberedChoices(form, rooms, ProgramSettings()) {}
     // The same with a store of its own, on file.
     TRememberedChoices(TMainWindow& form, TRooms& rooms, const QString& file);
     ~TRememberedChoices() override;

@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("brovantik")));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     brovantik::TMainWindow window;
+    window.RememberLanguageIn(settings);
     auto* remembered = new brovantik::TRememberedChoices(window, brovantik::RoomsOf(window), settings);
     // BROVANTIK_TRACE_THREADS=1 traces runs on the window's thread alone, as
     // on a one-core machine (the picture is the same with any number).

@@ -85,9 +85,9 @@ TInterfaceLanguage InterfaceLanguage()
     return Installed().Language;
 }
 
-void RememberInterfaceLanguage(TInterfaceLanguage language)
+void RememberInterfaceLanguage(TSettingsStore& settings, TInterfaceLanguage language)
 {
-    ProgramSettings().SetLanguage(language);
+    settings.SetLanguage(language);
 }
 
 QString LanguageCode(TInterfaceLanguage language)

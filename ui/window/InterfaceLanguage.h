@@ -19,19 +19,17 @@ class QTranslator;
 namespace brovantik {
 
 class TSettingsStore;
-TSettingsStore& ProgramSettings();
 
 // The remembered choice if there is a valid one, else the desktop's.
-TInterfaceLanguage StartLanguage(const TSettingsStore& settings = ProgramSettings());
+TInterfaceLanguage StartLanguage(const TSettingsStore& settings);
 
 // Installs the language's translations, Qt's own texts with them, and its
 // number format. Call once at start, and whenever the user switches.
 void SetInterfaceLanguage(TInterfaceLanguage language);
 TInterfaceLanguage InterfaceLanguage();
 
-// Remembers the user's choice for the next start, in the program's
-// settings (SettingsStore.h).
-void RememberInterfaceLanguage(TInterfaceLanguage language);
+// Remembers the user's choice for the next start in settings.
+void RememberInterfaceLanguage(TSettingsStore& settings, TInterfaceLanguage language);
 
 // "de" and "en", as the settings store them.
 QString LanguageCode(TInterfaceLanguage language);

@@ -42,6 +42,7 @@ namespace brovantik {
 
 class TMainWindow;
 class TCylinderRadiusDialog;
+class TSettingsStore;
 class TSheetView;
 class THorizontalUpDown;
 class TZoomStyle;
@@ -129,6 +130,9 @@ public:
     // traces on the window's thread alone). The picture is the same.
     void SetTraceThreads(int threads) { traceThreads_ = threads; }
     int TraceThreads() const { return traceThreads_; }
+    // Where Optionen → Sprache remembers its choice for the next start;
+    // handed by the program, none for a window that remembers nothing.
+    void RememberLanguageIn(TSettingsStore& settings) { settings_ = &settings; }
     // The pixels every line painted that the sheet still shows; cleared
     // whenever the whole sheet is cleared.
     const TTracedPaths& Paths() const { return paths_; }
@@ -376,6 +380,7 @@ private:
     TRunResult lastRunResult_ = rrCompleted;
     TPumpStats lastPumpStats_;
     int traceThreads_ = AllCores();
+    TSettingsStore* settings_ = nullptr;
     double zoom_ = 1.0;
     bool centred_ = false;
     QPoint origin_;

@@ -47,9 +47,9 @@ void TMainWindow::BuildLanguageMenu()
         action->setCheckable(true);
         action->setChecked(InterfaceLanguage() == language);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [language] {
+        connect(action, &QAction::triggered, this, [this, language] {
             SetInterfaceLanguage(language);
-            RememberInterfaceLanguage(language);
+            if (settings_) RememberInterfaceLanguage(*settings_, language);
         });
         (language == ilGerman ? GermanAction : EnglishAction) = action;
     }
