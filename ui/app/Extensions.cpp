@@ -45,6 +45,10 @@ void RegisterWindowExtensions()
         // Last: every change the others make is a step it sees.
         rooms->Undo = new TSceneUndo(form, *rooms->Physics, *rooms->Worksheet, *rooms->Drag, rooms->Live->Action(),
                                      *rooms->Announcer);
+        // The table of charges and electrodes: a typed value is a step of
+        // its own, and undo and redo work while it has the focus.
+        rooms->Charges->ValueTyped.push_back([undo = rooms->Undo] { undo->CloseStep(); });
+        rooms->Charges->AddDialogShortcuts({rooms->Undo->UndoAction(), rooms->Undo->RedoAction()});
     }});
 }
 

@@ -15,6 +15,7 @@
 
 #include <iterator>
 
+#include "SceneKeys.h"
 #include "Seeding.h"
 #include "TypedValues.h"
 #include "MainWindow.h"
@@ -26,33 +27,12 @@ namespace {
 
 const char* const PlainToolTip = "brovantikPlainToolTip";
 
-// Strg+Z and its kin undo what was done to the scene, not the typing,
-// unless there is typing that has not been taken yet.
-class TSceneKeysOverBox final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride) return false;
-        auto* box = static_cast<QLineEdit*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool sceneKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-                              key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-                              key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-        // Left unaccepted, the key goes to the window's shortcut.
-        return sceneKey && !box->isModified();
-    }
-};
-
 }  // namespace
 
 void TMainWindow::ConnectTypedValues()
 {
-    auto* sceneKeys = new TSceneKeysOverBox(this);
     for (QLineEdit* box : {LeftUnitsEdit, RightUnitsEdit, DensityEdit}) {
-        box->installEventFilter(sceneKeys);
+        LeaveSceneKeysToWindow(*box, *box);
         connect(box, &QLineEdit::editingFinished, this, [this, box] { TypedValueEntered(box); });
     }
 }
