@@ -171,7 +171,9 @@ void TDialogZoom::Zoom(QDialog& dialog)
         layout->setSizeConstraint(QLayout::SetNoConstraint);
     dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
     if (dialog.minimumSize() != dialog.maximumSize()) {
-        dialog.resize(Times(unzoomed, zoom).expandedTo(dialog.sizeHint()).boundedTo(room));
+        // Not its size hint: a table's counts the columns as they were stretched
+        // at the zoom before, so the dialog would never shrink back.
+        dialog.resize(Times(unzoomed, zoom).expandedTo(dialog.minimumSizeHint()).boundedTo(room));
         FitCaptions(dialog, room);
         if (zoom != 1.0) WidenColumnsToCaptions(dialog);
     }
