@@ -149,12 +149,16 @@ TEST_F(DialogZoomTest, EveryDialogFollowsTheZoomAndFitsTheScreen)
                 EXPECT_GE(letters, lastLetters);
                 // It grows with its letters as far as the screen lets it.
                 EXPECT_GE(dialog->width(), std::min(lastWidth, screen.width() - 1));
-                for (const QTableView* table : dialog->findChildren<QTableView*>()) {
-                    const QHeaderView* header = table->horizontalHeader();
+                // Every column caption whole: a table's always, a list's
+                // (the files) once zoomed.
+                for (const QHeaderView* header : dialog->findChildren<QHeaderView*>()) {
+                    if (header->orientation() != Qt::Horizontal || !header->isVisible()) continue;
+                    if (!qobject_cast<QTableView*>(header->parentWidget()) && zoom == 1.0) continue;
                     QFont bold = header->font();
                     bold.setBold(true);
                     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
                     for (int i = 0; i < header->count(); ++i) {
+                        if (header->isSectionHidden(i)) continue;
                         const QString caption = header->model()->headerData(i, Qt::Horizontal).toString();
                         EXPECT_GE(header->sectionSize(i), QFontMetrics(bold).horizontalAdvance(caption) + margins)
                             << "column " << i << ": " << caption.toStdString();

@@ -234,6 +234,34 @@ TEST(RememberedChoicesTest, TheSaveMagnificationAndThePrintFolderComeBack)
     print->reject();
 }
 
+// Only a magnification the save dialog offers comes back; any other value
+// is dropped at the next write.
+TEST(RememberedChoicesTest, OnlyAMagnificationTheSaveDialogOffersComesBack)
+{
+    const struct {
+        const char* value;
+        int offered;
+    } cases[] = {{"3", 3}, {"4", 4}, {"1", 1}, {"7", 1}, {"0", 1}, {"2.5", 1}, {"-2", 1}, {"drei", 1}, {"nan", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString settings = dir.filePath(QStringLiteral("brovantik.ini"));
+        WriteFile(settings, QByteArray("[General]\nSaveMagnification=") + c.value + "\n");
+        {
+            TStart start(settings);
+            EXPECT_EQ(start.Rooms().Worksheet->SaveScale(), c.offered);
+            start.Form->close();
+        }
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray kept = file.readAll();
+        const bool sound = QByteArray::number(c.offered) == c.value;
+        if (sound) EXPECT_TRUE(kept.contains("SaveMagnification=" + QByteArray(c.value))) << kept.toStdString();
+        else EXPECT_FALSE(kept.contains("SaveMagnification")) << kept.toStdString();
+    }
+}
+
 struct THostileCase {
     const char* name;
     const char* contents;  // nullptr: no file at all; %FOLDER%: a folder that exists

@@ -83,6 +83,22 @@ void FitCaptions(QDialog& dialog, QSize room)
         dialog.resize(QSize(dialog.width() + shortfall, dialog.height()).boundedTo(room));
 }
 
+// Columns the user sizes (a file list's) at least as wide as their
+// captions in the zoomed letters; their view scrolls when they outgrow it.
+void WidenColumnsToCaptions(QDialog& dialog)
+{
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || header->isHidden()) continue;
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i) || header->sectionResizeMode(i) == QHeaderView::Stretch ||
+                header->sectionResizeMode(i) == QHeaderView::ResizeToContents)
+                continue;
+            if (const int caption = CaptionWidth(*header, i); header->sectionSize(i) < caption)
+                header->resizeSection(i, caption);
+        }
+    }
+}
+
 }  // namespace
 
 TDialogZoom::TDialogZoom(TMainWindow& form, std::function<QSize()> area)
@@ -155,8 +171,11 @@ void TDialogZoom::Zoom(QDialog& dialog)
         layout->setSizeConstraint(QLayout::SetNoConstraint);
     dialog.setMinimumSize(dialog.minimumSize().boundedTo(room));
     if (dialog.minimumSize() != dialog.maximumSize()) {
-        dialog.resize(Times(unzoomed, zoom).expandedTo(dialog.sizeHint()).boundedTo(room));
+        // Not its size hint: a table's counts the columns as they were stretched
+        // at the zoom before, so the dialog would never shrink back.
+        dialog.resize(Times(unzoomed, zoom).expandedTo(dialog.minimumSizeHint()).boundedTo(room));
         FitCaptions(dialog, room);
+        if (zoom != 1.0) WidenColumnsToCaptions(dialog);
     }
     // Grown round its middle, where Qt or the user put it, and inside the
     // screen.
