@@ -102,9 +102,12 @@ function serve() {
   });
 }
 
-async function runInPage(page, text) {
+async function runInPage(page, text, name) {
   const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
   await page.evaluate((t) => { window.brovantikPage.setScene(t); }, text);
+  // The page writes the scene as the core does, format and all.
+  const written = await page.evaluate(() => window.brovantikPage.sceneText());
+  check(written === text, name + ": the page writes the scene as " + written.replace(/\n/g, " ") + ", not as " + text.replace(/\n/g, " "));
   await page.waitForFunction(() => window.brovantikPage.canStart());
   await page.evaluate(() => window.brovantikPage.start());
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, runs, { timeout: 300000 });
@@ -129,6 +132,35 @@ try {
   check(await page.evaluate(() => self.crossOriginIsolated), "the page is cross-origin isolated");
   console.log("first picture after " + (Date.now() - loaded) + " ms");
 
+  // The controls are the declaration's: each input's range and default
+  // (the initial scene), each choice's values, and the initial scene's
+  // text is the one the core writes.
+  const declaration = JSON.parse(readFileSync(join(site, "scene-inputs.json"), "utf8"));
+  const shown = await page.evaluate((inputs) => inputs.map((input) => {
+    const box = document.getElementById("input-" + input.key);
+    const radios = [...document.querySelectorAll(`input[name="input-${input.key}"]`)];
+    return { key: input.key, min: box && box.min, max: box && box.max, value: box && box.value, checked: box && box.checked,
+             values: radios.map((r) => r.value), chosen: (radios.find((r) => r.checked) || {}).value };
+  }), declaration.inputs);
+  const initialText = sceneTextOf(portablePicture("initial", []));
+  check(await page.evaluate(() => window.brovantikPage.sceneText()) === initialText, "the page starts with the core's initial scene");
+  for (const [input, control] of declaration.inputs.map((input, i) => [input, shown[i]])) {
+    if (input.view || input.type === "pointCharges") continue;
+    if (input.type === "choice") {
+      check(JSON.stringify(control.values) === JSON.stringify(input.values.map((v) => v.name)),
+            input.key + ": the choice offers " + control.values.join(" ") + ", declared are " + input.values.map((v) => v.name).join(" "));
+      check(control.chosen === input.default, input.key + ": " + control.chosen + " is chosen, the default is " + input.default);
+    } else if (input.type === "switch") {
+      check(control.checked === (input.default === input.values[0].name), input.key + ": the check box is not the default " + input.default);
+    } else {
+      const kind = declaration.inputs.find((i) => i.key === (input.rangeRule === "leftHeight" ? "left" : "right"));
+      const reach = kind && declaration.heightReach[kind.default];
+      const range = input.rangeRule === "fixed" ? input.range : [-reach, reach];
+      check(Number(control.min) === range[0] && Number(control.max) === range[1] && control.value === input.default,
+            `${input.key}: the control goes ${control.min} … ${control.max} from ${control.value}, declared ${range[0]} … ${range[1]} from ${input.default}`);
+    }
+  }
+
   // Every scene, byte for byte against the portable build.
   const table = readFileSync(join(sourceDir, "tests/web/scenes.txt"), "utf8").split("\n")
     .filter((line) => line && !line.startsWith("#")).map((line) => line.split(/\s+/));
@@ -136,7 +168,7 @@ try {
   for (const [name, ...keys] of table) {
     const native = portablePicture(name, keys);
     const text = sceneTextOf(native);
-    const { rgb, seconds } = await runInPage(page, text);
+    const { rgb, seconds } = await runInPage(page, text, name);
     const differing = differingPixels(rgb, pixelsOf(native));
     check(differing === 0, name + ": " + differing + " pixels differ from the portable build");
     if (differing === 0) identical += 1;
