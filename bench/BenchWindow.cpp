@@ -4,12 +4,16 @@
 // often the sheet is shown while lines grow. Offscreen platform, so the
 // repaints are drawn into the window's backing store but not to a screen.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,6 +21,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QToolButton>
 
 #include "BenchClock.h"
 #include "Extensions.h"
@@ -31,6 +36,7 @@
 #include "SheetView.h"
 #include "StartRules.h"
 #include "MainWindow.h"
+#include "UpDown.h"
 
 using namespace brovantik;
 using bench::Clock;
@@ -267,6 +273,130 @@ void ReportLiveDrag(int threads)
                 undoPreviewMs / previewEveryMs, redoPreviewMs / previewEveryMs);
 }
 
+// A click that reaches the window from outside: a thread of its own posts
+// it, as the window system would, and the window takes it at its next
+// event pass.
+class TClickFromOutside final : public QObject {
+public:
+    static constexpr QEvent::Type Kind = static_cast<QEvent::Type>(QEvent::User + 34);
+    struct TPosted final : QEvent {
+        explicit TPosted(Clock::time_point at) : QEvent(Kind), At(at) {}
+        Clock::time_point At;
+    };
+    std::function<void(Clock::time_point postedAt)> OnClick;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != Kind) return QObject::event(e);
+        OnClick(static_cast<TPosted*>(e)->At);
+        return true;
+    }
+};
+
+// The time from a click to the sheet painted after it.
+class TSheetPaintWatch final : public QObject {
+public:
+    std::function<void()> OnPaint;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && OnPaint) OnPaint();
+        return false;
+    }
+};
+
+// Two plates at Dichte 4 traced on `threads` cores while a click on a
+// Hintergrund button comes from outside every 23 ms: how long from the
+// click until the sheet is painted in the new background, on average and
+// at worst. The run's own thread takes clicks only between steps, so this
+// is what a user feels of the way the workers are waited for.
+struct TClickLatency {
+    int Clicks = 0;
+    double MeanMs = 0;
+    double WorstMs = 0;
+    double RunSeconds = 0;
+    TPumpStats Pump;
+};
+
+TClickLatency ClickLatencyDuringRun(int threads)
+{
+    TMainWindow form;
+    form.SetTraceThreads(threads);
+    form.resize(TMainWindow::LayoutSize());
+    form.show();
+    QApplication::processEvents();
+    form.ContinueButton->click();
+    for (int i = 0; i < 3; ++i) form.DensityUpDown->UpButton()->click();
+    QApplication::processEvents();
+
+    TClickLatency result;
+    double sumMs = 0;
+    bool dark = false;
+    Clock::time_point waitingSince{};
+    bool waiting = false;
+    TClickFromOutside receiver;
+    receiver.OnClick = [&](Clock::time_point postedAt) {
+        if (!form.Running() || waiting) return;
+        dark = !dark;
+        (dark ? form.MediumBackgroundRadio : form.LightBackgroundRadio)->click();
+        waitingSince = postedAt;
+        waiting = true;
+    };
+    TSheetPaintWatch watch;
+    watch.OnPaint = [&] {
+        if (!waiting) return;
+        waiting = false;
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - waitingSince).count();
+        ++result.Clicks;
+        sumMs += ms;
+        result.WorstMs = std::max(result.WorstMs, ms);
+    };
+    form.SheetWidget->installEventFilter(&watch);
+
+    std::atomic<bool> runEnded{false};
+    std::thread user([&receiver, &runEnded] {
+        while (!runEnded.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(23));
+            QCoreApplication::postEvent(&receiver, new TClickFromOutside::TPosted(Clock::now()));
+        }
+    });
+    const auto t0 = Clock::now();
+    form.StartButton->click();
+    result.RunSeconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    result.Pump = form.LastRunPumpStats();
+    runEnded.store(true);
+    user.join();
+    QCoreApplication::removePostedEvents(&receiver, TClickFromOutside::Kind);
+    form.SheetWidget->removeEventFilter(&watch);
+    result.MeanMs = result.Clicks > 0 ? sumMs / result.Clicks : 0.0;
+    return result;
+}
+
+void ReportClickLatency(int repeats)
+{
+    const int all = AllCores();
+    TClickLatency one, many;
+    one.MeanMs = many.MeanMs = 1e30;
+    // In turn, so that both see the same load of the machine; the best mean
+    // of each.
+    for (int i = 0; i < repeats; ++i) {
+        const TClickLatency a = ClickLatencyDuringRun(1);
+        if (a.Clicks > 0 && a.MeanMs < one.MeanMs) one = a;
+        const TClickLatency b = ClickLatencyDuringRun(all);
+        if (b.Clicks > 0 && b.MeanMs < many.MeanMs) many = b;
+    }
+    std::printf("click to sheet during a run of two plates at Dichte 4, a Hintergrund click every 23 ms:\n");
+    for (const auto& [threads, r] : {std::pair{1, one}, std::pair{all, many}})
+        std::printf("  %d thread%s: run %6.3f s, %3d clicks, sheet painted after %5.2f ms on average, %5.2f ms at worst; "
+                    "pumps/s %5.0f, longest pump wait %5.2f ms\n",
+                    threads, threads == 1 ? " " : "s", r.RunSeconds, r.Clicks, r.MeanMs, r.WorstMs,
+                    r.Pump.Pumps / r.RunSeconds, r.Pump.LongestWaitMs);
+    std::printf("  all cores against one: mean %.2f x, worst %.2f x (goal: within 1.5 x)\n", many.MeanMs / one.MeanMs,
+                many.WorstMs / one.WorstMs);
+}
+
 // The same two-plate run at 100 % and 200 %, alternating so that both see
 // the same load of the machine; and the zoom switched during a run: how
 // long until the sheet is painted at its new size.
@@ -329,6 +459,10 @@ int main(int argc, char** argv)
         Report("two plates", TScene{}, [](TMainWindow&) {}, 1);
         return 0;
     }
+    if (argc > 1 && std::strcmp(argv[1], "--click") == 0) {
+        ReportClickLatency(repeats);
+        return 0;
+    }
     if (argc > 1 && std::strcmp(argv[1], "--live") == 0) {
         // The exact picture after the release, on one core and on all.
         ReportLiveDrag(1);
@@ -360,6 +494,7 @@ int main(int argc, char** argv)
     ReportLiveDrag(1);
     ReportLiveDrag(AllCores());
     ReportZoom(repeats);
+    ReportClickLatency(repeats);
     std::printf("peak resident memory %.1f MiB\n", PeakResidentMiB());
     return 0;
 }

@@ -226,6 +226,6 @@ TLineState RecoverLineState(TTraceMode mode, const TScene& inputs, const TLineRe
 
 // Steps between two publications and between two checkpoints.
 constexpr uint64_t PublishEvery = 16;
-constexpr uint64_t CheckpointEvery = 4096;
+constexpr uint64_t CheckpointEvery = 256;
 
 }  // namespace brovantik

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParallelRun.h"
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -53,7 +61,82 @@ struct TPlan {
     std::atomic<bool> Dropped{false};
     // Lines from here on will not be run (Abort, Clear, Info).
     std::atomic<int32_t> CutFrom{INT32_MAX};
+    // Lines up to here need no record: applied, or traced by the run itself.
+    std::atomic<int32_t> Unneeded{INT32_MIN};
 };
+
+using TRunClock = std::chrono::steady_clock;
+
+// How long the run waits for a worker that makes no progress (descheduled
+// on a busy machine) before it traces the line itself: the run's thread
+// pumps only in steps, so this bounds what the window waits beyond its own
+// pump interval, together with the recovery of the state from the record's
+// last checkpoint.
+constexpr auto TakeOverAfter = std::chrono::milliseconds(2);
+
+// Where the run waits for the record it follows. The worker tracing that
+// record wakes it once the line has gone far enough or ended; otherwise it
+// looks again after a while. Woken at every publication instead, or polling,
+// the run's thread would take a good part of a core from the workers, for
+// a few steps at a time.
+class TFollowedRecord {
+public:
+    // The run's thread: until the record is finished or has published
+    // `steps` steps, or at most MaxWait.
+    void WaitFor(const TLineRecord& r, uint64_t steps)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wanted_.store(steps, std::memory_order_relaxed);
+        record_.store(&r, std::memory_order_release);
+        // Against the worker's fence: either it sees the record here, or
+        // this thread sees what it published.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        wake_.wait_for(lock, MaxWait, [&r, steps] {
+            const TLineRecord::TProgress p = r.Progress();
+            return p.Finished || p.Steps >= steps;
+        });
+        record_.store(nullptr, std::memory_order_relaxed);
+    }
+
+    // A worker, after publishing r.
+    void Published(const TLineRecord& r)
+    {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (record_.load(std::memory_order_acquire) != &r) return;
+        const TLineRecord::TProgress p = r.Progress();
+        if (!p.Finished && p.Steps < wanted_.load(std::memory_order_relaxed)) return;
+        { std::lock_guard<std::mutex> lock(mutex_); }
+        wake_.notify_one();
+    }
+
+    // Far below the window's pump interval, so the run pumps on time.
+    static constexpr std::chrono::microseconds MaxWait{200};
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::atomic<const TLineRecord*> record_{nullptr};
+    std::atomic<uint64_t> wanted_{0};
+};
+
+// A worker's niceness above the run's own thread. The run's thread takes
+// the window's events between its steps and needs little of a core, but
+// when it needs it, it must not queue behind its own workers: on a busy
+// machine the scheduler spreads a process's share over its threads, and
+// the run's thread would get a ninth of it beside eight workers. Less
+// weight for the workers puts the run's thread first; with cores to spare
+// it changes nothing.
+constexpr int WorkerNiceness = 10;
+
+void GiveWayToTheRun()
+{
+#if defined(__linux__)
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) setpriority(PRIO_PROCESS, thread, std::min(19, nice + WorkerNiceness));
+#endif
+}
 
 class TTracePool {
 public:
@@ -63,6 +146,7 @@ public:
         for (int i = 0; i < workers; ++i) threads_.emplace_back([this, modes] {
             modes.SetOnThisThread();
             ClearFaults();
+            GiveWayToTheRun();
             Work();
         });
     }
@@ -96,22 +180,38 @@ public:
     }
 
     // The record of the plan's i-th line, once a worker has taken it up;
-    // the line before it is applied by now.
-    std::shared_ptr<TLineRecord> Record(TPlan& plan, std::size_t i)
+    // the line before it is applied by now. Null when no worker has taken
+    // it up for TakeOverAfter: then it is the run's (claimed), and no
+    // worker will.
+    std::shared_ptr<TLineRecord> Record(TPlan& plan, std::size_t i, bool& claimed)
     {
+        claimed = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (plan_.get() == &plan) applied_ = i;
         }
         wake_.notify_all();
+        const TRunClock::time_point since = TRunClock::now();
         for (int spins = 0;; ++spins) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 if (plan.Records[i]) return plan.Records[i];
                 if (plan_.get() != &plan) return nullptr;
+                if (spins >= 64 && plan.NextToTrace == i && TRunClock::now() - since >= TakeOverAfter) {
+                    plan.NextToTrace = i + 1;
+                    claimed = true;
+                    return nullptr;
+                }
             }
             WaitAWhile(spins);
         }
+    }
+
+    // The run traces line `line` of the plan itself from here on: its
+    // worker may stop.
+    static void TakeOver(TPlan& plan, int32_t line)
+    {
+        if (plan.Unneeded.load() < line) plan.Unneeded.store(line);
     }
 
     // For tests (TParallelProbe): until the records of lines i … i + ahead - 1
@@ -146,15 +246,48 @@ public:
         plan.Records[i].reset();
     }
 
+    // Until record r (being applied at step n) has step n, or has ended:
+    // true. Steps come in every PublishEvery steps: a few spins find the
+    // next ones when steps are cheap; otherwise the run sleeps until the
+    // worker is well ahead, so that one wake-up applies many steps. False
+    // when the worker has published nothing for TakeOverAfter.
+    static constexpr uint64_t FollowBehind = 256;
+    bool Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
+    {
+        for (int spins = 0; spins < 64 && !p.Finished && p.Steps < n; ++spins) {
+            Pause();
+            p = r.Progress();
+        }
+        uint64_t seen = p.Steps;
+        TRunClock::time_point moved = TRunClock::now();
+        while (!p.Finished && p.Steps < n) {
+            followed_.WaitFor(r, n - 1 + FollowBehind);
+            p = r.Progress();
+            const TRunClock::time_point now = TRunClock::now();
+            if (p.Steps != seen) {
+                seen = p.Steps;
+                moved = now;
+            } else if (now - moved >= TakeOverAfter) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static void Pause()
+    {
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#else
+        std::this_thread::yield();
+#endif
+    }
+
     // A short wait for a worker, far below the window's pump interval.
     static void WaitAWhile(int spins)
     {
         if (spins < 64)
-#if defined(__x86_64__)
-            __builtin_ia32_pause();
-#else
-            std::this_thread::yield();
-#endif
+            Pause();
         else
             std::this_thread::sleep_for(std::chrono::microseconds(20));
     }
@@ -181,10 +314,14 @@ private:
             inputs.LineIndex = record->Line;
             const int32_t line = record->Line;
             const bool carries = plan->CarriesPreviousPixel[static_cast<std::size_t>(line - plan->FirstLine)] != 0;
-            TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, *record, [this, &plan, line] {
+            TLineRecord& traced = *record;
+            TraceLineRecord(plan->Mode, inputs, carries, *plan->Stops, traced, [this, &plan, &traced, line] {
+                followed_.Published(traced);
                 return stopping_.load(std::memory_order_relaxed) || plan->Dropped.load(std::memory_order_relaxed) ||
-                       line >= plan->CutFrom.load(std::memory_order_relaxed);
+                       line >= plan->CutFrom.load(std::memory_order_relaxed) ||
+                       line <= plan->Unneeded.load(std::memory_order_relaxed);
             });
+            followed_.Published(traced);
         }
     }
 
@@ -197,6 +334,7 @@ private:
     }
 
     const std::size_t lookahead_;
+    TFollowedRecord followed_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::shared_ptr<TPlan> plan_;
@@ -253,12 +391,19 @@ void SetFaultState(TScene& s, const TLineState& state, uint64_t n, bool moveReac
     if (moveReached) s.HalfField = state.HalfField;
 }
 
+// What became of a line's record.
+enum TLineFate {
+    lfUsed,        // the line was drawn from it to its end
+    lfSpoilt,      // it no longer held: the records ahead are of no use
+    lfTakenOver,   // its worker fell behind: the run traced the rest itself
+};
+
 // Applies a record to the line the scene has just placed. Returns false on
-// a fault (outcome says which). spoilt: the records ahead were traced with
-// what no longer holds.
+// a fault (outcome says which).
 template <TTraceMode Mode>
 bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& prevColumn, int32_t& prevRow,
-               TRunOutcome& outcome, TPlan& plan, const TLineRecord& r, bool& spoilt)
+               TRunOutcome& outcome, TTracePool& pool, TPlan& plan, const TLineRecord& r, TLineFate& fate,
+               const TParallelProbe* probe)
 {
     constexpr TModeConstants k = ModeConstants(Mode);
     TScene inputs = plan.Inputs;
@@ -266,18 +411,28 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
     std::size_t e = 0;
     std::size_t g = 0;
     bool cut = false;
+    bool changed = false;
     TLineRecord::TProgress p = r.Progress();
     auto finishedAt = [&p, &r](uint64_t n) { return p.Finished && r.EndStep == n; };
+    fate = lfUsed;
+    const bool forced = probe && probe->TakeOverLine == r.Line;
     for (uint64_t n = 1;; ++n) {
-        for (int spins = 0; !p.Finished && p.Steps < n; ++spins) {
-            TTracePool::WaitAWhile(spins);
-            p = r.Progress();
+        const bool stalled = !(forced && n == probe->TakeOverStep) && !p.Finished && p.Steps < n &&
+                             !pool.Follow(r, n, p);
+        if (stalled || (forced && n == probe->TakeOverStep)) {
+            // The worker has fallen behind (or a test says so): the run
+            // goes on by itself from this step, as the one-thread run; the
+            // records ahead still hold.
+            TTracePool::TakeOver(plan, r.Line);
+            if (n > 1) SetState(s, RecoverLineState(Mode, inputs, r, n - 1, false));
+            fate = lfTakenOver;
+            return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
         }
         if (p.Finished && n > r.EndStep) {
             // The record was cut before this step: from here the line is
             // the one-thread run's.
             if (n > 1) SetState(s, RecoverLineState(Mode, inputs, r, n - 1, false));
-            spoilt = true;
+            fate = lfSpoilt;
             return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
         }
         if (finishedAt(n) && r.End == reFieldFault) {
@@ -285,7 +440,8 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
             outcome.Result = r.FieldResult;
             return false;
         }
-        if (pump.PumpEvents() && PendingFaults()) ClearFaults();
+        const bool handlersMayHaveRun = pump.PumpEvents();
+        if (handlersMayHaveRun && PendingFaults()) ClearFaults();
         if (!cut && (s.AbortRun || s.FinishRun)) {
             cut = true;
             plan.CutFrom.store(s.LineIndex + 1);
@@ -328,14 +484,16 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
             prevColumn = ev.Column;
             prevRow = ev.Row;
         }
-        const bool changed = !(TracedAheadKey(s) == plan.InputsKey);
+        // Only a handler changes the inputs, and the line started with the
+        // plan's.
+        if (handlersMayHaveRun) changed = !(TracedAheadKey(s) == plan.InputsKey);
         if (!diverged && !changed && !s.StopLine && !finishedAt(n)) continue;
 
         // This step decides: with the exact state after it.
         const bool recordEndsHere = finishedAt(n) && r.End != reCut;
         SetState(s, recordEndsHere ? r.Final : RecoverLineState(Mode, inputs, r, n, false));
         if (s.StopLine || !(s.PathSum <= k.Budget)) return true;
-        spoilt = spoilt || diverged || changed || !recordEndsHere;
+        if (diverged || changed || !recordEndsHere) fate = lfSpoilt;
         return TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
     }
 }
@@ -345,16 +503,10 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
                         int threads, TParallelProbe* probe)
 {
     TRunOutcome outcome;
-    SetUpRun(s, Mode);
-    TLineStarts<Mode> starts(s);
-    if (starts.Empty()) {
-        outcome.Result = rrRefused;
-        return outcome;
-    }
+    TLineStarts<Mode> starts = SetUpRunAndItsStarts<Mode>(s);
+    if (!BeginFirstLine(s, starts, outcome)) return outcome;
     int32_t prevColumn = 0;
     int32_t prevRow = 0;
-    starts.Begin(s);
-    ClearFaults();
 
     TTracePool pool(threads);
     std::shared_ptr<TPlan> plan;
@@ -382,23 +534,25 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
             pool.Begin(plan);
         }
         std::shared_ptr<TLineRecord> record;
+        bool claimed = false;
         if (usable()) {
             const std::size_t i = static_cast<std::size_t>(line - plan->FirstLine);
             if (probe && probe->HoldUntilAhead > 0)
                 pool.HoldUntilAhead(*plan, i, static_cast<std::size_t>(probe->HoldUntilAhead));
-            record = pool.Record(*plan, i);
+            record = pool.Record(*plan, i, claimed);
         }
         bool ok;
         if (record) {
-            bool spoilt = false;
-            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, *plan, *record, spoilt);
+            TLineFate fate = lfUsed;
+            ok = ApplyLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome, pool, *plan, *record, fate, probe);
             pool.Release(*plan, static_cast<std::size_t>(line - plan->FirstLine));
-            if (probe) ++(spoilt ? probe->Dropped : probe->Used);
-            if (spoilt) {
+            if (probe) ++(fate == lfUsed ? probe->Used : fate == lfSpoilt ? probe->Dropped : probe->TakenOver);
+            if (fate == lfSpoilt) {
                 pool.Drop(*plan);
                 plan.reset();
             }
         } else {
+            if (probe && claimed) ++probe->TakenOver;
             ok = TraceLine<Mode>(s, surface, pump, prevColumn, prevRow, outcome);
         }
         if (!ok) return outcome;

@@ -30,10 +30,18 @@ namespace brovantik {
 // until the records of that line and the n - 1 after it (as far as the
 // workers look ahead) are finished, so a record is there to be used, or to
 // be dropped when the user changes what bends the lines.
+//
+// A worker that falls behind (descheduled on a busy machine) leaves its
+// line to the run, which traces the rest itself, so that the window is not
+// kept waiting. TakeOverLine / TakeOverStep make that happen at a chosen
+// step of a line whose record is there.
 struct TParallelProbe {
     int HoldUntilAhead = 0;  // 0: the run never waits for more than its own line
+    int32_t TakeOverLine = 0;   // 0: none
+    uint64_t TakeOverStep = 0;  // from 1: the run traces this step and on itself
     uint64_t Used = 0;       // lines drawn from their record to the line's end
     uint64_t Dropped = 0;    // lines whose record no longer held: traced again
+    uint64_t TakenOver = 0;  // lines the run traced on by itself, the records ahead kept
 };
 
 // threads <= 1 is the one-thread run. stopPixels answers IsFreePixel as

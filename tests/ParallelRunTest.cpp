@@ -24,6 +24,7 @@
 #include "ParallelRun.h"
 #include "Scene.h"
 #include "SceneBuilder.h"
+#include "ScriptedRun.h"
 #include "StandInSheet.h"
 #include "StartRules.h"
 #include "TraceScript.h"
@@ -32,21 +33,11 @@
 namespace brovantik {
 namespace {
 
+using namespace scripted;
 using testkit::Place;
-using testkit::PressAbort;
-using testkit::TPaintRecord;
-using testkit::TRecordingSurface;
-using testkit::TRunLog;
-using testkit::TScriptedPump;
 using testkit::TStandInSheet;
 
-struct TRun {
-    TScene Scene;
-    TRunLog Log;
-    TStandInSheet Sheet{Scene};
-    TRecordingSurface Surface{Sheet, Scene, Log};
-    TScriptedPump Pump{Scene, Log};
-    TRunOutcome Outcome;
+struct TRun : testkit::TScriptedRun {
     TParallelProbe Probe;
     TRun() { Log.KeepSteps = false; }
 };
@@ -311,6 +302,17 @@ TScript InLine3(std::function<void(TScene&)> action)
     };
 }
 
+// At a step of line 3.
+TScript InLine3Step(uint64_t step, std::function<void(TScene&)> action)
+{
+    return [step, action](TScriptedPump& pump, TStandInSheet&) {
+        auto inLine = std::make_shared<uint64_t>(0);
+        pump.Always([step, action, inLine](TScene& s, uint64_t) {
+            if (s.LineIndex == 3 && ++*inLine == step) action(s);
+        });
+    };
+}
+
 void Abbrechen(TScene& s, TStandInSheet&) { PressAbort(s); }
 void Loeschen(TScene& s, TStandInSheet& sheet)
 {
@@ -479,6 +481,107 @@ TEST(ParallelRun, CarriesThePreviousPixelBetweenPlateLines)
         ExpectSameRun(*one, *many, std::to_string(threads) + " threads");
     }
 }
+
+// --- A worker that falls behind ---------------------------------------
+
+// The run takes over a line from its record at a chosen step, as when the
+// worker tracing it is descheduled: from there it traces the line itself
+// from the state recovered out of the record, and the records of the
+// lines after it still hold.
+struct TTakeOverCase {
+    const char* Name;
+    TSetUp SetUp;
+    int32_t Line;
+    // The step of the line to take over at, from the number of steps the
+    // line has in the one-thread run.
+    uint64_t (*Step)(uint64_t lineSteps);
+    TScript Script = {};
+    // The run takes over once, and the script drops nothing.
+    bool OnlyTakenOver = true;
+};
+
+std::ostream& operator<<(std::ostream& os, const TTakeOverCase& c)
+{
+    return os << c.Name;
+}
+
+// How many steps each line has, counted in the pump.
+std::shared_ptr<std::map<int32_t, uint64_t>> CountStepsPerLine(TScriptedPump& pump)
+{
+    auto counts = std::make_shared<std::map<int32_t, uint64_t>>();
+    pump.Always([counts](TScene& s, uint64_t) { ++(*counts)[s.LineIndex]; });
+    return counts;
+}
+
+const TTakeOverCase TakeOverCases[] = {
+    {"first_step", InitialScene(), 1, [](uint64_t) -> uint64_t { return 1; }},
+    {"second_step", InitialScene(), 4, [](uint64_t) -> uint64_t { return 2; }},
+    {"at_a_checkpoint", InitialScene(), 6, [](uint64_t) -> uint64_t { return CheckpointEvery; }},
+    {"after_a_checkpoint", InitialScene(), 6, [](uint64_t) -> uint64_t { return CheckpointEvery + 1; }},
+    {"after_three_checkpoints", InitialScene(), 2,
+     [](uint64_t) -> uint64_t { return 3 * CheckpointEvery + 7; }},
+    {"last_step", InitialScene(), 9, [](uint64_t steps) { return steps; }},
+    {"last_line", InitialScene(), 40, [](uint64_t steps) { return steps / 2; }},
+    // Plate lines carry the previous line's last pixel.
+    {"carried_pixel_line", InitialScene(6), 81, [](uint64_t steps) { return steps / 3; }},
+    {"spheres_mid_line", TwoSpheres(), 3, [](uint64_t steps) { return steps / 2; }},
+    {"beside_a_charge", PlatesWithACharge(), 5, [](uint64_t steps) { return steps - 10; }},
+    // The step whose grey level cannot be rounded, taken over at it: the
+    // run meets the fault itself.
+    {"at_the_gray_fault",
+     [](TScene& s) {
+         Scene(ekSphere, ekSphere, cpPositive, cpNegative, soLeftInner, 1, true, bgLight, 0, 0, -13, 0)(s);
+         s.Controls.LeftChargeSliderPosition = 40;
+     },
+     2, [](uint64_t steps) { return steps; }},
+    // Taken over, then the right plate moves within the same line: the
+    // records ahead no longer hold, and the next line drops them.
+    {"then_moved", InitialScene(), 3, [](uint64_t) -> uint64_t { return 500; },
+     InLine3Step(1500, [](TScene& s) { MoveRightTo(s, 130, 0); }), false},
+};
+
+class ParallelTakeOverTest : public ::testing::TestWithParam<TTakeOverCase> {};
+
+TEST_P(ParallelTakeOverTest, TheRunGoesOnByItselfAsTheOneThreadRun)
+{
+    const TTakeOverCase& c = GetParam();
+    std::shared_ptr<std::map<int32_t, uint64_t>> steps;
+    const auto one = RunWith(1, c.SetUp, [&](TScriptedPump& pump, TStandInSheet& sheet) {
+        if (c.Script) c.Script(pump, sheet);
+        steps = CountStepsPerLine(pump);
+    });
+    ASSERT_TRUE(steps->count(c.Line)) << "the one-thread run never reaches line " << c.Line;
+    const uint64_t lineSteps = steps->at(c.Line);
+    const uint64_t step = c.Step(lineSteps);
+    ASSERT_GE(step, 1u);
+    ASSERT_LE(step, lineSteps) << "line " << c.Line << " has " << lineSteps << " steps";
+    for (const int threads : {2, 5}) {
+        auto run = std::make_unique<TRun>();
+        c.SetUp(run->Scene);
+        PrepareRun(run->Scene);
+        if (c.Script) c.Script(run->Pump, run->Sheet);
+        run->Probe.HoldUntilAhead = 3;
+        run->Probe.TakeOverLine = c.Line;
+        run->Probe.TakeOverStep = step;
+        run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, run->Pump,
+                                     threads, &run->Probe);
+        const std::string name = std::to_string(threads) + " threads, line " + std::to_string(c.Line) + " step " +
+                                 std::to_string(step) + " of " + std::to_string(lineSteps);
+        ExpectSameRun(*one, *run, name);
+        EXPECT_EQ(run->Probe.TakenOver, 1u) << name;
+        if (c.OnlyTakenOver) {
+            EXPECT_EQ(run->Probe.Dropped, 0u) << name;
+            EXPECT_EQ(run->Probe.Used, static_cast<uint64_t>(one->Scene.LineIndex) - 1) << name;
+        } else {
+            EXPECT_GT(run->Probe.Dropped, 0u) << name << ": the records ahead were kept after the move";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TakeOvers, ParallelTakeOverTest, ::testing::ValuesIn(TakeOverCases),
+                         [](const ::testing::TestParamInfo<TTakeOverCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // A worker ends a line in its first step (a start on a charge) while the
 // run reads that record's progress: whatever the run reads, it never sees
