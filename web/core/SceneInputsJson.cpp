@@ -73,6 +73,9 @@ std::string InputJson(const TSceneInput& input)
     json += ",\"default\":" + DefaultText(input) + ",\"since\":" + std::to_string(input.SinceVersion);
     // A view flag is in the record only; the scene has no value for it.
     json += ",\"view\":" + std::string(input.Get || input.Type == itPointCharges ? "false" : "true");
+    // A group's inputs count only while its first input is away from its
+    // default (the conductor model's radii beside its switch).
+    json += ",\"group\":\"" + std::string(input.Group == igEvery ? "every" : "conductors") + "\"";
     json += ",\"undoName\":" + Quoted(input.UndoName);
     json += ",\"help\":{\"de\":" + Quoted(input.Help.German) + ",\"en\":" + Quoted(input.Help.English) + "}}";
     return json;

@@ -75,11 +75,20 @@ function chargeListText(s) {
   return s.charges.map((c) => c.x + "," + c.y + "," + c.units).join(";");
 }
 
+// A group's inputs count only while its first input is away from its
+// default (the core's GroupOn).
+function groupOn(input, s) {
+  if (input.group === "every") return true;
+  const first = declaration.inputs.find((i) => i.group === input.group);
+  return s[first.key] !== first.default;
+}
+
 // The oldest format that can say the scene: a newer one only for an
 // input it brought away from its default, or a value it brought.
 function versionNeeded(s) {
   let version = 1;
   for (const input of declaration.inputs) {
+    if (!groupOn(input, s)) continue;
     const set = input.type === "pointCharges" ? s.charges.length > 0 : s[input.key] !== input.default;
     if (set) version = Math.max(version, input.since);
     const value = input.type === "choice" && input.values.find((v) => v.name === s[input.key]);
@@ -92,7 +101,7 @@ function sceneText(s) {
   const version = versionNeeded(s);
   let text = "version=" + version + "\n";
   for (const input of fileOrder) {
-    if (input.since > version) continue;
+    if (input.since > version || !groupOn(input, s)) continue;
     text += input.key + "=" + (input.type === "pointCharges" ? chargeListText(s) : s[input.key]) + "\n";
   }
   return text;
@@ -267,6 +276,7 @@ function received(message) {
     lastRunSeconds = message.seconds;
     document.body.dataset.runSeconds = String(message.seconds);
     document.body.dataset.runResult = String(message.result);
+    document.body.dataset.runLines = String(message.lines);
     updateRunButtons();
     if (pendingClear) {
       pendingClear = false;
@@ -448,7 +458,7 @@ function buildControls() {
   // What the declaration has and the page does not know yet.
   let more = null;
   for (const input of declaration.inputs) {
-    if (InputControls[input.key] || input.view || inputIs(input, "pointCharges")) continue;
+    if (InputControls[input.key] || input.view || inputIs(input, "pointCharges") || !ShownGroups.includes(input.group)) continue;
     more = more || fieldsetFor(panels.left, "Weitere");
     addInput(input, {}, more);
   }
@@ -469,7 +479,12 @@ function buildControls() {
 
   const fileSet = fieldsetFor(panels.right, "Datei");
   const fileButtons = element("div", { class: "buttons" }, fileSet);
-  button(fileButtons, "Bild speichern", () => worker.postMessage({ type: "png", scene: sceneText(scene), name: "brovantik.png" }));
+  // The picture's description in the page's language, as the desktop
+  // writes it in its own.
+  button(fileButtons, "Bild speichern", () => worker.postMessage({
+    type: "png", scene: sceneText(scene), name: "brovantik.png", language: english ? "en" : "de",
+    fileTexts: english ? desktopTexts.FileMessages || {} : {},
+  }));
   const openLabel = element("label", { for: "open-file" }, fileButtons);
   worded(openLabel, "textContent", "Bild öffnen");
   const openInput = element("input", { type: "file", id: "open-file", accept: "image/png" }, fileButtons);
@@ -709,4 +724,6 @@ Promise.all([early.texts, early.inputs]).then(([texts, inputs]) => {
   updateHistoryButtons();
   showScene();
   drawFirstPicture();
+  // Once loaded, the page works offline (service-worker.js).
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
 });

@@ -31,6 +31,10 @@ const InputControls = {
   bg: { panel: "display", legend: "Hintergrund", values: { 1: "weiß", 2: "grau", 3: "dunkel" } },
 };
 
+// The groups of inputs the page offers: the conductor model's are not in
+// the page; a scene keeps them at their defaults.
+const ShownGroups = ["every"];
+
 // The inputs of each side's electrode, for taking hold of it on the sheet.
 const SideInputs = {
   left: { kind: "left", x: "lx", y: "ly" },
