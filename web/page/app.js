@@ -20,7 +20,8 @@ function say(german, context) {
   if (!english) return german;
   const fromDesktop = desktopTexts[context || "ControlNames"];
   if (fromDesktop && fromDesktop[german] !== undefined) return fromDesktop[german];
-  for (const name of ["TMainWindow", "ControlNames", "brovantik::TSceneUndo", "brovantik::TPointChargeDialog"])
+  for (const name of ["TMainWindow", "ControlNames", "brovantik::TSceneUndo", "brovantik::TPointChargeDialog",
+                      "brovantik::TPointChargeRoom", "brovantik::SceneSteps"])
     if (desktopTexts[name] && desktopTexts[name][german] !== undefined) return desktopTexts[name][german];
   return PageTexts[german] !== undefined ? PageTexts[german] : german;
 }
