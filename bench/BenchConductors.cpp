@@ -110,8 +110,16 @@ int main(int argc, char** argv)
             for (TLineCharge& l : dragged.Lines) l.At.X += 1.0;
             SolveConductors(dragged);
         });
-        std::printf("%-28s solve %7.1f ms (%zu unknowns); again with the line charges moved %6.1f ms\n", b.Name,
-                    solve * 1e3, unknowns, again * 1e3);
+        // A drag of the right electrode: its own block is kept.
+        TConductorProblem shifted = problem;
+        const double plate = Best(reps, [&] {
+            TConductorBody& right = shifted.Bodies[1];
+            right.Left += 1.0, right.Right += 1.0, right.Centre.X += 1.0;
+            SolveConductors(shifted);
+        });
+        std::printf("%-28s solve %7.1f ms (%zu unknowns); again with the line charges moved %6.1f ms, with the "
+                    "right electrode moved %6.1f ms\n",
+                    b.Name, solve * 1e3, unknowns, again * 1e3, plate * 1e3);
         if (quick) continue;
         uint64_t steps = 0;
         auto conductorRun = [&](int threads) {

@@ -21,16 +21,17 @@ constexpr int N = SheetSize;
 constexpr int Tile = 8;
 constexpr int Tiles = N / Tile;
 static_assert(Tiles * Tile == N, "the tiles cover the sheet");
-constexpr int LeafPanels = 8;
 // Half the diagonal between a tile's outermost pixel centres.
 const double TileRadius = 0.5 * (Tile - 1) * std::sqrt(2.0);
 
-// A run of panels along one outline, or a line charge. Its potential far
-// away is Re[A[0] log w + sum A[k] w^-k], w = z - Centre.
+// A run of strip elements along one outline, a cylinder, or a line
+// charge. Its potential far away is Re[A[0] log w + sum A[k] w^-k],
+// w = z - Centre.
 struct TRun {
     TComplex Centre;
     double Radius = 0.0;
-    int First = 0, Last = 0;  // its panels; none for a line charge
+    int First = 0, Last = 0;  // its elements; none for a cylinder or a line charge
+    int Cylinder = -1;        // the cylinder it is, or -1
     int Line = -1;            // the line charge it is, or -1
     int Children[2] = {-1, -1};
     std::array<TComplex, P + 1> A{};
@@ -38,16 +39,68 @@ struct TRun {
 
 TComplex ComplexOf(TVec2 v) { return {v.X, v.Y}; }
 
+// Gauss-Legendre points on [-1, 1], exact for the polynomials of degree
+// 3 P + ElementOrder a corner element's moments need.
+constexpr int MomentPoints = 48;
+struct TMomentRule {
+    std::array<double, MomentPoints> Point{}, Weight{};
+    TMomentRule()
+    {
+        constexpr int n = MomentPoints;
+        for (int i = 0; i < n; ++i) {
+            double x = std::cos(3.14159265358979323846 * (i + 0.75) / (n + 0.5));
+            double derivative = 1.0;
+            for (int iteration = 0; iteration < 100; ++iteration) {
+                double p0 = 1.0, p1 = x;
+                for (int k = 2; k <= n; ++k) {
+                    const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
+                    p0 = p1;
+                    p1 = p2;
+                }
+                derivative = n * (x * p1 - p0) / (x * x - 1.0);
+                const double step = p1 / derivative;
+                x -= step;
+                if (std::fabs(step) < 1e-16) break;
+            }
+            Point[i] = x;
+            Weight[i] = 2.0 / ((1.0 - x * x) * derivative * derivative);
+        }
+    }
+};
+
+const TMomentRule& MomentRule()
+{
+    static const TMomentRule rule;
+    return rule;
+}
+
 class TRunTree {
 public:
     explicit TRunTree(const TConductorSolution& s) : s_(s)
     {
-        const int panels = static_cast<int>(s.Panels.size());
-        for (int first = 0; first < panels;) {
+        const int elements = static_cast<int>(s.Elements.size());
+        for (int first = 0; first < elements;) {
             int last = first;
-            while (last < panels && s.Panels[last].Body == s.Panels[first].Body) ++last;
+            while (last < elements && s.Elements[last].Body == s.Elements[first].Body) ++last;
             Roots.push_back(Build(first, last));
             first = last;
+        }
+        for (int c = 0; c < static_cast<int>(s.Cylinders.size()); ++c) {
+            const TCylinderNodes& nodes = s.Cylinders[c];
+            const TSolvedCylinder& solved = s.CylinderDensity[c];
+            TRun run;
+            run.Centre = ComplexOf(nodes.Centre);
+            run.Radius = nodes.Radius;
+            run.Cylinder = c;
+            // Its Laurent series is the field's, conj(E) = sum L_k a^k w^-(k+1),
+            // and E = -grad phi: A_0 = -L_0, A_k = L_k a^k / k.
+            TComplex power = 1.0;
+            for (int k = 0; k <= P && k < static_cast<int>(solved.Laurent.size()); ++k) {
+                run.A[k] = k == 0 ? -solved.Laurent[0] : solved.Laurent[k] * power / static_cast<double>(k);
+                power *= nodes.Radius;
+            }
+            Roots.push_back(static_cast<int>(Runs.size()));
+            Runs.push_back(run);
         }
         for (int i = 0; i < static_cast<int>(s.Problem.Lines.size()); ++i) {
             TRun line;
@@ -69,31 +122,24 @@ private:
         run.First = first;
         run.Last = last;
         double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
-        double length = 0.0;
         for (int j = first; j < last; ++j) {
-            const TLinePanel& p = s_.Panels[j];
-            for (const TVec2 v : {p.A, p.B}) {
+            const TStripElement& e = s_.Elements[j];
+            for (const TVec2 v : {e.A, e.B}) {
                 left = std::min(left, v.X);
                 right = std::max(right, v.X);
                 bottom = std::min(bottom, v.Y);
                 top = std::max(top, v.Y);
             }
-            length += p.Length;
         }
         run.Centre = {0.5 * (left + right), 0.5 * (bottom + top)};
         for (int j = first; j < last; ++j)
-            for (const TVec2 v : {s_.Panels[j].A, s_.Panels[j].B})
+            for (const TVec2 v : {s_.Elements[j].A, s_.Elements[j].B})
                 run.Radius = std::max(run.Radius, std::abs(ComplexOf(v) - run.Centre));
         Expand(run);
         const int index = static_cast<int>(Runs.size());
         Runs.push_back(run);
-        if (last - first <= LeafPanels) return index;
-        // Split where half the run's outline lies behind.
-        int middle = first;
-        double behind = 0.0;
-        while (middle < last - 1 && behind + 0.5 * s_.Panels[middle].Length < 0.5 * length)
-            behind += s_.Panels[middle++].Length;
-        middle = std::clamp(middle, first + 1, last - 1);
+        if (last - first <= LeafElements) return index;
+        const int middle = first + (last - first) / 2;
         const int a = Build(first, middle);
         const int b = Build(middle, last);
         Runs[index].Children[0] = a;
@@ -101,26 +147,33 @@ private:
         return index;
     }
 
-    // -2 sigma int log(z - y) ds = -2 Q log w + sum (2 / k) M_k w^-k with
-    // M_k = sigma int (y - c)^k ds, which on a straight panel is
-    // sigma ((B - c)^(k+1) - (A - c)^(k+1)) / ((k + 1) t).
+    // -2 int q(t) log(z - y(t)) dt = -2 Q log w + sum (2 / k) M_k w^-k with
+    // M_k = int q(t) (y(t) - c)^k dt, q the charge per dt: sigma L / 2 on a
+    // straight element, mu = sigma dr/dt on a corner one, both polynomials.
     void Expand(TRun& run) const
     {
+        const TMomentRule& rule = MomentRule();
         for (int j = run.First; j < run.Last; ++j) {
-            const TLinePanel& p = s_.Panels[j];
-            const double sigma = s_.Density[j];
-            run.A[0] += -2.0 * sigma * p.Length;
-            const TComplex a = ComplexOf(p.A) - run.Centre, b = ComplexOf(p.B) - run.Centre;
-            const TComplex perTangent = sigma / ComplexOf(p.Tangent);
-            TComplex powA = a, powB = b;
-            for (int k = 1; k <= P; ++k) {
-                powA *= a;
-                powB *= b;
-                run.A[k] += (2.0 / k) * perTangent * (powB - powA) / static_cast<double>(k + 1);
+            const TStripElement& e = s_.Elements[j];
+            const TSolvedElement& solved = s_.ElementDensity[j];
+            for (int g = 0; g < MomentPoints; ++g) {
+                const double t = rule.Point[g];
+                double q = 0.0;
+                for (int n = ElementOrder - 1; n >= 0; --n) q = q * t + solved.Coefficient[n];
+                if (!e.Corner) q *= 0.5 * e.Length;
+                q *= rule.Weight[g];
+                const TComplex y = ComplexOf(ElementPointAt(e, t)) - run.Centre;
+                run.A[0] += -2.0 * q;
+                TComplex power = 1.0;
+                for (int k = 1; k <= P; ++k) {
+                    power *= y;
+                    run.A[k] += (2.0 / k) * q * power;
+                }
             }
         }
     }
 
+    static constexpr int LeafElements = 2;
     const TConductorSolution& s_;
 };
 
@@ -226,9 +279,11 @@ private:
             if (run.Line >= 0) {
                 const TVec2 d = p - s_.Problem.Lines[run.Line].At;
                 phi += -s_.Problem.Lines[run.Line].Lambda * std::log(std::max(Dot(d, d), 0.25));
-                continue;
+            } else if (run.Cylinder >= 0) {
+                phi += CylinderPotential(s_.Cylinders[run.Cylinder], s_.CylinderDensity[run.Cylinder], p);
+            } else {
+                for (int j = run.First; j < run.Last; ++j) phi += ElementPotential(s_.Elements[j], s_.ElementDensity[j], p);
             }
-            for (int j = run.First; j < run.Last; ++j) phi += -2.0 * s_.Density[j] * PanelLogIntegral(s_.Panels[j], p);
         }
         return phi;
     }

@@ -2,18 +2,20 @@
 // The potential of a solved conductor scene at every pixel centre of the
 // sheet, for its equipotential lines.
 //
-// Summed panel by panel, a sheet would cost a few hundred closed-form
-// integrals at each of its 462 400 pixels, seconds of work. So the panels
-// of each outline are grouped into a binary tree of runs along it, each run
-// with the multipole expansion of its logarithmic potential about its
-// centre (a line charge is a run of one term), and the sheet is cut into
-// tiles of 8 x 8 pixels. A run whose circle, widened by the tile's, is
-// within ConductorGridSeparation of the distance between their centres is
-// turned into a local expansion about the tile's centre; the runs nearer a
-// tile are summed panel by panel in closed form, as ConductorPotential
-// does. Both expansions are cut after ConductorGridOrder terms, which
-// leaves less than 1e-9 of the largest potential difference of the
-// scenes the tests measure. Inside a conductor the value is its
+// Summed element by element, a sheet would cost a few hundred closed-form
+// integrals at each of its 462 400 pixels, seconds of work. So the strip
+// elements of each outline are grouped into a binary tree of runs along
+// it, each run with the multipole expansion of its logarithmic potential
+// about its centre (its moments by Gauss-Legendre points exact for the
+// elements' polynomials); a cylinder's expansion is its own Laurent
+// series, a line charge one term. The sheet is cut into tiles of 8 x 8
+// pixels. A run whose circle, widened by the tile's, is within
+// ConductorGridSeparation of the distance between their centres is turned
+// into a local expansion about the tile's centre; the runs nearer a tile
+// are summed exactly, as ConductorPotential does (ElementPotential,
+// CylinderPotential). Both expansions are cut after ConductorGridOrder
+// terms, which leaves less than 1e-9 of the largest potential difference
+// of the scenes the tests measure. Inside a conductor the value is its
 // potential.
 #pragma once
 

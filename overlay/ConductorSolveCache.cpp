@@ -2,7 +2,10 @@
 #include "ConductorSolveCache.h"
 
 #include <array>
+#include <exception>
+#include <future>
 #include <mutex>
+#include <optional>
 
 namespace brovantik {
 
@@ -24,9 +27,16 @@ bool SameLine(const TLineCharge& a, const TLineCharge& b)
 // may each be on a scene of their own for a moment (during a drag).
 constexpr std::size_t Kept = 4;
 
+using TFuture = std::shared_future<std::shared_ptr<const TConductorSolution>>;
+
+struct TEntry {
+    TConductorProblem Problem;
+    TFuture Solution;
+};
+
 struct TKept {
     std::mutex Lock;
-    std::array<std::shared_ptr<const TConductorSolution>, Kept> Solutions;
+    std::array<std::optional<TEntry>, Kept> Entries;
     std::size_t Next = 0;
 };
 
@@ -51,18 +61,29 @@ bool SameConductorProblem(const TConductorProblem& a, const TConductorProblem& b
 std::shared_ptr<const TConductorSolution> SolvedConductors(const TConductorProblem& problem)
 {
     TKept& kept = KeptSolutions();
+    std::promise<std::shared_ptr<const TConductorSolution>> promise;
+    TFuture found;
     {
         const std::lock_guard<std::mutex> hold(kept.Lock);
-        for (const auto& s : kept.Solutions)
-            if (s && SameConductorProblem(s->Problem, problem)) return s;
+        for (const auto& entry : kept.Entries)
+            if (entry && SameConductorProblem(entry->Problem, problem)) found = entry->Solution;
+        if (!found.valid()) {
+            kept.Entries[kept.Next] = TEntry{problem, promise.get_future().share()};
+            kept.Next = (kept.Next + 1) % Kept;
+        }
     }
+    // Solved, or being solved by another thread: its result, once there.
+    if (found.valid()) return found.get();
     // Solved outside the lock, so a thread asking for another scene waits
     // for nobody's solve but its own.
-    auto solved = std::make_shared<const TConductorSolution>(SolveConductors(problem));
-    const std::lock_guard<std::mutex> hold(kept.Lock);
-    kept.Solutions[kept.Next] = solved;
-    kept.Next = (kept.Next + 1) % Kept;
-    return solved;
+    try {
+        auto solved = std::make_shared<const TConductorSolution>(SolveConductors(problem));
+        promise.set_value(solved);
+        return solved;
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+        throw;
+    }
 }
 
 }  // namespace brovantik

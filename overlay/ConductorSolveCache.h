@@ -21,7 +21,8 @@ namespace brovantik {
 bool SameConductorProblem(const TConductorProblem& a, const TConductorProblem& b);
 
 // The solution of problem, solved now or kept from an earlier call;
-// thread-safe.
+// thread-safe. A thread asking for a problem another thread is solving
+// waits for that solve instead of solving it twice.
 std::shared_ptr<const TConductorSolution> SolvedConductors(const TConductorProblem& problem);
 
 }  // namespace brovantik

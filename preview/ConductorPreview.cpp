@@ -77,6 +77,16 @@ std::vector<TLinePanel> CoarseOutlines(const TConductorProblem& problem)
     return panels;
 }
 
+TVec2 PointField(TVec2 p, TVec2 q, double charge)
+{
+    const TVec2 d = p - q;
+    return (2.0 * charge / Dot(d, d)) * d;
+}
+
+constexpr double Gauss2 = 0.5773502691896257645;
+// Beyond this many of its lengths a panel is two Gauss points.
+constexpr double NearReach = 6.0;
+
 int32_t ColumnOf(double x) { return static_cast<int32_t>(std::lrint(x)) + 340; }
 int32_t RowOf(double y) { return 340 - static_cast<int32_t>(std::lrint(y)); }
 
@@ -96,7 +106,7 @@ public:
         int32_t column = ColumnOf(p.X), row = RowOf(p.Y);
         if (Stops(column, row, endBody)) return line;
         for (int step = 0; step < MaxSteps; ++step) {
-            const TVec2 e = ConductorField(s_, p);
+            const TVec2 e = PreviewConductorField(s_, p);
             const double m = std::sqrt(Dot(e, e));
             if (!(m > 0.0) || !std::isfinite(m)) break;
             line.Points.push_back({p.X + 340.0, 340.0 - p.Y, GreyLevel(0.5 * m, grayScale_, background_)});
@@ -106,7 +116,7 @@ public:
                 endBody = inside;
                 break;
             }
-            const TVec2 f = ConductorField(s_, middle);
+            const TVec2 f = PreviewConductorField(s_, middle);
             const double n = std::sqrt(Dot(f, f));
             if (!(n > 0.0) || !std::isfinite(n)) break;
             const TVec2 next = p + (Step / n) * f;
@@ -180,6 +190,38 @@ void TraceAll(const TConductorLineTracer& tracer, const std::vector<TVec2>& star
 }
 
 }  // namespace
+
+TVec2 PreviewConductorField(const TConductorSolution& s, TVec2 p)
+{
+    if (BodyAt(s, p) >= 0) return {};
+    TVec2 e;
+    for (std::size_t j = 0; j < s.Panels.size(); ++j) {
+        const TLinePanel& panel = s.Panels[j];
+        const TVec2 d = p - panel.Middle;
+        if (Dot(d, d) > NearReach * NearReach * panel.Length * panel.Length) {
+            const TVec2 half = (0.5 * Gauss2 * panel.Length) * panel.Tangent;
+            const double q = 0.5 * s.Density[j] * panel.Length;
+            e = e + PointField(p, panel.Middle + half, q) + PointField(p, panel.Middle - half, q);
+        } else {
+            e = e + 2.0 * LinearPanelField(panel, s.Density[j], s.Density[j], p);
+        }
+    }
+    for (const TLineCharge& l : s.Problem.Lines) e = e + PointField(p, l.At, l.Lambda);
+    return e;
+}
+
+double PreviewConductorPotential(const TConductorSolution& s, TVec2 p)
+{
+    const int32_t body = BodyAt(s, p);
+    if (body >= 0) return s.BodyPotential[body];
+    double phi = 0.0;
+    for (std::size_t j = 0; j < s.Panels.size(); ++j) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
+    for (const TLineCharge& l : s.Problem.Lines) {
+        const TVec2 d = p - l.At;
+        phi += -l.Lambda * std::log(Dot(d, d));
+    }
+    return phi;
+}
 
 TConductorSolution PreviewConductorSolve(const TConductorProblem& problem)
 {

@@ -26,10 +26,19 @@ namespace brovantik {
 
 constexpr int PreviewCylinderPanels = 64;
 
-// The preview's solve of a scene's bodies: panels, densities and the
-// conductors' potentials as SolveConductors gives them, on the coarser
-// outlines.
+// The preview's solve of a scene's bodies: panels of uniform density and
+// the conductors' potentials, on the coarser outlines. Only Problem,
+// Panels, Density (and StartDensity, EndDensity, equal to it) and
+// BodyPotential are filled: its field and potential are the panels', by
+// the two functions below, not ConductorField's, which sums the exact
+// solve's elements and expansions.
 TConductorSolution PreviewConductorSolve(const TConductorProblem& problem);
+
+// E and phi of a preview solve at p: its panels' closed forms near them,
+// two Gauss points farther than six lengths, and the line charges; inside
+// a conductor 0 and its potential.
+TVec2 PreviewConductorField(const TConductorSolution& solution, TVec2 p);
+double PreviewConductorPotential(const TConductorSolution& solution, TVec2 p);
 
 // The preview picture of a conductor scene (positions, units and density
 // as a run fixes them). threads > 1 traces lines on that many threads.

@@ -20,6 +20,42 @@ TVec2 PointField(TVec2 p, TVec2 q, double charge)
     return (2.0 * charge / Dot(d, d)) * d;
 }
 
+// A solution made of shown panels alone (a coarser solve of its own, as
+// the live preview makes) is summed from them: each panel with its linear
+// density in closed form within 4 of its lengths, by 4 Gauss points to 16
+// lengths and by 2 beyond.
+constexpr double PanelNearReach = 4.0;
+constexpr double PanelMiddleReach = 16.0;
+constexpr double Gauss2[2] = {-0.5773502691896257645, 0.5773502691896257645};
+constexpr double Gauss4Point[4] = {-0.8611363115940525752, -0.3399810435848562648, 0.3399810435848562648,
+                                   0.8611363115940525752};
+constexpr double Gauss4Weight[4] = {0.3478548451374538574, 0.6521451548625461426, 0.6521451548625461426,
+                                    0.3478548451374538574};
+
+TVec2 PanelField(const TConductorSolution& s, std::size_t j, TVec2 p)
+{
+    const TLinePanel& panel = s.Panels[j];
+    const TVec2 d = p - panel.Middle;
+    const double far2 = Dot(d, d) / (panel.Length * panel.Length);
+    const TVec2 half = (0.5 * panel.Length) * panel.Tangent;
+    const double density = s.Density[j];
+    if (far2 > PanelMiddleReach * PanelMiddleReach) {
+        const double q = 0.5 * density * panel.Length;
+        return PointField(p, panel.Middle + Gauss2[0] * half, q) + PointField(p, panel.Middle + Gauss2[1] * half, q);
+    }
+    if (far2 > PanelNearReach * PanelNearReach) {
+        TVec2 e;
+        for (int k = 0; k < 4; ++k)
+            e = e + PointField(p, panel.Middle + Gauss4Point[k] * half, 0.5 * Gauss4Weight[k] * density * panel.Length);
+        return e;
+    }
+    const double start = j < s.StartDensity.size() ? s.StartDensity[j] : density;
+    const double end = j < s.EndDensity.size() ? s.EndDensity[j] : density;
+    return 2.0 * LinearPanelField(panel, start, end, p);
+}
+
+bool PanelsOnly(const TConductorSolution& s) { return s.Elements.empty() && s.Cylinders.empty(); }
+
 bool Adjoining(const TLinePanel& a, const TLinePanel& b)
 {
     // The same body and the same straight side, or neighbours around a
@@ -82,6 +118,66 @@ void AddDisplayPanels(TConductorSolution& s, std::size_t element)
 
 using TRowMatrix = Eigen::Map<Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>;
 
+// Runs rows(first, last) over [0, count) on up to 8 threads; each row is
+// the same whichever thread does it.
+template <class Rows>
+void ParallelRows(Eigen::Index count, Rows&& rows)
+{
+    const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
+    std::vector<std::thread> workers;
+    for (Eigen::Index t = 1; t < threads; ++t)
+        workers.emplace_back([&, t] { rows(count * t / threads, count * (t + 1) / threads); });
+    rows(0, count / threads);
+    for (std::thread& w : workers) w.join();
+}
+
+// A strip's own block of the matrix depends only on its elements relative
+// to its bottom left corner: it is computed there, never where the strip
+// stands, and kept for the next solves, so a strip dragged across the
+// sheet costs only its blocks with the other bodies.
+struct TStripBlock {
+    int32_t Body = 0;
+    std::size_t First = 0, Count = 0;  // its elements
+    std::shared_ptr<const std::vector<double>> Weights;  // node by element point, -2 w
+};
+
+std::mutex StripBlockLock;
+std::vector<std::pair<std::vector<double>, std::shared_ptr<const std::vector<double>>>> StripBlocks;
+constexpr std::size_t StripBlocksKept = 4;
+
+std::shared_ptr<const std::vector<double>> StripBlockWeights(const std::vector<TStripElement>& elements, TVec2 corner)
+{
+    std::vector<TStripElement> local;
+    std::vector<double> key;
+    for (const TStripElement& e : elements) {
+        local.push_back(MovedElement(e, -1.0 * corner));
+        key.insert(key.end(), {local.back().A.X, local.back().A.Y, local.back().B.X, local.back().B.Y,
+                               static_cast<double>(e.Corner), static_cast<double>(e.Reversed)});
+    }
+    {
+        const std::lock_guard<std::mutex> lock(StripBlockLock);
+        for (const auto& [k, block] : StripBlocks)
+            if (k == key) return block;
+    }
+    const Eigen::Index nodes = static_cast<Eigen::Index>(local.size()) * ElementOrder;
+    auto block = std::make_shared<std::vector<double>>(static_cast<std::size_t>(nodes * nodes));
+    ParallelRows(nodes, [&](Eigen::Index first, Eigen::Index last) {
+        double w[ElementOrder];
+        for (Eigen::Index i = first; i < last; ++i) {
+            const TVec2 p = local[i / ElementOrder].Point[i % ElementOrder];
+            for (std::size_t e = 0; e < local.size(); ++e) {
+                ElementLogWeights(local[e], p, w);
+                for (int32_t k = 0; k < ElementOrder; ++k)
+                    (*block)[static_cast<std::size_t>(i * nodes) + e * ElementOrder + k] = -2.0 * w[k];
+            }
+        }
+    });
+    const std::lock_guard<std::mutex> lock(StripBlockLock);
+    if (StripBlocks.size() == StripBlocksKept) StripBlocks.erase(StripBlocks.begin());
+    StripBlocks.emplace_back(std::move(key), block);
+    return block;
+}
+
 // A cylinder is shown as a regular polygon of at least four panels per
 // node and per half pixel of outline, the first panel's middle at its
 // lowest point, each panel carrying the charge of its arc.
@@ -105,13 +201,27 @@ void AddCylinderPanels(TConductorSolution& s, std::size_t cylinder)
 // Fills rows [first, last) of the collocation matrix.
 void FillRows(const TConductorSolution& s, const std::vector<TVec2>& at, const std::vector<int32_t>& bodyOf,
               const std::vector<Eigen::Index>& cylinderColumn, const std::vector<std::vector<double>>& self,
-              Eigen::Index n, Eigen::Index first, Eigen::Index last, TRowMatrix a)
+              const std::vector<TStripBlock>& blocks, Eigen::Index n, Eigen::Index first, Eigen::Index last,
+              TRowMatrix a)
 {
     double w[ElementOrder];
     std::vector<double> wc;
+    const Eigen::Index stripNodes = static_cast<Eigen::Index>(s.Elements.size()) * ElementOrder;
     for (Eigen::Index i = first; i < last; ++i) {
         const TVec2 p = at[i];
+        const TStripBlock* own = nullptr;
+        if (i < stripNodes)
+            for (const TStripBlock& b : blocks)
+                if (b.Body == bodyOf[i]) own = &b;
         for (std::size_t e = 0; e < s.Elements.size(); ++e) {
+            if (own && e >= own->First && e < own->First + own->Count) {
+                const std::size_t nodes = own->Count * ElementOrder;
+                const std::size_t row = static_cast<std::size_t>(i) - own->First * ElementOrder;
+                for (int32_t k = 0; k < ElementOrder; ++k)
+                    a(i, static_cast<Eigen::Index>(e) * ElementOrder + k) =
+                        (*own->Weights)[row * nodes + (e - own->First) * ElementOrder + k];
+                continue;
+            }
             ElementLogWeights(s.Elements[e], p, w);
             for (int32_t k = 0; k < ElementOrder; ++k) a(i, static_cast<Eigen::Index>(e) * ElementOrder + k) = -2.0 * w[k];
         }
@@ -226,14 +336,23 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
         made->Key = std::move(key);
         made->Storage.assign(static_cast<std::size_t>((n + bodies) * (n + bodies)), 0.0);
         TRowMatrix a(made->Storage.data(), n + bodies, n + bodies);
-        // Each row is the same whichever thread fills it.
-        const Eigen::Index threads = std::clamp<Eigen::Index>(std::thread::hardware_concurrency(), 1, 8);
-        std::vector<std::thread> workers;
-        for (Eigen::Index t = 1; t < threads; ++t)
-            workers.emplace_back(
-                [&, t] { FillRows(s, at, bodyOf, cylinderColumn, self, n, n * t / threads, n * (t + 1) / threads, a); });
-        FillRows(s, at, bodyOf, cylinderColumn, self, n, 0, n / threads, a);
-        for (std::thread& w : workers) w.join();
+        std::vector<TStripBlock> blocks;
+        for (std::size_t e = 0; e < s.Elements.size();) {
+            TStripBlock block;
+            block.Body = s.Elements[e].Body;
+            block.First = e;
+            while (e < s.Elements.size() && s.Elements[e].Body == block.Body) ++e;
+            block.Count = e - block.First;
+            const TConductorBody& body = problem.Bodies[block.Body];
+            block.Weights = StripBlockWeights(
+                std::vector<TStripElement>(s.Elements.begin() + static_cast<std::ptrdiff_t>(block.First),
+                                           s.Elements.begin() + static_cast<std::ptrdiff_t>(e)),
+                {body.Left, body.Bottom});
+            blocks.push_back(block);
+        }
+        ParallelRows(n, [&](Eigen::Index first, Eigen::Index last) {
+            FillRows(s, at, bodyOf, cylinderColumn, self, blocks, n, first, last, a);
+        });
         for (std::size_t e = 0; e < s.Elements.size(); ++e)
             for (int32_t k = 0; k < ElementOrder; ++k)
                 a(n + s.Elements[e].Body, static_cast<Eigen::Index>(e) * ElementOrder + k) = s.Elements[e].ChargeWeight[k];
@@ -266,8 +385,12 @@ TConductorSolution SolveConductors(const TConductorProblem& problem, double fine
 
 void ForgetConductorFactorisation()
 {
-    const std::lock_guard<std::mutex> lock(LastFactorisationLock);
-    LastFactorisation.reset();
+    {
+        const std::lock_guard<std::mutex> lock(LastFactorisationLock);
+        LastFactorisation.reset();
+    }
+    const std::lock_guard<std::mutex> lock(StripBlockLock);
+    StripBlocks.clear();
 }
 
 int32_t BodyAt(const TConductorSolution& s, TVec2 p)
@@ -281,6 +404,8 @@ TVec2 ConductorField(const TConductorSolution& s, TVec2 p)
 {
     if (BodyAt(s, p) >= 0) return {};
     TVec2 e;
+    if (PanelsOnly(s))
+        for (std::size_t j = 0; j < s.Panels.size(); ++j) e = e + PanelField(s, j, p);
     for (std::size_t j = 0; j < s.Elements.size(); ++j) e = e + ElementField(s.Elements[j], s.ElementDensity[j], p);
     for (std::size_t c = 0; c < s.Cylinders.size(); ++c) e = e + CylinderField(s.Cylinders[c], s.CylinderDensity[c], p);
     for (const TLineCharge& l : s.Problem.Lines) e = e + PointField(p, l.At, l.Lambda);
@@ -292,6 +417,8 @@ double ConductorPotential(const TConductorSolution& s, TVec2 p)
     const int32_t body = BodyAt(s, p);
     if (body >= 0) return s.BodyPotential[body];
     double phi = 0.0;
+    if (PanelsOnly(s))
+        for (std::size_t j = 0; j < s.Panels.size(); ++j) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
     for (std::size_t j = 0; j < s.Elements.size(); ++j) phi += ElementPotential(s.Elements[j], s.ElementDensity[j], p);
     for (std::size_t c = 0; c < s.Cylinders.size(); ++c) phi += CylinderPotential(s.Cylinders[c], s.CylinderDensity[c], p);
     for (const TLineCharge& l : s.Problem.Lines) {

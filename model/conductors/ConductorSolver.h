@@ -38,7 +38,9 @@ struct TConductorSolution {
     // strip's corner keeps its panel's own value), then shifted so that
     // the panel's charge stays the solved one: a smooth picture of the
     // density for drawing. The field is summed from the elements and
-    // expansions below, never from the shown panels.
+    // expansions below; a solution that has none (made of panels alone,
+    // as a coarser solve of its own may be) is summed from its panels, each
+    // with its linear density.
     std::vector<double> StartDensity, EndDensity;
     // What the field is summed from: the strips' elements and the
     // cylinders' expansions.
@@ -53,8 +55,10 @@ struct TConductorSolution {
 
 TConductorSolution SolveConductors(const TConductorProblem& problem, double fineness = 1.0);
 
-// Drops the factorisation kept for the next solve, so that it starts anew
-// (for measuring the whole solve).
+// Drops the factorisation and the strips' own blocks kept for the next
+// solves, so that the next starts anew (for measuring the whole solve). A
+// strip's own block is always computed with the strip at the origin, so a
+// kept one is the block a new computation would give, to the bit.
 void ForgetConductorFactorisation();
 
 // The body whose outline holds p, or -1.

@@ -303,6 +303,15 @@ TStripElement MakeElement(TVec2 a, TVec2 b, bool corner, int32_t body, bool reve
     return e;
 }
 
+}  // namespace
+
+TStripElement MovedElement(const TStripElement& e, TVec2 by)
+{
+    return MakeElement(e.A + by, e.B + by, e.Corner, e.Body, e.Reversed);
+}
+
+namespace {
+
 double PointSegmentDistance(TVec2 p, TVec2 a, TVec2 b)
 {
     const TVec2 d = b - a;

@@ -53,6 +53,9 @@ struct TStripElement {
 // into a corner element of half the length and a straight one).
 std::vector<TStripElement> StripElements(const TConductorProblem& problem, double fineness = 1.0);
 
+// The element moved by an offset, its points placed anew.
+TStripElement MovedElement(const TStripElement& e, TVec2 by);
+
 // w[k] = int l_k(t) (dr/dt)_k ln|p - Y(t)| dt: the potential at p of the
 // element's density is -2 sum_k w[k] sigma_k.
 void ElementLogWeights(const TStripElement& e, TVec2 p, double* w);

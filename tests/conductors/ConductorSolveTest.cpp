@@ -296,6 +296,27 @@ TEST(ReusedFactorisation, solves_to_the_same_bits_and_follows_the_line_charge)
     EXPECT_NE(ConductorField(before, p).X, ConductorField(reused, p).X);
 }
 
+// A strip's own block of the matrix is kept from one solve to the next and
+// used wherever the strip stands: a solve gives the same bits whatever
+// solves came before it.
+TEST(ReusedFactorisation, a_solve_gives_the_same_bits_after_any_other)
+{
+    testkit::TConductorSetup setup = testkit::Capacitor();
+    const TConductorProblem here = ConductorProblemOf(ConductorScene(setup));
+    ForgetConductorFactorisation();
+    const TConductorSolution alone = SolveConductors(here);
+    setup.LeftX = -137;
+    setup.LeftY = 23;
+    setup.RightX = 131;
+    ForgetConductorFactorisation();
+    const TConductorSolution moved = SolveConductors(ConductorProblemOf(ConductorScene(setup)));
+    const TConductorSolution after = SolveConductors(here);
+    EXPECT_FALSE(after.ReusedFactorisation);
+    EXPECT_EQ(after.Density, alone.Density);
+    EXPECT_EQ(after.BodyPotential, alone.BodyPotential);
+    EXPECT_NE(moved.Density, alone.Density);
+}
+
 // The initial capacitor: |E| over the middle third between the plates,
 // across their whole height's middle third, varies by at most 1 %.
 TEST(Capacitor, field_is_even_in_the_middle_third)

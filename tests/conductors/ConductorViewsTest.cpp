@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "BodyUnderPixel.h"
@@ -52,6 +53,28 @@ std::vector<TConductorSetup> ViewScenes()
     std::vector<TConductorSetup> scenes = ConductorSceneTable();
     scenes.push_back(NeutralCylinderInCapacitor());
     return scenes;
+}
+
+// The views on two threads ask for the same scene at once: one solve, one
+// solution shared, and that is SolveConductors' own, bit for bit.
+TEST(ConductorSolveCache, SharesOneSolveBetweenThreads)
+{
+    TConductorSetup setup = testkit::Capacitor();
+    setup.LeftY = 37;
+    setup.RightY = -23;
+    const TConductorProblem problem = ConductorProblemOf(ConductorScene(setup));
+    std::shared_ptr<const TConductorSolution> got[3];
+    {
+        std::vector<std::thread> threads;
+        for (auto& g : got) threads.emplace_back([&problem, &g] { g = SolvedConductors(problem); });
+        for (std::thread& t : threads) t.join();
+    }
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(got[0], got[2]);
+    EXPECT_EQ(SolvedConductors(problem), got[0]);
+    EXPECT_TRUE(got[0]->Density == SolveConductors(problem).Density);
+    setup.RightY = -22;
+    EXPECT_NE(SolvedConductors(ConductorProblemOf(ConductorScene(setup))), got[0]);
 }
 
 class ConductorGrid : public ::testing::TestWithParam<TConductorSetup> {};
@@ -358,7 +381,7 @@ TEST(ConductorPreview, FollowsTheSolveAtEveryDragPosition)
             for (std::size_t body = 0; body < problem.Bodies.size(); ++body)
                 EXPECT_NEAR(preview.BodyPotential[body], exact->BodyPotential[body], 0.01 * span) << x << ", " << y;
             for (const TVec2 p : {TVec2{-100, 0}, TVec2{x + 70.0, y + 0.0}, TVec2{x + 0.0, y + 65.0}, TVec2{100, 150}})
-                EXPECT_NEAR(ConductorPotential(preview, p), ConductorPotential(*exact, p), 0.01 * span)
+                EXPECT_NEAR(PreviewConductorPotential(preview, p), ConductorPotential(*exact, p), 0.01 * span)
                     << x << ", " << y << " at " << p.X << ", " << p.Y;
 
             const TPreviewPicture picture = TracePreview(scene, 2);

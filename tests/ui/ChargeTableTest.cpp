@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Ladungen und Elektroden" as a user drives it: values typed into the
 // cells of both tables with the keyboard, a place beyond the reach kept at
-// its end with a tooltip and a spoken note that say to what, each typed
+// its end with a tooltip and a status line that say to what, each typed
 // value one undo step, Strg+Z and its kin while the dialog has the focus,
 // and the rows following the sliders, the sheet and undo.
 #include <QAction>
@@ -24,6 +24,7 @@
 #include "PointChargeRoom.h"
 #include "SceneUndo.h"
 #include "SheetPointer.h"
+#include "StatusLine.h"
 
 namespace brovantik {
 namespace {
@@ -125,8 +126,12 @@ TEST_F(ChargeTableTest, ATypedPlaceBeyondTheReachIsKeptAtItsEndAndTheCellAndTheS
         EXPECT_EQ(inScene, c.Kept);
         EXPECT_EQ(Shown(table, c.Row, c.Column), QString::number(c.Kept));
         EXPECT_EQ(table.item(c.Row, c.Column)->toolTip(), QString::fromUtf8(c.Told));
-        if (*c.Told) EXPECT_EQ(Spoken(), QString::fromUtf8(c.Told));
-        else EXPECT_FALSE(Spoken().contains(QString::fromUtf8("außerhalb"))) << Spoken().toStdString();
+        if (*c.Told) {
+            EXPECT_EQ(Spoken(), QString::fromUtf8(c.Told));
+            EXPECT_EQ(RoomsOf(*form).Status->Message(), QString::fromUtf8(c.Told));
+        } else {
+            EXPECT_FALSE(Spoken().contains(QString::fromUtf8("außerhalb"))) << Spoken().toStdString();
+        }
     }
     // The note goes once the cell shows another value.
     form->SetPosition(psLeftX, 60);

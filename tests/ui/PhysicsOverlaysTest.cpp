@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include "ArrowOverlay.h"
+#include "BodyUnderPixel.h"
+#include "BodyWords.h"
 #include "EquipotentialOverlay.h"
 #include "Equipotentials.h"
 #include "FieldProbe.h"
@@ -255,6 +257,36 @@ TEST(ProbeNumberTest, ThreeDigitsWithDecimalComma)
     for (const TCase& c : {TCase{1.234, "1,23"}, {45.63, "45,6"}, {-2.5, "-2,50"}, {1234.5, "1235"},
                            {0.012345, "0,0123"}, {0.0, "0"}, {-0.00001, "0"}, {250.0, "250"}})
         EXPECT_EQ(ProbeNumber(c.Value), QString::fromUtf8(c.Shown)) << c.Value;
+}
+
+// In the conductor model the probe names a body by the conductor's own
+// outline (a cylinder larger than a sphere's picture) and says it is in
+// its cross-section; the point-charge model's words stay as they were.
+TEST(ProbeBodyWordsTest, NameTheConductorUnderTheProbe)
+{
+    TScene scene;
+    scene.RightKind = ekSphere;
+    scene.RightX = 60;
+    scene.Conductors.RightRadius = 50;
+    scene.PointChargeCount = 1;
+    scene.PointCharges[0] = TPointCharge{-200, 200, cpPositive, 20};
+    struct TCase {
+        TFieldModel Model;
+        int32_t X, Y;
+        const char* Words;  // empty: no body there
+    };
+    const TCase cases[] = {
+        {fmConductors, 60, 0, "im rechten Zylinder"},  {fmConductors, 100, 20, "im rechten Zylinder"},
+        {fmConductors, -100, 150, "in der linken Platte"}, {fmConductors, -200, 200, "in Punktladung 1"},
+        {fmConductors, 0, 100, ""},                    {fmCharges, 100, 20, ""},
+        {fmCharges, 60, 0, "in der rechten Kugel"},    {fmCharges, -100, 150, "auf der linken Platte"},
+    };
+    for (const TCase& c : cases) {
+        scene.Conductors.Model = c.Model;
+        const std::optional<TBodyRef> body =
+            BodyUnderPixel(scene, static_cast<int32_t>(SheetXOfModel(c.X)), static_cast<int32_t>(SheetYOfModel(c.Y)));
+        EXPECT_EQ(body ? PlaceOnBody(scene, *body) : QString(), QString::fromUtf8(c.Words)) << c.X << ", " << c.Y;
+    }
 }
 
 // The lines' thread computes only for a new potential, draws again for a

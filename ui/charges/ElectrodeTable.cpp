@@ -65,7 +65,7 @@ QString ElectrodeRowName(TSide side, TElectrodeKind kind, TPolarity polarity, in
              SignedNumber(x), SignedNumber(y));
 }
 
-TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::function<void(const QString&)> told,
+TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::function<void(const TStatusWords&)> told,
                                  std::function<void()> typed)
     : QTableWidget(2, ColumnCount, parent), form_(form), told_(std::move(told)), typed_(std::move(typed))
 {
@@ -87,11 +87,14 @@ TElectrodeTable::TElectrodeTable(TMainWindow& form, QWidget* parent, std::functi
         const int row = RowOf(side);
         setVerticalHeaderItem(row, new QTableWidgetItem);
         for (int column : {ecX, ecY}) setItem(row, column, new QTableWidgetItem);
+        // The boxes grow with their words, also those of another language.
         auto* kind = new QComboBox;
+        kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         kind->setObjectName(side == sdLeft ? QStringLiteral("LeftKindCell") : QStringLiteral("RightKindCell"));
         connect(kind, &QComboBox::currentIndexChanged, this, [this, row] { CellEdited(row, ecKind); });
         setCellWidget(row, ecKind, kind);
         auto* polarity = new QComboBox;
+        polarity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         polarity->setObjectName(side == sdLeft ? QStringLiteral("LeftPolarityCell")
                                                : QStringLiteral("RightPolarityCell"));
         connect(polarity, &QComboBox::currentIndexChanged, this, [this, row] { CellEdited(row, ecPolarity); });
@@ -127,6 +130,9 @@ void TElectrodeTable::SetTexts()
         SetItems(*static_cast<QComboBox*>(cellWidget(row, ecPolarity)), PolarityNames());
     }
     filling_ = false;
+    // Set again, the modes size the boxes' columns to their new words.
+    for (int column : {ecKind, ecPolarity, ecUnits})
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     // The notes were written in the old language: the cells speak the new
     // one, so they go; the next clamp is told in the new words.
     notes_.clear();
@@ -219,8 +225,9 @@ void TElectrodeTable::PlaceTyped(TSide side, bool height)
     const std::optional<int> typed = TypedWhole(item(row, column)->text());
     const int now = CoordinateOfSlider(slider, bar->value());
     if (!typed) {
-        const QString hint = NotWholeText(SideName(side), axis, low, high);
-        Note(row, column, hint, now);
+        // Put into words again at every switch of language.
+        const TStatusWords hint = [side, axis, low, high] { return NotWholeText(SideName(side), axis, low, high); };
+        Note(row, column, hint(), now);
         told_(hint);
         return;
     }
@@ -234,9 +241,11 @@ void TElectrodeTable::PlaceTyped(TSide side, bool height)
         typed_();
     }
     if (kept != *typed) {
-        const QString text = ClampedText(SideName(side), axis, *typed, low, high, kept);
-        Note(row, column, text, kept);
-        told_(text);
+        const TStatusWords words = [side, axis, typed = *typed, low, high, kept] {
+            return ClampedText(SideName(side), axis, typed, low, high, kept);
+        };
+        Note(row, column, words(), kept);
+        told_(words);
     } else {
         notes_.erase({row, column});
     }

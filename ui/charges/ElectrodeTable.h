@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include "FormControls.h"
+#include "StatusReporting.h"
 
 namespace brovantik {
 
@@ -29,7 +30,7 @@ public:
 
     // told: a clamped value or a refused text, in words; typed: a typed
     // value is about to be taken, and again once it has been.
-    TElectrodeTable(TMainWindow& form, QWidget* parent, std::function<void(const QString&)> told,
+    TElectrodeTable(TMainWindow& form, QWidget* parent, std::function<void(const TStatusWords&)> told,
                     std::function<void()> typed);
 
     // Shows the electrodes as the scene has them now; a cell being edited
@@ -46,7 +47,7 @@ private:
     TPositionSlider SliderOf(TSide side, bool height) const;
 
     TMainWindow& form_;
-    std::function<void(const QString&)> told_;
+    std::function<void(const TStatusWords&)> told_;
     std::function<void()> typed_;
     // A cell's note (why it shows another value than the one typed), kept
     // while the cell shows that value.

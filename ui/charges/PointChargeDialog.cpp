@@ -47,7 +47,7 @@ QString PointChargeRowName(int index, int x, int y, bool positive, int units)
 }
 
 TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge,
-                                       std::function<void(const QString&)> told, std::function<void()> typed)
+                                       std::function<void(const TStatusWords&)> told, std::function<void()> typed)
     : QDialog(&form), form_(form), told_(std::move(told)), typed_(std::move(typed))
 {
     setObjectName(QStringLiteral("PointChargeDialog"));
@@ -233,8 +233,9 @@ void TPointChargeDialog::CellEdited(int row, int column)
     const std::optional<int> typed = TypedPlace(row, column);
     if (!typed) {
         // A cell that is not a number keeps the charge where it was.
-        const QString hint = NotWholeText(ChargeName(row), axis, low, high);
-        notes_[{row, column}] = {hint, column == colX ? c.X : c.Y};
+        // Put into words again at every switch of language.
+        const TStatusWords hint = [row, axis, low, high] { return NotWholeText(ChargeName(row), axis, low, high); };
+        notes_[{row, column}] = {hint(), column == colX ? c.X : c.Y};
         // Shown again in place: the row stays, and with it the editor the
         // view is closing.
         filling_ = true;
@@ -250,10 +251,12 @@ void TPointChargeDialog::CellEdited(int row, int column)
     typed_();
     const int kept = column == colX ? form_.PointCharge(row).X : form_.PointCharge(row).Y;
     if (kept != *typed) {
-        const QString text = ClampedText(ChargeName(row), axis, *typed, low, high, kept);
-        notes_[{row, column}] = {text, kept};
+        const TStatusWords words = [row, axis, typed = *typed, low, high, kept] {
+            return ClampedText(ChargeName(row), axis, typed, low, high, kept);
+        };
+        notes_[{row, column}] = {words(), kept};
         Refill();
-        told_(text);
+        told_(words);
         return;
     }
     notes_.erase({row, column});

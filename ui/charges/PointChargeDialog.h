@@ -17,6 +17,8 @@
 
 #include <QDialog>
 
+#include "StatusReporting.h"
+
 class QLabel;
 class QTableWidget;
 class QPushButton;
@@ -33,7 +35,7 @@ class TPointChargeDialog final : public QDialog {
 public:
     // told: a clamped value or a refused text, in words; typed: a typed
     // value is about to be taken, and again once it has been.
-    TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge, std::function<void(const QString&)> told,
+    TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge, std::function<void(const TStatusWords&)> told,
                        std::function<void()> typed);
     // Shows the electrodes and the charges as the scene has them now.
     void Refill();
@@ -56,7 +58,7 @@ private:
     void RemoveCurrent();
 
     TMainWindow& form_;
-    std::function<void(const QString&)> told_;
+    std::function<void(const TStatusWords&)> told_;
     std::function<void()> typed_;
     // A cell's note (why it shows another value than the one typed), kept
     // while the cell shows that value.

@@ -289,7 +289,7 @@ TPointChargeDialog& TPointChargeRoom::Dialog()
 {
     if (!dialog_) {
         dialog_ = new TPointChargeDialog(
-            form_, [this] { AddNearMiddle(); }, [this](const QString& text) { TellKept(text); },
+            form_, [this] { AddNearMiddle(); }, [this](const TStatusWords& words) { TellKept(words); },
             [this] {
                 for (const auto& hook : ValueTyped) hook();
             });
@@ -304,7 +304,7 @@ void TPointChargeRoom::AddDialogShortcuts(const QList<QAction*>& actions)
     if (dialog_) dialog_->addActions(actions);
 }
 
-void TPointChargeRoom::TellKept(const QString& text) { Announce(text); }
+void TPointChargeRoom::TellKept(const TStatusWords& words) { status_.ShowStatus(words); }
 
 void TPointChargeRoom::OpenDialog()
 {

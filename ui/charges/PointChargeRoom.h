@@ -20,6 +20,7 @@
 
 #include "FormControls.h"
 #include "HookList.h"
+#include "StatusReporting.h"
 
 class QAction;
 class QMenu;
@@ -82,9 +83,9 @@ public:
     // has been: each typed value is a step of its own.
     THookList<> ValueTyped;
     // What the user is told when a typed value was kept at the end of its
-    // range or not taken: the cell's tooltip says it, and this says it
-    // where the window reports such things.
-    void TellKept(const QString& text);
+    // range or not taken: the cell's tooltip says it, and this puts it on
+    // the status line, which reads it out.
+    void TellKept(const TStatusWords& words);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

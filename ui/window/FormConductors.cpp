@@ -144,7 +144,7 @@ void TMainWindow::ShowCylinderRadiusDialog()
 TRunOutcome TMainWindow::TraceConductorRun(ITraceSurface& surface, IEventPump& pump)
 {
     TSolveKeeper keeper(pump, scene_);
-    return TraceConductors(scene_, surface, keeper);
+    return TraceConductors(scene_, surface, keeper, traceThreads_);
 }
 
 }  // namespace brovantik
