@@ -12,7 +12,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
           UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp
 
-.PHONY: all deps configure build run web web-serve test test-sanitize sanitize-build test-under-load fuzz-short fuzz monkey bench screenshot install package clean
+.PHONY: all deps configure build run web web-serve web-measure test test-sanitize sanitize-build test-under-load fuzz-short fuzz monkey bench screenshot install package clean
 
 all: build
 
@@ -37,6 +37,11 @@ web: deps
 
 web-serve: web
 	python3 tools/serve-web.py $(WEB_BUILD)/site $(WEB_PORT)
+
+# The page's speed in headless Chromium: the first picture after a load and
+# the preview pictures a second during a drag (reported, not judged).
+web-measure: web
+	sh tests/web/measure_page.sh $(CURDIR) $(WEB_BUILD)/measure $(WEB_BUILD)/site
 
 # Every test: the sanitizer build and short fuzz runs of the picture
 # decoder and the scene readers, then the whole suite in the normal build.

@@ -2,10 +2,11 @@
 // The web page in headless Chromium: every scene of scenes.txt traced in
 // the page and compared byte for byte with the portable renderer's picture;
 // a dragged electrode; a saved PNG opened by the desktop renderer; refused
-// files; the controls' names in the accessibility tree in both languages.
+// files; the page offline from its cache; the controls' names in the
+// accessibility tree in both languages.
 // Prints the run times of the page and of the portable build side by side.
 //   node page_test.mjs SITE_DIR PORTABLE_RENDER DESKTOP_RENDER WORK_DIR SOURCE_DIR
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { inflateSync } from "node:zlib";
@@ -41,6 +42,50 @@ function sceneTextOf(png) {
   }
   return null;
 }
+
+function crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let k = 0; k < 8; ++k) crc = crc & 1 ? (crc >>> 1) ^ 0xedb88320 : crc >>> 1;
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+// The PNG with its scene chunk's text replaced, its checksum right.
+function withSceneText(png, text) {
+  const out = [png.subarray(0, 8)];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString("latin1", at + 4, at + 8);
+    const data = png.subarray(at + 8, at + 8 + length);
+    if (type === "tEXt" && data.toString("latin1", 0, data.indexOf(0)) === "brovantik-scene") {
+      const body = Buffer.concat([Buffer.from("tEXt" + "brovantik-scene\0" + text, "latin1")]);
+      const head = Buffer.alloc(4), tail = Buffer.alloc(4);
+      head.writeUInt32BE(body.length - 4);
+      tail.writeUInt32BE(crc32(body));
+      out.push(head, body, tail);
+    } else {
+      out.push(png.subarray(at, at + 12 + length));
+    }
+    at += 12 + length;
+  }
+  return Buffer.concat(out);
+}
+
+// What the desktop renderer says of a file it refuses, in a language.
+function desktopRefusal(file, lang) {
+  try {
+    execFileSync(desktopRender, ["--scene", file, "--out", join(work, "refused.png")],
+                 { env: { ...process.env, LANG: lang, LC_ALL: "", LANGUAGE: "" }, stdio: ["ignore", "ignore", "pipe"] });
+  } catch (error) {
+    const said = error.stderr.toString().trim();
+    return said.slice(said.indexOf(file + ": ") + file.length + 2);
+  }
+  return "(opened)";
+}
+
+const descriptionOf = (png) => chunks(png).filter((c) => c.type === "iTXt").map((c) => c.data.toString("latin1")).join("|");
 
 // The RGB pixels of one of our own PNG files (8-bit RGB, rows unfiltered).
 function pixelsOf(png) {
@@ -102,9 +147,12 @@ function serve() {
   });
 }
 
-async function runInPage(page, text) {
+async function runInPage(page, text, name) {
   const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
   await page.evaluate((t) => { window.brovantikPage.setScene(t); }, text);
+  // The page writes the scene as the core does, format and all.
+  const written = await page.evaluate(() => window.brovantikPage.sceneText());
+  check(written === text, name + ": the page writes the scene as " + written.replace(/\n/g, " ") + ", not as " + text.replace(/\n/g, " "));
   await page.waitForFunction(() => window.brovantikPage.canStart());
   await page.evaluate(() => window.brovantikPage.start());
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, runs, { timeout: 300000 });
@@ -129,6 +177,36 @@ try {
   check(await page.evaluate(() => self.crossOriginIsolated), "the page is cross-origin isolated");
   console.log("first picture after " + (Date.now() - loaded) + " ms");
 
+  // The controls are the declaration's: each input's range and default
+  // (the initial scene), each choice's values, and the initial scene's
+  // text is the one the core writes.
+  const declaration = JSON.parse(readFileSync(join(site, "scene-inputs.json"), "utf8"));
+  const shown = await page.evaluate((inputs) => inputs.map((input) => {
+    const box = document.getElementById("input-" + input.key);
+    const radios = [...document.querySelectorAll(`input[name="input-${input.key}"]`)];
+    return { key: input.key, min: box && box.min, max: box && box.max, value: box && box.value, checked: box && box.checked,
+             values: radios.map((r) => r.value), chosen: (radios.find((r) => r.checked) || {}).value };
+  }), declaration.inputs);
+  const initialText = sceneTextOf(portablePicture("initial", []));
+  check(await page.evaluate(() => window.brovantikPage.sceneText()) === initialText, "the page starts with the core's initial scene");
+  for (const [input, control] of declaration.inputs.map((input, i) => [input, shown[i]])) {
+    // The page has no conductor model: its group is not offered.
+    if (input.view || input.type === "pointCharges" || input.group !== "every") continue;
+    if (input.type === "choice") {
+      check(JSON.stringify(control.values) === JSON.stringify(input.values.map((v) => v.name)),
+            input.key + ": the choice offers " + control.values.join(" ") + ", declared are " + input.values.map((v) => v.name).join(" "));
+      check(control.chosen === input.default, input.key + ": " + control.chosen + " is chosen, the default is " + input.default);
+    } else if (input.type === "switch") {
+      check(control.checked === (input.default === input.values[0].name), input.key + ": the check box is not the default " + input.default);
+    } else {
+      const kind = declaration.inputs.find((i) => i.key === (input.rangeRule === "leftHeight" ? "left" : "right"));
+      const reach = kind && declaration.heightReach[kind.default];
+      const range = input.rangeRule === "fixed" ? input.range : [-reach, reach];
+      check(Number(control.min) === range[0] && Number(control.max) === range[1] && control.value === input.default,
+            `${input.key}: the control goes ${control.min} … ${control.max} from ${control.value}, declared ${range[0]} … ${range[1]} from ${input.default}`);
+    }
+  }
+
   // Every scene, byte for byte against the portable build.
   const table = readFileSync(join(sourceDir, "tests/web/scenes.txt"), "utf8").split("\n")
     .filter((line) => line && !line.startsWith("#")).map((line) => line.split(/\s+/));
@@ -136,7 +214,7 @@ try {
   for (const [name, ...keys] of table) {
     const native = portablePicture(name, keys);
     const text = sceneTextOf(native);
-    const { rgb, seconds } = await runInPage(page, text);
+    const { rgb, seconds } = await runInPage(page, text, name);
     const differing = differingPixels(rgb, pixelsOf(native));
     check(differing === 0, name + ": " + differing + " pixels differ from the portable build");
     if (differing === 0) identical += 1;
@@ -150,6 +228,35 @@ try {
   }
   console.log(`page against the portable build: ${identical} of ${table.length} pictures byte-identical`);
 
+  // Abbrechen and Löschen during a run in the worker: the run ends after
+  // the line in progress (Abbrechen cuts that line short), the page stays
+  // live, Löschen leaves the scene without lines.
+  const dense = sceneTextOf(portablePicture("dense", ["updown=6"]));
+  const stats = spawnSync(portableRender, ["--stats", join(work, "dense-stats.png"), "updown=6"], { encoding: "utf8" }).stderr;
+  const denseLines = Number((/lines (\d+)/.exec(stats) || [])[1]);
+  check(denseLines > 20, "the dense scene has many lines: " + stats);
+  await page.evaluate((t) => window.brovantikPage.setScene(t), dense);
+  await page.waitForFunction(() => window.brovantikPage.canStart());
+  const unlined = await canvasRgb(page);
+  for (const [button, clears] of [["Abbrechen", false], ["Löschen", true]]) {
+    const runs = await page.evaluate(() => Number(document.body.dataset.runs || 0));
+    await page.getByRole("button", { name: "Start" }).click();
+    await page.waitForFunction(() => /^Zeichnen … ([3-9]|\d\d)/.test(document.querySelector("#status").textContent));
+    const linesThen = await page.evaluate(() => Number(document.querySelector("#status").textContent.replace(/\D/g, "")));
+    await page.getByRole("button", { name: button }).click();
+    await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, runs);
+    const ended = await page.evaluate(() => Number(document.body.dataset.runLines));
+    check(ended >= linesThen && ended < denseLines, `${button}: the run ended at line ${ended} of ${denseLines}, pressed at ${linesThen}`);
+    const startable = await page.getByRole("button", { name: "Start" }).isEnabled();
+    check(startable, button + ": Start can be pressed again");
+    if (clears) {
+      await page.waitForFunction(() => window.brovantikPage.canStart());
+      check(differingPixels(await canvasRgb(page), unlined) === 0, "Löschen leaves the scene without lines");
+    } else {
+      check(differingPixels(await canvasRgb(page), unlined) > 0, "Abbrechen keeps the lines drawn so far");
+    }
+  }
+
   // A saved PNG opens in the desktop renderer with the same scene.
   await page.evaluate((t) => window.brovantikPage.setScene(t), "version=2\nleft=sphere\nright=plate\nlpol=pos\nrpol=neg\nlx=-120\nrx=80\nly=40\nry=0\nlunits=70\nrunits=100\nstart=li\nupdown=4\ngray=1\nbg=2\nequipotentials=0\narrows=0\ncharges=0,200,-30\nall-positive=0\n");
   const sceneInPage = await page.evaluate(() => window.brovantikPage.sceneText());
@@ -160,6 +267,20 @@ try {
   const reopened = join(work, "reopened-by-desktop.png");
   execFileSync(desktopRender, ["--scene", saved, "--out", reopened]);
   check(sceneTextOf(readFileSync(reopened)) === sceneInPage, "the desktop renderer reads the page's scene");
+
+  // The picture is described in the page's language as the desktop
+  // describes it in its own.
+  for (const [language, lang, name] of [["de", "C", "Bild speichern"], ["en", "en_GB.UTF-8", "Save picture"]]) {
+    await page.locator("#language").selectOption(language);
+    const [described] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name }).click()]);
+    const savedHere = join(work, "saved-in-page-" + language + ".png");
+    await described.saveAs(savedHere);
+    const desktops = join(work, "saved-by-desktop-" + language + ".png");
+    execFileSync(desktopRender, ["--scene", savedHere, "--out", desktops], { env: { ...process.env, LANG: lang, LC_ALL: "", LANGUAGE: "" } });
+    const here = descriptionOf(readFileSync(savedHere)), there = descriptionOf(readFileSync(desktops));
+    check(here !== "" && here === there, language + ": the page describes the picture as " + here + ", the desktop as " + there);
+  }
+  await page.locator("#language").selectOption("de");
 
   // Refused files: the desktop's reasons, in the page's language.
   const notOurs = join(work, "not-ours.png");
@@ -174,6 +295,25 @@ try {
     await page.waitForFunction((g) => document.querySelector("#status").textContent.startsWith(g), german);
     check(await page.evaluate(() => window.brovantikPage.sceneText()) === sceneInPage, "a refused file changes nothing");
   }
+  // Each refusal word for word the desktop renderer's, in either language,
+  // a file from a newer format too; nothing changes, not the picture either.
+  const future = join(work, "future.png");
+  writeFileSync(future, withSceneText(readFileSync(saved), sceneInPage.replace(/^version=\d+/, "version=99")));
+  const pictureBefore = await canvasRgb(page);
+  for (const [language, lang] of [["de", "C"], ["en", "en_GB.UTF-8"]]) {
+    await page.locator("#language").selectOption(language);
+    for (const file of [notOurs, damaged, future]) {
+      const expected = desktopRefusal(file, lang);
+      await page.evaluate(() => { document.querySelector("#status").textContent = ""; });
+      await page.locator("#open-file").setInputFiles(file);
+      await page.waitForFunction(() => document.querySelector("#status").textContent !== "");
+      const said = await page.evaluate(() => document.querySelector("#status").textContent);
+      check(said === expected, `${language}: the page refuses ${file} with "${said}", the desktop with "${expected}"`);
+      check(await page.evaluate(() => window.brovantikPage.sceneText()) === sceneInPage, language + ": a refused file changes nothing");
+    }
+  }
+  check(differingPixels(await canvasRgb(page), pictureBefore) === 0, "a refused file leaves the picture as it was");
+  await page.locator("#language").selectOption("de");
 
   // A drag of the left electrode: while it is held the sheet shows the
   // live preview of where it is, and the picture after release is the
@@ -231,6 +371,22 @@ try {
     check(unnamed.length === 0, language + ": controls without a name: " + unnamed.join(", "));
     for (const name of expected[language]) check(names.includes(name), language + ": no control named " + name);
   }
+
+  // Once loaded, the page works offline: reloaded without a network it
+  // still draws, and traces the initial scene as the portable build does.
+  const offline = await browser.newContext({ viewport: { width: 1366, height: 768 }, locale: "de-DE" });
+  const cached = await offline.newPage();
+  cached.on("pageerror", (error) => check(false, "offline page error: " + error.message));
+  await cached.goto(url);
+  await cached.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller !== null);
+  await offline.setOffline(true);
+  await cached.reload();
+  await cached.waitForFunction(() => window.brovantikPage && window.brovantikPage.canStart());
+  check(await cached.evaluate(() => self.crossOriginIsolated), "offline the page is still cross-origin isolated");
+  const offlineRun = await runInPage(cached, initialText, "offline");
+  check(differingPixels(offlineRun.rgb, pixelsOf(readFileSync(join(work, "initial-native.png")))) === 0,
+        "offline the page traces the initial scene as the portable build does");
+  await offline.close();
 
   // The whole page fits the classroom's screens without scrolling.
   for (const [width, height] of [[1366, 768], [1024, 768], [1920, 1080]]) {

@@ -8,10 +8,13 @@ namespace brovantik {
 
 bool RecordOfArgs(const std::vector<std::string>& keyValues, TSceneRecord& record, std::string& error)
 {
-    // The initial scene's lines in their order, then the changes.
+    // The initial scene's lines in their order, in the newest format so
+    // that every key and value can be given, then the changes.
     std::vector<std::string> order;
     std::map<std::string, std::string> values;
-    std::istringstream initial(SceneText(TSceneRecord{}));
+    TSceneRecord newest;
+    newest.Version = SceneFormatVersion;
+    std::istringstream initial(SceneText(newest));
     for (std::string line; std::getline(initial, line);) {
         const std::size_t eq = line.find('=');
         order.push_back(line.substr(0, eq));
@@ -27,15 +30,12 @@ bool RecordOfArgs(const std::vector<std::string>& keyValues, TSceneRecord& recor
         if (!values.count(key)) order.push_back(key);
         values[key] = word.substr(eq + 1);
     }
-    // Point charges and lines from every positive body need format 2.
-    if (values.count("charges") || values.count("all-positive")) {
-        values["version"] = std::to_string(SceneFormatVersion);
-        if (!values.count("charges")) order.push_back("charges"), values["charges"] = "";
-        if (!values.count("all-positive")) order.push_back("all-positive"), values["all-positive"] = "0";
-    }
     std::string text;
     for (const std::string& key : order) text += key + "=" + values[key] + "\n";
-    return ParseSceneText(text, record, error);
+    if (!ParseSceneText(text, record, error)) return false;
+    // Written again, the scene takes the oldest format that can say it.
+    record.Version = 1;
+    return true;
 }
 
 }  // namespace brovantik

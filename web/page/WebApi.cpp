@@ -8,6 +8,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,15 @@ using namespace brovantik;
 
 EM_JS(void, ReportLine, (const uint8_t* rgba, int32_t lines), { Module["onLine"](rgba, lines); });
 EM_JS(int32_t, AskStop, (), { return Module["askStop"](); });
+// A file message (as JSON) in the page's language, from the worker's copy
+// of the translation file; the text is the caller's to free.
+EM_JS(char*, TranslateMessage, (const char* json), {
+    const text = Module["translateMessage"](UTF8ToString(json));
+    const size = lengthBytesUTF8(text) + 1;
+    const words = _malloc(size);
+    stringToUTF8(text, words, size);
+    return words;
+});
 
 namespace {
 
@@ -186,13 +196,28 @@ EMSCRIPTEN_KEEPALIVE int32_t bk_hit(int32_t column, int32_t row)
     return 0;
 }
 
-// The sheet as it stands as a PNG with the scene of text (German words).
-EMSCRIPTEN_KEEPALIVE const char* bk_png(const char* text)
+// The sheet as it stands as a PNG with the scene of text, its description
+// in German, or in the language named (the worker translates).
+EMSCRIPTEN_KEEPALIVE const char* bk_png(const char* text, const char* language)
 {
     TSceneRecord record;
     std::string error;
     png.clear();
-    if (ParseSceneText(text, record, error)) png = PortableScenePng(sheet.Bits(), SheetSize, SheetSize, record);
+    TFileWords words;
+    if (language && *language && std::string(language) != "de") {
+        words.Language = language;
+        words.Words = [](const TFileMessage& message) {
+            char* translated = TranslateMessage(MessageJson(message).c_str());
+            std::string text = translated;
+            std::free(translated);
+            return text;
+        };
+    }
+    if (ParseSceneText(text, record, error)) {
+        // Written again, the scene takes the oldest format that can say it.
+        record.Version = 1;
+        png = PortableScenePng(sheet.Bits(), SheetSize, SheetSize, record, words);
+    }
     return png.data();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page: the controls built from SceneInputs, the sheet, the drag, the
+// The page: the controls built from the declaration of the scene's inputs
+// (scene-inputs.json, shown as controls.js says), the sheet, the drag, the
 // point charges, undo and redo, the files and the language. Every change
 // becomes the scene's record text; the worker draws or runs that text.
 "use strict";
@@ -19,7 +20,8 @@ function say(german, context) {
   if (!english) return german;
   const fromDesktop = desktopTexts[context || "ControlNames"];
   if (fromDesktop && fromDesktop[german] !== undefined) return fromDesktop[german];
-  for (const name of ["TMainWindow", "ControlNames", "brovantik::TSceneUndo", "brovantik::TPointChargeDialog"])
+  for (const name of ["TMainWindow", "ControlNames", "brovantik::TSceneUndo", "brovantik::TPointChargeDialog",
+                      "brovantik::TPointChargeRoom", "brovantik::SceneSteps"])
     if (desktopTexts[name] && desktopTexts[name][german] !== undefined) return desktopTexts[name][german];
   return PageTexts[german] !== undefined ? PageTexts[german] : german;
 }
@@ -48,21 +50,60 @@ function fileMessage(message) {
 
 // ------------------------------------------------------------ the scene
 
-function initialScene() {
-  const scene = { charges: [], allPositive: false, equipotentials: "0", arrows: "0" };
-  for (const input of SceneInputs) scene[input.key] = String(input.initial);
-  return scene;
+// The declaration of the scene's inputs, as the core writes it.
+let declaration = null;
+// Its inputs in the order the text form writes them: by the format that
+// first knows them, in declaration order within one format.
+let fileOrder = [];
+const pointChargesKey = () => declaration.inputs.find((input) => input.type === "pointCharges").key;
+
+function declare(json) {
+  declaration = json;
+  fileOrder = [...json.inputs].sort((a, b) => a.since - b.since);
 }
 
-let scene = initialScene();
+// A scene: every input's value in the text form by its key, the point
+// charges as a list of {x, y, units}.
+function initialScene() {
+  const s = { charges: [] };
+  for (const input of declaration.inputs) if (input.type !== "pointCharges") s[input.key] = input.default;
+  return s;
+}
+
+let scene = null;
+
+function chargeListText(s) {
+  return s.charges.map((c) => c.x + "," + c.y + "," + c.units).join(";");
+}
+
+// A group's inputs count only while its first input is away from its
+// default (the core's GroupOn).
+function groupOn(input, s) {
+  if (input.group === "every") return true;
+  const first = declaration.inputs.find((i) => i.group === input.group);
+  return s[first.key] !== first.default;
+}
+
+// The oldest format that can say the scene: a newer one only for an
+// input it brought away from its default, or a value it brought.
+function versionNeeded(s) {
+  let version = 1;
+  for (const input of declaration.inputs) {
+    if (!groupOn(input, s)) continue;
+    const set = input.type === "pointCharges" ? s.charges.length > 0 : s[input.key] !== input.default;
+    if (set) version = Math.max(version, input.since);
+    const value = input.type === "choice" && input.values.find((v) => v.name === s[input.key]);
+    if (value) version = Math.max(version, value.since);
+  }
+  return version;
+}
 
 function sceneText(s) {
-  const extended = s.charges.length > 0 || s.allPositive;
-  let text = "version=" + (extended ? 2 : 1) + "\n";
-  for (const key of RecordKeys) text += key + "=" + s[key] + "\n";
-  if (extended) {
-    text += "charges=" + s.charges.map((c) => c.x + "," + c.y + "," + c.units).join(";") + "\n";
-    text += "all-positive=" + (s.allPositive ? 1 : 0) + "\n";
+  const version = versionNeeded(s);
+  let text = "version=" + version + "\n";
+  for (const input of fileOrder) {
+    if (input.since > version || !groupOn(input, s)) continue;
+    text += input.key + "=" + (input.type === "pointCharges" ? chargeListText(s) : s[input.key]) + "\n";
   }
   return text;
 }
@@ -73,14 +114,12 @@ function sceneOfText(text) {
     const at = line.indexOf("=");
     if (at < 0) continue;
     const key = line.slice(0, at), value = line.slice(at + 1);
-    if (key === "charges") {
+    if (key === pointChargesKey()) {
       s.charges = value ? value.split(";").map((item) => {
         const [x, y, units] = item.split(",").map(Number);
         return { x, y, units };
       }) : [];
-    } else if (key === "all-positive") {
-      s.allPositive = value === "1";
-    } else if (key !== "version") {
+    } else if (key in s) {
       s[key] = value;
     }
   }
@@ -89,7 +128,7 @@ function sceneOfText(text) {
 
 // ------------------------------------------------------------ undo and redo
 
-const history = [sceneText(scene)];
+let history = [];
 let historyAt = 0;
 
 function commit() {
@@ -238,6 +277,7 @@ function received(message) {
     lastRunSeconds = message.seconds;
     document.body.dataset.runSeconds = String(message.seconds);
     document.body.dataset.runResult = String(message.result);
+    document.body.dataset.runLines = String(message.lines);
     updateRunButtons();
     if (pendingClear) {
       pendingClear = false;
@@ -345,36 +385,57 @@ function fieldsetFor(panel, german) {
   return set;
 }
 
-function addInput(input, parent) {
+function inputIs(input, type) {
+  return input.type === type;
+}
+
+// An integer's range now: a height's follows its electrode's kind.
+function rangeOf(input) {
+  if (input.rangeRule === "leftHeight" || input.rangeRule === "rightHeight") {
+    const reach = declaration.heightReach[scene[input.rangeRule === "leftHeight" ? "left" : "right"]];
+    return [-reach, reach];
+  }
+  return input.range;
+}
+
+function addInput(input, shown, parent) {
   const id = "input-" + input.key;
-  if (input.kind === "choice") {
-    const set = fieldsetFor(parent, input.legend);
+  if (inputIs(input, "choice")) {
+    const set = fieldsetFor(parent, shown.legend || input.name);
     set.setAttribute("role", "radiogroup");
-    controls[input.key] = input.options.map(([value, german]) => {
+    controls[input.key] = input.values.map(({ name }) => {
       const label = element("label", {}, set);
-      const radio = element("input", { type: "radio", name: id, value, id: id + "-" + value }, label);
-      worded(label.appendChild(document.createElement("span")), "textContent", german);
-      radio.addEventListener("change", () => { scene[input.key] = value; changed(input.key); commit(); });
+      const radio = element("input", { type: "radio", name: id, value: name, id: id + "-" + name }, label);
+      const caption = shown.values && shown.values[name];
+      const span = label.appendChild(document.createElement("span"));
+      if (caption) worded(span, "textContent", caption);
+      else span.textContent = name;
+      radio.addEventListener("change", () => { scene[input.key] = name; changed(input.key); commit(); });
       return radio;
     });
     return;
   }
   const label = element("label", { class: "row", for: id }, parent);
-  worded(label.appendChild(document.createElement("span")), "textContent", input.label);
-  const type = input.kind === "switch" ? "checkbox" : input.kind;
-  const control = element("input", { type, id, min: input.min, max: input.max }, label);
-  controls[input.key] = control;
-  if (input.kind === "switch") {
-    control.addEventListener("change", () => { scene[input.key] = control.checked ? "1" : "0"; changed(input.key); commit(); });
-  } else {
-    control.addEventListener("input", () => {
-      const value = Math.round(Number(control.value));
-      if (Number.isNaN(value)) return;
-      scene[input.key] = String(Math.min(Number(control.max), Math.max(Number(control.min), value)));
-      changed(input.key);
-    });
-    control.addEventListener("change", commit);
+  const caption = label.appendChild(document.createElement("span"));
+  if (shown.label) worded(caption, "textContent", shown.label);
+  else caption.textContent = input.name;
+  if (inputIs(input, "switch")) {
+    const [on, off] = input.values.map((v) => v.name);
+    const control = element("input", { type: "checkbox", id }, label);
+    controls[input.key] = control;
+    control.addEventListener("change", () => { scene[input.key] = control.checked ? on : off; changed(input.key); commit(); });
+    return;
   }
+  const control = element("input", { type: shown.density ? "number" : "range", id }, label);
+  controls[input.key] = control;
+  control.addEventListener("input", () => {
+    const value = Math.round(Number(control.value));
+    if (Number.isNaN(value)) return;
+    const [low, high] = rangeOf(input);
+    scene[input.key] = String(Math.min(high, Math.max(low, value)));
+    changed(input.key);
+  });
+  control.addEventListener("change", commit);
 }
 
 function button(parent, german, action, descriptionGerman) {
@@ -390,9 +451,17 @@ function buildControls() {
   heading(panels.right, "Rechts");
   const runSet = fieldsetFor(panels.right, "Ablauf");
   const displaySet = fieldsetFor(panels.left, "Darstellung");
-  for (const input of SceneInputs) {
-    const parent = input.panel === "run" ? runSet : input.panel === "display" ? displaySet : panels[input.panel];
-    addInput(input, parent);
+  const panelOf = { run: runSet, display: displaySet, left: panels.left, right: panels.right };
+  for (const [key, shown] of Object.entries(InputControls)) {
+    const input = declaration.inputs.find((i) => i.key === key);
+    if (input) addInput(input, shown, panelOf[shown.panel]);
+  }
+  // What the declaration has and the page does not know yet.
+  let more = null;
+  for (const input of declaration.inputs) {
+    if (InputControls[input.key] || input.view || inputIs(input, "pointCharges") || !ShownGroups.includes(input.group)) continue;
+    more = more || fieldsetFor(panels.left, "Weitere");
+    addInput(input, {}, more);
   }
   const runButtons = element("div", { class: "buttons" }, runSet);
   controls.startButton = button(runButtons, "Start", start, "Feldlinien zeichnen");
@@ -411,7 +480,12 @@ function buildControls() {
 
   const fileSet = fieldsetFor(panels.right, "Datei");
   const fileButtons = element("div", { class: "buttons" }, fileSet);
-  button(fileButtons, "Bild speichern", () => worker.postMessage({ type: "png", scene: sceneText(scene), name: "brovantik.png" }));
+  // The picture's description in the page's language, as the desktop
+  // writes it in its own.
+  button(fileButtons, "Bild speichern", () => worker.postMessage({
+    type: "png", scene: sceneText(scene), name: "brovantik.png", language: english ? "en" : "de",
+    fileTexts: english ? desktopTexts.FileMessages || {} : {},
+  }));
   const openLabel = element("label", { for: "open-file" }, fileButtons);
   worded(openLabel, "textContent", "Bild öffnen");
   const openInput = element("input", { type: "file", id: "open-file", accept: "image/png" }, fileButtons);
@@ -442,8 +516,8 @@ function buildChargeControls() {
   const set = fieldsetFor(panels.left, "Punktladungen");
   set.appendChild(chargeList);
   controls.addChargeButton = button(set, "Punktladung hinzufügen", () => {
-    if (scene.charges.length >= MaxPointCharges) return;
-    scene.charges.push({ x: 0, y: 150 - 40 * scene.charges.length, units: 50 });
+    if (scene.charges.length >= declaration.maxPointCharges) return;
+    scene.charges.push({ x: 0, y: 150 - 40 * scene.charges.length, units: declaration.newPointChargeUnits });
     selectedCharge = scene.charges.length - 1;
     commit();
     showScene();
@@ -455,9 +529,9 @@ function showCharges() {
   scene.charges.forEach((charge, index) => {
     const row = element("div", { class: "charge", "aria-current": String(index === selectedCharge) }, chargeList);
     const name = say("Punktladung %1").replace("%1", index + 1);
-    for (const [field, german, min, max] of [["x", "x", -PointChargeReach, PointChargeReach],
-                                             ["y", "y", -PointChargeReach, PointChargeReach],
-                                             ["units", "Ladungseinheiten", -100, 100]]) {
+    const reach = declaration.pointChargeReach, most = declaration.pointChargeUnits[1];
+    for (const [field, german, min, max] of [["x", "x", -reach, reach], ["y", "y", -reach, reach],
+                                             ["units", "Ladungseinheiten", -most, most]]) {
       const label = element("label", { for: "charge-" + index + "-" + field }, row);
       label.textContent = say(german, "brovantik::TPointChargeDialog");
       const box = element("input", { type: "number", id: "charge-" + index + "-" + field, min, max,
@@ -486,13 +560,12 @@ function showCharges() {
 
 // ------------------------------------------------------------ showing
 
-function reachOf(kind) { return kind === "sphere" ? SphereReach : PlateReach; }
-
-function changed(key) {
-  if (key === "left" || key === "right") {
-    const y = key === "left" ? "ly" : "ry";
-    const reach = reachOf(scene[key]);
-    scene[y] = String(Math.max(-reach, Math.min(reach, Number(scene[y]))));
+function changed() {
+  // A kind changed: the heights keep within their new reach.
+  for (const input of declaration.inputs) {
+    if (input.rangeRule === "fixed" || !inputIs(input, "integer")) continue;
+    const [low, high] = rangeOf(input);
+    scene[input.key] = String(Math.max(low, Math.min(high, Number(scene[input.key]))));
   }
   showScene();
 }
@@ -504,18 +577,15 @@ function showScene() {
 
 // The controls as the scene stands, without drawing it.
 function showControls() {
-  for (const input of SceneInputs) {
+  for (const input of declaration.inputs) {
     const control = controls[input.key];
-    if (input.kind === "choice") {
+    if (!control) continue;
+    if (inputIs(input, "choice")) {
       for (const radio of control) radio.checked = radio.value === scene[input.key];
-    } else if (input.kind === "switch") {
-      control.checked = scene[input.key] === "1";
+    } else if (inputIs(input, "switch")) {
+      control.checked = scene[input.key] === input.values[0].name;
     } else {
-      if (input.reachOf) {
-        const reach = reachOf(scene[input.reachOf]);
-        control.min = -reach;
-        control.max = reach;
-      }
+      [control.min, control.max] = rangeOf(input);
       control.value = scene[input.key];
     }
   }
@@ -523,7 +593,8 @@ function showControls() {
 }
 
 function updateOffers() {
-  const options = ["li", "lo", "ri", "ro"];
+  // The core answers for each start option by its place in the declaration.
+  const options = declaration.inputs.find((input) => input.key === "start").values.map((v) => v.name);
   controls.start.forEach((radio, k) => { radio.disabled = !(offers & (1 << k)); });
   if (!(offers & (1 << options.indexOf(scene.start)))) {
     const first = options.findIndex((o, k) => offers & (1 << k));
@@ -568,10 +639,11 @@ function pictureAt(column, row) {
     const c = scene.charges[i];
     if (Math.abs(column - (c.x + 340)) <= 5 && Math.abs(row - (340 - c.y)) <= 5) return { charge: i };
   }
-  for (const side of ["left", "right"]) {
-    const x = Number(scene[side === "left" ? "lx" : "rx"]) + 340;
-    const y = 340 - Number(scene[side === "left" ? "ly" : "ry"]);
-    const sphere = scene[side] === "sphere";
+  for (const [side, keys] of Object.entries(SideInputs)) {
+    if (scene[keys.kind] !== "plate" && scene[keys.kind] !== "sphere") continue;
+    const x = Number(scene[keys.x]) + 340;
+    const y = 340 - Number(scene[keys.y]);
+    const sphere = scene[keys.kind] === "sphere";
     const halfWidth = sphere ? 13 : 6, halfHeight = sphere ? 13 : 203;
     if (Math.abs(column - x) <= halfWidth && Math.abs(row - y) <= halfHeight) return { side };
   }
@@ -593,15 +665,16 @@ sheetCanvas.addEventListener("pointermove", (event) => {
   const from = JSON.parse(dragging.scene);
   const dx = column - dragging.column, dy = dragging.row - row;
   if (dragging.picture.side) {
-    const side = dragging.picture.side;
-    const xKey = side === "left" ? "lx" : "rx", yKey = side === "left" ? "ly" : "ry";
-    const reach = reachOf(scene[side]);
-    scene[xKey] = String(Math.max(side === "left" ? -200 : 0, Math.min(side === "left" ? 0 : 200, Number(from[xKey]) + dx)));
-    scene[yKey] = String(Math.max(-reach, Math.min(reach, Number(from[yKey]) + dy)));
+    const keys = SideInputs[dragging.picture.side];
+    for (const [key, by] of [[keys.x, dx], [keys.y, dy]]) {
+      const [low, high] = rangeOf(declaration.inputs.find((input) => input.key === key));
+      scene[key] = String(Math.max(low, Math.min(high, Number(from[key]) + by)));
+    }
   } else {
     const c = scene.charges[dragging.picture.charge], was = from.charges[dragging.picture.charge];
-    c.x = Math.max(-PointChargeReach, Math.min(PointChargeReach, was.x + dx));
-    c.y = Math.max(-PointChargeReach, Math.min(PointChargeReach, was.y + dy));
+    const reach = declaration.pointChargeReach;
+    c.x = Math.max(-reach, Math.min(reach, was.x + dx));
+    c.y = Math.max(-reach, Math.min(reach, was.y + dy));
   }
   dragging.moved = true;
   showControls();
@@ -640,13 +713,18 @@ window.brovantikPage = {
 
 // The worker loads and compiles the core while the texts come.
 startWorker();
-early.texts.then((texts) => {
+Promise.all([early.texts, early.inputs]).then(([texts, inputs]) => {
   performance.mark("texts loaded");
   desktopTexts = texts;
+  declare(inputs);
+  scene = initialScene();
+  history = [sceneText(scene)];
   worded(sheetCanvas, "ariaLabel", "Zeichenfläche");
   buildControls();
   applyLanguage();
   updateHistoryButtons();
   showScene();
   drawFirstPicture();
+  // Once loaded, the page works offline (service-worker.js).
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js").catch(() => {});
 });

@@ -1,43 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scene's inputs as the page offers them, one entry per key of the
-// scene record's text form (the desktop's saved files use the same keys).
-// Captions are the desktop's German words; the page puts them into the
-// reader's language with the desktop's translation file.
+// How the page shows the scene's inputs: which panel each stands in, in
+// which order, and the words it is shown with (the desktop's German
+// captions, which the page puts into the reader's language with the
+// desktop's translation file). What an input is, its values, range and
+// default, its key and the format that knows it, comes from the
+// declaration the core writes (scene-inputs.json); an input declared there
+// and missing here is shown under its own name in the panel "Weitere".
+//
+// legend: a group of radio buttons, one per declared value, with values'
+// captions; label: one control, a slider for a range, a box for a
+// density, a check box for a switch.
 "use strict";
 
-const PlateReach = 137;
-const SphereReach = 300;
+const InputControls = {
+  left: { panel: "left", legend: "Art links", values: { plate: "Platte", sphere: "Kugel", none: "keine" } },
+  lpol: { panel: "left", legend: "Polarität links", values: { pos: "positiv", neg: "negativ", neu: "neutral" } },
+  lunits: { panel: "left", label: "Ladungseinheiten links" },
+  lx: { panel: "left", label: "Position links, waagrecht" },
+  ly: { panel: "left", label: "Position links, senkrecht" },
+  right: { panel: "right", legend: "Art rechts", values: { plate: "Platte", sphere: "Kugel", none: "keine" } },
+  rpol: { panel: "right", legend: "Polarität rechts", values: { pos: "positiv", neg: "negativ", neu: "neutral" } },
+  runits: { panel: "right", label: "Ladungseinheiten rechts" },
+  rx: { panel: "right", label: "Position rechts, waagrecht" },
+  ry: { panel: "right", label: "Position rechts, senkrecht" },
+  start: { panel: "run", legend: "Start der Brovantik",
+           values: { li: "links innen", lo: "links außen", ri: "rechts innen", ro: "rechts außen" } },
+  "all-positive": { panel: "run", label: "Linien aus jeder positiven Ladung" },
+  updown: { panel: "display", label: "Dichte", density: true },
+  gray: { panel: "display", label: "Graustufen" },
+  bg: { panel: "display", legend: "Hintergrund", values: { 1: "weiß", 2: "grau", 3: "dunkel" } },
+};
 
-// key: the record's key; panel: where it stands; kind: range, choice,
-// number or switch; context: where the translation file has its caption.
-const SceneInputs = [
-  { key: "left", panel: "left", kind: "choice", legend: "Art links", initial: "plate",
-    options: [["plate", "Platte"], ["sphere", "Kugel"]] },
-  { key: "lpol", panel: "left", kind: "choice", legend: "Polarität links", initial: "pos",
-    options: [["pos", "positiv"], ["neg", "negativ"], ["neu", "neutral"]] },
-  { key: "lunits", panel: "left", kind: "range", label: "Ladungseinheiten links", min: 25, max: 100, initial: 100 },
-  { key: "lx", panel: "left", kind: "range", label: "Position links, waagrecht", min: -200, max: 0, initial: -100 },
-  { key: "ly", panel: "left", kind: "range", label: "Position links, senkrecht", min: -PlateReach, max: PlateReach,
-    initial: 0, reachOf: "left" },
-  { key: "right", panel: "right", kind: "choice", legend: "Art rechts", initial: "plate",
-    options: [["plate", "Platte"], ["sphere", "Kugel"]] },
-  { key: "rpol", panel: "right", kind: "choice", legend: "Polarität rechts", initial: "neg",
-    options: [["pos", "positiv"], ["neg", "negativ"], ["neu", "neutral"]] },
-  { key: "runits", panel: "right", kind: "range", label: "Ladungseinheiten rechts", min: 25, max: 100, initial: 100 },
-  { key: "rx", panel: "right", kind: "range", label: "Position rechts, waagrecht", min: 0, max: 200, initial: 100 },
-  { key: "ry", panel: "right", kind: "range", label: "Position rechts, senkrecht", min: -PlateReach, max: PlateReach,
-    initial: 0, reachOf: "right" },
-  { key: "start", panel: "run", kind: "choice", legend: "Start der Brovantik", initial: "li",
-    options: [["li", "links innen"], ["lo", "links außen"], ["ri", "rechts innen"], ["ro", "rechts außen"]] },
-  { key: "updown", panel: "display", kind: "number", label: "Dichte", min: 1, max: 6, initial: 3 },
-  { key: "gray", panel: "display", kind: "switch", label: "Graustufen", initial: "1" },
-  { key: "bg", panel: "display", kind: "choice", legend: "Hintergrund", initial: "1",
-    options: [["1", "weiß"], ["2", "grau"], ["3", "dunkel"]] },
-];
+// The groups of inputs the page offers: the conductor model's are not in
+// the page; a scene keeps them at their defaults.
+const ShownGroups = ["every"];
 
-// The record's keys in the order its text form writes them.
-const RecordKeys = ["left", "right", "lpol", "rpol", "lx", "rx", "ly", "ry", "lunits", "runits", "start", "updown",
-                    "gray", "bg", "equipotentials", "arrows"];
-
-const MaxPointCharges = 12;
-const PointChargeReach = 333;
+// The inputs of each side's electrode, for taking hold of it on the sheet.
+const SideInputs = {
+  left: { kind: "left", x: "lx", y: "ly" },
+  right: { kind: "right", x: "rx", y: "ry" },
+};

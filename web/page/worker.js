@@ -30,7 +30,18 @@ function postPicture(pointer, lines, final, preview = false) {
 }
 
 let finalPicture = false;
+// The translation file's file messages, for a PNG described in English.
+let fileTexts = {};
+
+function fileMessageWords(message) {
+  if (!message.text) return message.literal;
+  const args = message.args.map(fileMessageWords);
+  const text = fileTexts[message.text] !== undefined ? fileTexts[message.text] : message.text;
+  return text.replace(/%([1-9])/g, (all, n) => (args[n - 1] !== undefined ? args[n - 1] : all));
+}
+
 const moduleSettings = {
+  translateMessage(json) { return fileMessageWords(JSON.parse(json)); },
   onLine(pointer, lines) { postPicture(pointer, lines, finalPicture); },
   askStop() {
     if (!flags) return 0;
@@ -108,7 +119,8 @@ function handle(message) {
     break;
   }
   case "png": {
-    const pointer = withText(message.scene, (p) => core._bk_png(p));
+    fileTexts = message.fileTexts || {};
+    const pointer = withText(message.scene, (scene) => withText(message.language, (language) => core._bk_png(scene, language)));
     const bytes = core.HEAPU8.slice(pointer, pointer + core._bk_png_size());
     postMessage({ type: "png", bytes: bytes.buffer, name: message.name }, [bytes.buffer]);
     break;
