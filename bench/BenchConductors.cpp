@@ -2,8 +2,9 @@
 // The conductor model beside the point-charge model, in one process: the
 // time of the boundary-element solve (two plates and four line charges,
 // the goal being at most 50 ms), and whole runs of the same scenes in both
-// models, the point-charge run on one thread and on all cores. Best of a
-// few repetitions.
+// models, each on one thread and on all cores (the goal: the conductor
+// run costs at most 3 times the point-charge run). Best of a few
+// repetitions.
 //
 //   bench_conductors [--quick] [--reps N]
 #include <algorithm>
@@ -96,18 +97,32 @@ int main(int argc, char** argv)
     for (const TBenchScene& b : Scenes) {
         const TScene conductors = Prepared(b, fmConductors);
         const TConductorProblem problem = ConductorProblemOf(conductors);
-        std::size_t panels = 0;
-        const double solve = Best(reps, [&] { panels = SolveConductors(problem).Panels.size(); });
-        std::printf("%-28s solve %7.1f ms (%zu panels)\n", b.Name, solve * 1e3, panels);
+        std::size_t unknowns = 0;
+        const double solve = Best(reps, [&] {
+            ForgetConductorFactorisation();
+            const TConductorSolution s = SolveConductors(problem);
+            unknowns = s.Elements.size() * ElementOrder;
+            for (const TCylinderNodes& c : s.Cylinders) unknowns += c.Count;
+        });
+        // A drag of the line charges: each solve moves them by a pixel.
+        TConductorProblem dragged = problem;
+        const double again = Best(reps, [&] {
+            for (TLineCharge& l : dragged.Lines) l.At.X += 1.0;
+            SolveConductors(dragged);
+        });
+        std::printf("%-28s solve %7.1f ms (%zu unknowns); again with the line charges moved %6.1f ms\n", b.Name,
+                    solve * 1e3, unknowns, again * 1e3);
         if (quick) continue;
         uint64_t steps = 0;
-        const double run = Best(reps, [&] {
-            TScene s = conductors;
-            TSheet sheet;
-            DrawScene(s, sheet);
-            TNoEvents none;
-            steps = TraceConductors(s, sheet, none).Steps;
-        });
+        auto conductorRun = [&](int threads) {
+            return Best(reps, [&] {
+                TScene s = conductors;
+                TSheet sheet;
+                DrawScene(s, sheet);
+                TNoEvents none;
+                steps = TraceConductors(s, sheet, none, threads).Steps;
+            });
+        };
         const TScene charges = Prepared(b, fmCharges);
         auto today = [&](int threads) {
             return Best(reps, [&] {
@@ -118,10 +133,12 @@ int main(int argc, char** argv)
                 TraceParallel(ModeForKinds(s), s, sheet, sheet, none, threads);
             });
         };
+        const double oneRun = conductorRun(1), allRun = conductorRun(AllCores());
         const double one = today(1), all = today(AllCores());
-        std::printf("%-28s run: conductors %.3f s (%llu steps), point charges %.3f s on one thread, %.3f s on %d; "
-                    "ratio %.2f and %.2f\n",
-                    b.Name, run, static_cast<unsigned long long>(steps), one, all, AllCores(), run / one, run / all);
+        std::printf("%-28s run, solve included (%llu steps): conductors %.3f s on one thread, %.3f s on %d; point "
+                    "charges %.3f s and %.3f s; ratio %.2f on one thread, %.2f on %d\n",
+                    b.Name, static_cast<unsigned long long>(steps), oneRun, allRun, AllCores(), one, all,
+                    oneRun / one, allRun / all, AllCores());
     }
     return 0;
 }

@@ -38,6 +38,7 @@
 #include "ParallelRun.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
+#include "SheetHash.h"
 #include "StartRules.h"
 #include "Tracer.h"
 
@@ -47,6 +48,7 @@ namespace {
 
 using bench::Clock;
 using bench::SecondsSince;
+using bench::SheetHash;
 
 struct TBenchScene {
     const char* Name;
@@ -114,17 +116,6 @@ struct TTimedRun {
     uint64_t Hash = 0;
     TParallelProbe Probe;
 };
-
-uint64_t SheetHash(const TSheet& sheet)
-{
-    uint64_t h = 1469598103934665603ull;
-    const uint32_t* p = sheet.Bits();
-    for (int32_t i = 0; i < SheetSize * SheetSize; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 double CpuSeconds(clockid_t clock)
 {

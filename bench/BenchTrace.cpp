@@ -39,6 +39,7 @@
 #include "Geometry.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
+#include "SheetHash.h"
 #include "StartRules.h"
 #include "Tracer.h"
 
@@ -48,6 +49,7 @@ namespace {
 
 using bench::Clock;
 using bench::SecondsSince;
+using bench::SheetHash;
 
 // Processor time of this thread. On a shared machine a run may wait for the
 // processor; that time is not the tracer's and does not count here.
@@ -171,17 +173,6 @@ TScene PreparedScene(const TBenchScene& b)
     }
     CheckGeometry(s);
     return s;
-}
-
-uint64_t SheetHash(const TSheet& sheet)
-{
-    uint64_t h = 1469598103934665603ull;
-    const uint32_t* p = sheet.Bits();
-    for (int32_t i = 0; i < SheetSize * SheetSize; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
 }
 
 struct TRunTiming {

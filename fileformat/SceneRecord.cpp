@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ConductorRecord.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "Seeding.h"
@@ -98,6 +97,7 @@ int32_t VersionNeeded(const TSceneRecord& r)
 {
     int32_t version = 1;
     for (const TSceneInput& input : SceneInputs()) {
+        if (!GroupOn(input.Group, r)) continue;
         const bool set =
             input.Type == itPointCharges ? r.PointChargeCount > 0 : input.FromRecord(r) != input.Default;
         if (set) version = std::max(version, input.SinceVersion);
@@ -148,16 +148,16 @@ bool ParseChargeList(std::string_view text, TSceneRecord& r)
 TSceneRecord RecordOfScene(const TScene& s)
 {
     TSceneRecord r;
+    // An optional group's inputs only while the scene has the group, so a
+    // scene of the point-charge model keeps the record it always had.
     for (const TSceneInput& input : SceneInputs())
-        if (input.Get && input.ToRecord) input.ToRecord(r, input.Get(s));
+        if (input.Get && input.ToRecord && GroupOn(input.Group, s)) input.ToRecord(r, input.Get(s));
     r.PointChargeCount = s.PointChargeCount;
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {
         const TPointCharge& c = s.PointCharges[i];
         r.PointCharges[i] = {c.X, c.Y, c.Polarity == cpNegative ? -c.Units : c.Units};
     }
-    // The point-charge model's record is the one it always was.
-    if (s.Conductors.Model == fmConductors) r.Conductors = s.Conductors;
-    r.Version = std::max(VersionNeeded(r), ConductorVersionNeeded(r));
+    r.Version = VersionNeeded(r);
     return r;
 }
 
@@ -176,7 +176,6 @@ void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
         p.Polarity = c.SignedUnits < 0 ? cpNegative : cpPositive;
         p.Units = c.SignedUnits < 0 ? -c.SignedUnits : c.SignedUnits;
     }
-    s.Conductors = r.Conductors;
     CheckGeometry(s);
     s.LeftUnits = r.LeftUnits;
     s.RightUnits = r.RightUnits;
@@ -223,15 +222,15 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
         const TInputRange range = RangeOf(input, r.LeftKind, r.RightKind);
         if (!InRange(input.Key, input.FromRecord(r), range.Low, range.High, error)) return false;
     }
-    return CheckConductorRecord(r, error);
+    return true;
 }
 
 std::string SceneText(const TSceneRecord& r)
 {
-    const int32_t version = std::max({r.Version, VersionNeeded(r), ConductorVersionNeeded(r)});
+    const int32_t version = std::max(r.Version, VersionNeeded(r));
     std::string text = "version=" + std::to_string(version) + "\n";
     for (const TSceneInput* input : FileOrder()) {
-        if (input->SinceVersion > version) continue;
+        if (input->SinceVersion > version || !GroupOn(input->Group, r)) continue;
         std::string value;
         switch (input->Type) {
         case itChoice:
@@ -245,7 +244,7 @@ std::string SceneText(const TSceneRecord& r)
         }
         text += input->Key + ("=" + value) + "\n";
     }
-    return text + ConductorText(r);
+    return text;
 }
 
 bool ParseSceneText(std::string_view text, TSceneRecord& record, std::string& error)
@@ -274,7 +273,6 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
     }
 
     TSceneRecord r;
-    TConductorKeys conductor;
     const std::vector<const TSceneInput*>& keys = FileOrder();
     std::vector<std::optional<std::string_view>> values(keys.size());
     auto known = [&](std::size_t k) { return keys[k]->SinceVersion <= r.Version; };
@@ -315,10 +313,6 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
             r.Version = *version;
             continue;
         }
-        if (r.Version >= ConductorRecordVersion && conductor.Take(key, value, error)) {
-            if (!error.Empty()) return false;
-            continue;
-        }
         std::size_t index = keys.size();
         for (std::size_t k = 0; k < keys.size(); ++k)
             if (known(k) && key == keys[k]->Key) index = k;
@@ -332,15 +326,21 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
         }
         values[index] = value;
     }
+    // An optional group's keys come all together or not at all.
+    auto groupGiven = [&](TInputGroup group) {
+        for (std::size_t k = 0; k < keys.size(); ++k)
+            if (keys[k]->Group == group && values[k]) return true;
+        return false;
+    };
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (known(k) && !values[k]) {
+        if (known(k) && !values[k] && (keys[k]->Group == igEvery || groupGiven(keys[k]->Group))) {
             error = Damaged(QT_TRANSLATE_NOOP("FileMessages", "der Eintrag '%1' fehlt."), {FileLiteral(keys[k]->Key)});
             return false;
         }
     }
 
     for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (!known(k)) continue;
+        if (!known(k) || !values[k]) continue;
         const TSceneInput& input = *keys[k];
         const std::string_view value = *values[k];
         switch (input.Type) {
@@ -377,7 +377,7 @@ bool ParseSceneText(std::string_view text, TSceneRecord& record, TFileMessage& e
             break;
         }
     }
-    if (!conductor.Apply(r, error) || !CheckSceneRecord(r, error)) return false;
+    if (!CheckSceneRecord(r, error)) return false;
     record = r;
     return true;
 }
@@ -414,9 +414,22 @@ const char* BodyName(TElectrodeKind kind, TPolarity polarity)
     return "?";
 }
 
-TFileMessage Side(bool left, TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y, int32_t units)
+// In the conductor model a sphere is a long cylinder of its own radius.
+TFileMessage CylinderName(TPolarity polarity, int32_t radius)
 {
-    const TFileMessage body = FileText(BodyName(kind, polarity));
+    const char* name = polarity == cpPositive   ? QT_TRANSLATE_NOOP("FileMessages", "positiver Zylinder")
+                       : polarity == cpNegative ? QT_TRANSLATE_NOOP("FileMessages", "negativer Zylinder")
+                                                : QT_TRANSLATE_NOOP("FileMessages", "neutraler Zylinder");
+    return FileText(QT_TRANSLATE_NOOP("FileMessages", "%1 (Radius %2)"),
+                    {FileText(name), FileLiteral(std::to_string(radius))});
+}
+
+// cylinder: the radius of a sphere in the conductor model, else 0.
+TFileMessage Side(bool left, TElectrodeKind kind, TPolarity polarity, int32_t x, int32_t y, int32_t units,
+                  int32_t cylinder = 0)
+{
+    const TFileMessage body =
+        cylinder > 0 && kind == ekSphere ? CylinderName(polarity, cylinder) : FileText(BodyName(kind, polarity));
     const TFileMessage place =
         kind == ekNone ? body
         : polarity == cpNeutral
@@ -452,12 +465,19 @@ TFileMessage Density(int32_t position)
 
 TFileMessage SceneDescription(const TSceneRecord& r)
 {
-    TFileMessage text = Joined("%1; %2", Side(true, r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits),
-                               Side(false, r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits));
+    // The conductor model is named first: every body after it is one of
+    // its conductors. The point-charge model's words are as they were.
+    const bool conductors = r.Conductors.Model == fmConductors;
+    TFileMessage text =
+        conductors ? FileText(QT_TRANSLATE_NOOP("FileMessages", "Modell: Leiter im Querschnitt")) : TFileMessage{};
     auto add = [&text](TFileMessage part) { text = Joined("%1; %2", std::move(text), std::move(part)); };
+    add(Side(true, r.LeftKind, r.LeftPolarity, r.LeftX, r.LeftY, r.LeftUnits, conductors ? r.Conductors.LeftRadius : 0));
+    add(Side(false, r.RightKind, r.RightPolarity, r.RightX, r.RightY, r.RightUnits,
+             conductors ? r.Conductors.RightRadius : 0));
     const bool leftPositive = IsPresent(r.LeftKind) && r.LeftPolarity == cpPositive;
     const bool rightPositive = IsPresent(r.RightKind) && r.RightPolarity == cpPositive;
-    if (leftPositive || rightPositive) {
+    // The conductor model starts lines wherever a surface is positive.
+    if ((leftPositive || rightPositive) && !conductors) {
         const bool left = r.StartOption == soLeftInner || r.StartOption == soLeftOuter;
         const bool outer = r.StartOption == soLeftOuter || r.StartOption == soRightOuter;
         const bool plate = KindTraits(left ? r.LeftKind : r.RightKind).OuterStart;

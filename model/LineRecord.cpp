@@ -27,6 +27,28 @@ void SetState(TScene& s, const TLineState& state)
 
 namespace {
 
+// A step's move from the field just evaluated, in TraceLine's operations
+// and order: the half field kept on the scene, its size, the step's
+// parameter and the new place.
+struct TStepMove {
+    Real M, H, X, Y;
+};
+
+template <TTraceMode Mode>
+TStepMove MoveOfStep(TScene& s)
+{
+    constexpr TModeConstants k = ModeConstants(Mode);
+    const Real hx = s.Field.X / 2.0_r;
+    const Real hy = s.Field.Y / 2.0_r;
+    s.HalfField.X = hx;
+    s.HalfField.Y = hy;
+    const Real m = Sqrt(hy * hy + hx * hx);
+    const Real h = k.StepConstant / Sqrt(m);
+    const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
+    const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
+    return {m, h, x, y};
+}
+
 // The run's step without the user: the same operations in the same order,
 // except that the grey level is rounded whatever the shading, with its
 // faults told apart from the move's.
@@ -54,14 +76,7 @@ void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& 
             finish(reFieldFault, n);
             return;
         }
-        const Real hx = s.Field.X / 2.0_r;
-        const Real hy = s.Field.Y / 2.0_r;
-        s.HalfField.X = hx;
-        s.HalfField.Y = hy;
-        const Real m = Sqrt(hy * hy + hx * hx);
-        const Real h = k.StepConstant / Sqrt(m);
-        const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
-        const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
+        const auto [m, h, x, y] = MoveOfStep<Mode>(s);
         const uint16_t moveFlags = FaultsOfMove(m, x, y);
         const Real shade = 255.0_r - m * 160.0_r;
         int64_t gray = RoundToInt64(shade);
@@ -127,7 +142,6 @@ void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& 
 template <TTraceMode Mode>
 TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
 {
-    constexpr TModeConstants k = ModeConstants(Mode);
     // The last checkpoint at or before the step, or the line's start.
     const TLineRecord::TProgress p = r.Progress();
     s.Probe = r.Start;
@@ -142,14 +156,7 @@ TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
     }
     for (; done < steps; ++done) {
         EvaluateField(s, Mode);
-        const Real hx = s.Field.X / 2.0_r;
-        const Real hy = s.Field.Y / 2.0_r;
-        s.HalfField.X = hx;
-        s.HalfField.Y = hy;
-        const Real m = Sqrt(hy * hy + hx * hx);
-        const Real h = k.StepConstant / Sqrt(m);
-        const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
-        const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
+        const auto [m, h, x, y] = MoveOfStep<Mode>(s);
         s.StepParam = h;
         s.Probe.X = x;
         s.Probe.Y = y;

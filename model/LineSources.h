@@ -54,6 +54,19 @@ constexpr bool StartCircleInsideFrame(int64_t x, int64_t y)
            row + reach <= lastInside;
 }
 
+// How far from the middle the window keeps a point charge, along x and y:
+// the largest square about the middle at whose every corner a positive
+// charge's start circle lies inside the frame (its smaller disc then lies
+// inside too). One reach for both signs, so turning a charge's sign never
+// moves it; the renderer refuses by StartCircleInsideFrame itself, so every
+// place the window keeps is one the renderer takes.
+constexpr int32_t KeptChargeReach()
+{
+    int32_t reach = 340;
+    while (reach > 0 && !(StartCircleInsideFrame(reach, reach) && StartCircleInsideFrame(-reach, -reach))) --reach;
+    return reach;
+}
+
 // The first positive point charge whose lines would start outside the
 // frame, or -1.
 int32_t ChargeStartingOffTheSheet(const TScene& scene);

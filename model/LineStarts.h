@@ -18,6 +18,7 @@
 #include "LineSources.h"
 #include "Scene.h"
 #include "Seeding.h"
+#include "Tracer.h"
 
 namespace brovantik {
 
@@ -126,5 +127,28 @@ private:
     int32_t groupLine_ = 0;
     double theta_ = 0.0;
 };
+
+// The exact run's start, on one core or many: the run set up, then its
+// line starts on the scene as that leaves it.
+template <TTraceMode Mode>
+TLineStarts<Mode> SetUpRunAndItsStarts(TScene& s)
+{
+    SetUpRun(s, Mode);
+    return TLineStarts<Mode>(s);
+}
+
+// Before the first line: false, the outcome refused, when no group can
+// trace one. The x87 flags are cleared last, so each step reads its own.
+template <TTraceMode Mode>
+bool BeginFirstLine(TScene& s, TLineStarts<Mode>& starts, TRunOutcome& outcome)
+{
+    if (starts.Empty()) {
+        outcome.Result = rrRefused;
+        return false;
+    }
+    starts.Begin(s);
+    ClearFaults();
+    return true;
+}
 
 }  // namespace brovantik

@@ -500,16 +500,10 @@ TRunOutcome RunParallel(TScene& s, ITraceSurface& surface, const ITraceSurface& 
                         int threads, TParallelProbe* probe)
 {
     TRunOutcome outcome;
-    SetUpRun(s, Mode);
-    TLineStarts<Mode> starts(s);
-    if (starts.Empty()) {
-        outcome.Result = rrRefused;
-        return outcome;
-    }
+    TLineStarts<Mode> starts = SetUpRunAndItsStarts<Mode>(s);
+    if (!BeginFirstLine(s, starts, outcome)) return outcome;
     int32_t prevColumn = 0;
     int32_t prevRow = 0;
-    starts.Begin(s);
-    ClearFaults();
 
     TTracePool pool(threads);
     std::shared_ptr<TPlan> plan;

@@ -20,6 +20,7 @@ constexpr TInputValueName StartNames[] = {
     {soLeftInner, "li"}, {soLeftOuter, "lo"}, {soRightInner, "ri"}, {soRightOuter, "ro"}};
 constexpr TInputValueName BackgroundNames[] = {{bgLight, "1"}, {bgMedium, "2"}, {bgDark, "3"}};
 constexpr TInputValueName SwitchNames[] = {{1, "1"}, {0, "0"}};
+constexpr TInputValueName ModelNames[] = {{fmCharges, "charges"}, {fmConductors, "conductors"}};
 
 constexpr unsigned AllUses = iuTracedAhead | iuPotential | iuPreview | iuUndo;
 
@@ -34,6 +35,19 @@ template <auto Field>
 void Write(auto& owner, int32_t value)
 {
     owner.*Field = static_cast<std::remove_reference_t<decltype(owner.*Field)>>(value);
+}
+
+// A field of the conductor model's inputs, in the scene or the record.
+template <auto Field>
+int32_t ReadConductor(const auto& owner)
+{
+    return static_cast<int32_t>(owner.Conductors.*Field);
+}
+
+template <auto Field>
+void WriteConductor(auto& owner, int32_t value)
+{
+    owner.Conductors.*Field = static_cast<std::remove_reference_t<decltype(owner.Conductors.*Field)>>(value);
 }
 
 // A slider that stands for a coordinate: the value is the coordinate.
@@ -95,13 +109,33 @@ long double StartReading(const TScene& s, TInputUse use)
            (s.StartRightSphere ? 8 : 0);
 }
 
+// A cylinder's radius counts only in the conductor model; in the
+// point-charge model nothing reads it.
+template <auto Radius>
+long double RadiusReading(const TScene& s, TInputUse)
+{
+    return s.Conductors.Model == fmConductors ? s.Conductors.*Radius : 0;
+}
+
+// The conductor model's radii: from format 2 on, and only in that model.
+template <auto Radius>
+constexpr TSceneInput CylinderRadius(const char* name, const char* key, TBilingual help, const char* undoName)
+{
+    return {.Name = name, .Type = itInteger, .ValueNames = {}, .RangeRule = rrFixed,
+            .Range = {CylinderRadiusMin, CylinderRadiusMax}, .Default = CylinderRadiusMin, .Key = key, .Option = key,
+            .BareOption = false, .SinceVersion = 2, .Uses = AllUses, .Help = help, .Argument = {},
+            .UndoName = undoName, .Get = ReadConductor<Radius>, .Set = WriteConductor<Radius>,
+            .FromRecord = ReadConductor<Radius>, .ToRecord = WriteConductor<Radius>,
+            .Reading = RadiusReading<Radius>, .Group = igConductors};
+}
+
 // The view flags are in the record only.
 template <auto Field>
 constexpr TSceneInput ViewFlag(const char* name, const char* key, TBilingual help)
 {
     return {.Name = name, .Type = itSwitch, .ValueNames = SwitchNames, .RangeRule = rrFixed, .Range = {0, 1},
             .Default = 0, .Key = key, .Option = key, .BareOption = true, .SinceVersion = 1, .Uses = 0,
-            .Help = help, .Argument = {}, .UndoName = nullptr, .Get = nullptr, .Set = nullptr, .FromRecord = Read<Field>, .ToRecord = Write<Field>, .Reading = nullptr};
+            .Help = help, .Argument = {}, .UndoName = nullptr, .Get = nullptr, .Set = nullptr, .FromRecord = Read<Field>, .ToRecord = Write<Field>, .Reading = nullptr, .Group = igEvery};
 }
 
 template <auto Field, auto RecordField>
@@ -113,7 +147,7 @@ constexpr TSceneInput Choice(const char* name, std::span<const TInputValueName> 
             .Range = {0, static_cast<int32_t>(names.size()) - 1}, .Default = defaultValue, .Key = key, .Option = key,
             .BareOption = false, .SinceVersion = 1, .Uses = uses, .Help = help, .Argument = {},
             .UndoName = undoName, .Get = Read<Field>, .Set = Write<Field>,
-            .FromRecord = Read<RecordField>, .ToRecord = Write<RecordField>, .Reading = reading};
+            .FromRecord = Read<RecordField>, .ToRecord = Write<RecordField>, .Reading = reading, .Group = igEvery};
 }
 
 template <TPositionSlider Slider, auto Position, auto Placed, auto RecordField>
@@ -125,7 +159,7 @@ constexpr TSceneInput Coordinate(const char* name, TRangeRule rule, TInputRange 
             .Uses = AllUses, .Help = help, .Argument = {}, .UndoName = undoName,
             .Get = ReadCoordinate<Slider, Position>, .Set = WriteCoordinate<Slider, Position>,
             .FromRecord = Read<RecordField>, .ToRecord = Write<RecordField>,
-            .Reading = PositionReading<Slider, Position, Placed>};
+            .Reading = PositionReading<Slider, Position, Placed>, .Group = igEvery};
 }
 
 template <auto Position, auto Units, auto Charge, auto RecordField>
@@ -134,7 +168,7 @@ constexpr TSceneInput ChargeUnits(const char* name, const char* key, TBilingual 
     return {.Name = name, .Type = itInteger, .ValueNames = {}, .RangeRule = rrFixed, .Range = {25, 100},
             .Default = 100, .Key = key, .Option = key, .BareOption = false, .SinceVersion = 1, .Uses = AllUses,
             .Help = help, .Argument = {}, .UndoName = undoName, .Get = ReadControl<Position>, .Set = WriteControl<Position>, .FromRecord = Read<RecordField>,
-            .ToRecord = Write<RecordField>, .Reading = UnitsReading<Position, Units, Charge>};
+            .ToRecord = Write<RecordField>, .Reading = UnitsReading<Position, Units, Charge>, .Group = igEvery};
 }
 
 // The undo steps' names are source texts that the window translates; the
@@ -202,7 +236,7 @@ const TSceneInput Inputs[] = {
      .Argument = {}, .UndoName = QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Dichte"),
      .Get = ReadControl<&TControlInputs::DensityUpDownPosition>,
      .Set = WriteControl<&TControlInputs::DensityUpDownPosition>, .FromRecord = Read<&TSceneRecord::DensityPosition>,
-     .ToRecord = Write<&TSceneRecord::DensityPosition>, .Reading = nullptr},
+     .ToRecord = Write<&TSceneRecord::DensityPosition>, .Reading = nullptr, .Group = igEvery},
     Choice<&TScene::GrayScale, &TSceneRecord::GrayScale>(
         "GrayScale", SwitchNames, 1, "gray", iuPreview | iuUndo,
         {"Graustufen ja oder nein (1)", "grey levels on or off (1)"},
@@ -220,7 +254,7 @@ const TSceneInput Inputs[] = {
               "a point charge at x, y (-333..333) with 1..100\ncharge units, negative with -1..-100; up to\n"
               "12 times (none)"},
      .Argument = {"X,Y,LADUNG", "X,Y,UNITS"}, .UndoName = nullptr, .Get = nullptr, .Set = nullptr,
-     .FromRecord = nullptr, .ToRecord = nullptr, .Reading = nullptr},
+     .FromRecord = nullptr, .ToRecord = nullptr, .Reading = nullptr, .Group = igEvery},
     {.Name = "LinesFromEveryPositive", .Type = itSwitch, .ValueNames = SwitchNames, .RangeRule = rrFixed,
      .Range = {0, 1}, .Default = 0, .Key = "all-positive", .Option = "all-positive", .BareOption = true,
      .SinceVersion = 2, .Uses = iuPreview | iuUndo,
@@ -229,11 +263,33 @@ const TSceneInput Inputs[] = {
      .Argument = {}, .UndoName = QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Linien aus jeder positiven Ladung"),
      .Get = Read<&TScene::LinesFromEveryPositive>, .Set = Write<&TScene::LinesFromEveryPositive>,
      .FromRecord = Read<&TSceneRecord::AllPositive>, .ToRecord = Write<&TSceneRecord::AllPositive>,
-     .Reading = nullptr},
+     .Reading = nullptr, .Group = igEvery},
     ViewFlag<&TSceneRecord::Equipotentials>("Equipotentials", "equipotentials",
                                             {"Äquipotentiallinien über dem Bild", "equipotential lines over the picture"}),
     ViewFlag<&TSceneRecord::Arrows>("Arrows", "arrows",
                                     {"Richtungspfeile entlang der Linien", "direction arrows along the lines"}),
+    // The second field model. Its switch leads its group: a scene of the
+    // point-charge model has none of the three keys.
+    {.Name = "FieldModel", .Type = itChoice, .ValueNames = ModelNames, .RangeRule = rrFixed, .Range = {0, 1},
+     .Default = fmCharges, .Key = "model", .Option = "model", .BareOption = false, .SinceVersion = 2,
+     .Uses = AllUses,
+     .Help = {"Modell: Punktladungen oder Leiter im Querschnitt\n(Platten als leitende Streifen, Kugeln als\n"
+              "leitende Zylinder, Punktladungen als\nLinienladungen; auf einem Kern) (charges)",
+              "model: point charges or conductors in\ncross-section (plates as conducting strips,\n"
+              "spheres as conducting cylinders, point charges\nas line charges; traced on one core) (charges)"},
+     .Argument = {}, .UndoName = QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Modell: %1"),
+     .Get = ReadConductor<&TConductorInputs::Model>, .Set = WriteConductor<&TConductorInputs::Model>,
+     .FromRecord = ReadConductor<&TConductorInputs::Model>, .ToRecord = WriteConductor<&TConductorInputs::Model>,
+     .Reading = nullptr, .Group = igConductors},
+    CylinderRadius<&TConductorInputs::LeftRadius>(
+        "LeftRadius", "radius-left",
+        {"Radius des linken Zylinders im Leitermodell,\n12 … 80 (12)",
+         "radius of the left cylinder in the conductor\nmodel, 12..80 (12)"},
+        QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Radius links")),
+    CylinderRadius<&TConductorInputs::RightRadius>(
+        "RightRadius", "radius-right",
+        {"Radius des rechten Zylinders, ebenso (12)", "radius of the right cylinder, likewise (12)"},
+        QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Radius rechts")),
 };
 
 #undef QT_TRANSLATE_NOOP
@@ -264,6 +320,31 @@ const TSceneInput* SceneInputWithKey(const char* key)
     for (const TSceneInput& input : Inputs)
         if (std::strcmp(input.Key, key) == 0) return &input;
     return nullptr;
+}
+
+namespace {
+
+// The switch of a group: its first entry.
+const TSceneInput* GroupSwitch(TInputGroup group)
+{
+    if (group == igEvery) return nullptr;
+    for (const TSceneInput& input : Inputs)
+        if (input.Group == group) return &input;
+    return nullptr;
+}
+
+}  // namespace
+
+bool GroupOn(TInputGroup group, const TScene& scene)
+{
+    const TSceneInput* on = GroupSwitch(group);
+    return !on || on->Get(scene) != on->Default;
+}
+
+bool GroupOn(TInputGroup group, const TSceneRecord& record)
+{
+    const TSceneInput* on = GroupSwitch(group);
+    return !on || on->FromRecord(record) != on->Default;
 }
 
 TInputRange RangeOf(const TSceneInput& input, TElectrodeKind leftKind, TElectrodeKind rightKind)

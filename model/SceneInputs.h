@@ -44,6 +44,13 @@ enum TInputUse : unsigned {
 // A height's range is the reach of its electrode's kind.
 enum TRangeRule { rrFixed, rrLeftHeight, rrRightHeight };
 
+// Inputs that a scene has only in a second field model. The keys of such
+// a group are written only while the group is on (its first entry, the
+// switch, away from its default) and are read all together or not at
+// all, so every scene without it is saved as it was before the group
+// existed. igEvery: in every scene.
+enum TInputGroup { igEvery, igConductors };
+
 struct TInputValueName {
     int32_t Value;
     const char* Text;
@@ -96,6 +103,7 @@ struct TSceneInput {
     // What a use reads of it where that is not the value as set: the
     // placed position, the units or charge a run took. Null: the value.
     long double (*Reading)(const TScene&, TInputUse);
+    TInputGroup Group;
 };
 
 // The translation context of the undo steps' names.
@@ -106,6 +114,11 @@ constexpr const char* UndoContext = "brovantik::SceneSteps";
 std::span<const TSceneInput> SceneInputs();
 // The entry with this key; null if none has it.
 const TSceneInput* SceneInputWithKey(const char* key);
+
+// Whether a scene or a record has the group's inputs: always for
+// igEvery, else while the group's switch is on.
+bool GroupOn(TInputGroup group, const TScene& scene);
+bool GroupOn(TInputGroup group, const TSceneRecord& record);
 
 // An integer's range; a height's follows the kind of its electrode.
 TInputRange RangeOf(const TSceneInput& input, TElectrodeKind leftKind, TElectrodeKind rightKind);

@@ -48,11 +48,10 @@ struct TSceneRecord {
     int32_t PointChargeCount = 0;
     std::array<TRecordCharge, MaxPointCharges> PointCharges{};
     bool AllPositive = false;
-    // The conductor model and its cylinders' radii: in a format 2 record
-    // the keys "model", "radius-left" and "radius-right", all three or
-    // none, written only for the conductor model (fileformat/
-    // ConductorRecord.*), so the point-charge model's files stay as they
-    // were.
+    // The conductor model and its cylinders' radii: from format 2 on the
+    // keys "model", "radius-left" and "radius-right", an optional group of
+    // the declared inputs (SceneInputs.h), written only for the conductor
+    // model, so the point-charge model's files stay as they were.
     TConductorInputs Conductors;
 
     friend bool operator==(const TSceneRecord&, const TSceneRecord&) = default;

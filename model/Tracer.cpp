@@ -18,19 +18,12 @@ template <TTraceMode Mode>
 TRunOutcome Trace(TScene& s, ITraceSurface& surface, IEventPump& pump)
 {
     TRunOutcome outcome;
-
-    SetUpRun(s, Mode);
     // The groups of lines, in the order they are traced; without any there
     // is nothing to trace from.
-    TLineStarts<Mode> starts(s);
-    if (starts.Empty()) {
-        outcome.Result = rrRefused;
-        return outcome;
-    }
+    TLineStarts<Mode> starts = SetUpRunAndItsStarts<Mode>(s);
+    if (!BeginFirstLine(s, starts, outcome)) return outcome;
     int32_t prevColumn = 0;
     int32_t prevRow = 0;
-    starts.Begin(s);
-    ClearFaults();
 
     for (;;) {
         starts.Place(s);

@@ -21,7 +21,8 @@ QPainterPath LetterPath(const QString& text, double pixelSize = ChargeLabelPixel
 
 QPainterPath SignPath(const TChargeLabel& label)
 {
-    return LetterPath(QString::fromStdString(ChargeSignText(label.Polarity)), ChargeSignPixelSize);
+    return LetterPath(QString::fromStdString(ChargeSignText(label.Polarity)),
+                      label.Mark ? ChargeMarkPixelSize : ChargeSignPixelSize);
 }
 
 QColor ColourOf(uint32_t rgb)
@@ -69,7 +70,15 @@ void ChargeSignOrigin(const TChargeLabel& label, double& x, double& y)
 
 std::vector<TChargeLabel> ChargeLabelsOf(const TScene& scene, const TSheet& sheet)
 {
-    return PlaceChargeLabels(scene, sheet, MeasureChargeLabel);
+    return PlaceChargeLabels(scene, sheet, [](const std::string& text) {
+        // A mark's sign is measured at its own size.
+        if (text == ChargeSignText(cpPositive) || text == ChargeSignText(cpNegative)) {
+            const QRectF letters = LetterPath(QString::fromStdString(text), ChargeMarkPixelSize).boundingRect();
+            return TLabelSize{std::ceil(letters.width() + 2 * ChargeLabelHalo),
+                              std::ceil(letters.height() + 2 * ChargeLabelHalo)};
+        }
+        return MeasureChargeLabel(text);
+    });
 }
 
 void PaintChargeLabels(QPainter& painter, const std::vector<TChargeLabel>& labels, bool realText)
@@ -80,6 +89,13 @@ void PaintChargeLabels(QPainter& painter, const std::vector<TChargeLabel>& label
     for (const TChargeLabel& label : labels) {
         double x = 0.0, y = 0.0;
         ChargeSignOrigin(label, x, y);
+        if (label.Mark) {
+            const QPainterPath sign = SignPath(label).translated(x, y);
+            painter.strokePath(sign, QPen(ColourOf(ChargeLabelHaloRgb), 2 * ChargeLabelHalo, Qt::SolidLine,
+                                          Qt::RoundCap, Qt::RoundJoin));
+            painter.fillPath(sign, ColourOf(ChargeLabelRgb(label.Polarity)));
+            continue;
+        }
         painter.fillPath(SignPath(label).translated(x, y), ColourOf(ChargeSignRgb));
         const QString text = QString::fromStdString(label.Text);
         ChargeLabelOrigin(label, x, y);

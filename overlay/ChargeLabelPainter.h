@@ -24,6 +24,8 @@ constexpr double ChargeLabelPixelSize = 16.0;
 // The halo on every side of the letters, sheet pixels.
 constexpr double ChargeLabelHalo = 2.0;
 constexpr uint32_t ChargeLabelHaloRgb = 0xFFFFFF;
+// A mark of induced charge: a sign of this size in the label's colour.
+constexpr double ChargeMarkPixelSize = 13.0;
 // The sign inside a body: white on the body's own colour.
 constexpr double ChargeSignPixelSize = 11.0;
 constexpr uint32_t ChargeSignRgb = 0xFFFFFF;
@@ -35,7 +37,8 @@ QFont ChargeLabelFont(double pixelSize = ChargeLabelPixelSize);
 TLabelSize MeasureChargeLabel(const std::string& text);
 // Where the text's baseline begins inside its label's box.
 void ChargeLabelOrigin(const TChargeLabel& label, double& x, double& y);
-// Where the sign's baseline begins, centred on the body.
+// Where the sign's baseline begins, centred on the body (on the mark's
+// place for a mark).
 void ChargeSignOrigin(const TChargeLabel& label, double& x, double& y);
 
 // The labels of the scene on this sheet, placed.

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 
+#include "ConductorSolveCache.h"
 #include "ElectrodeKinds.h"
+#include "InducedChargeMarks.h"
+#include "SheetCoordinates.h"
 
 namespace brovantik {
 
@@ -131,6 +134,23 @@ std::vector<TChargeLabel> PlaceChargeLabels(const TScene& scene, const TSheet& s
             placing.Taken.push_back(BoxOf(sheet.Picture(static_cast<TPicture>(p)).Box()));
 
     std::vector<TChargeLabel> labels;
+    if (scene.Conductors.Model == fmConductors) {
+        for (const TChargeMark& m : InducedChargeMarks(*SolvedConductors(ConductorProblemOf(scene)))) {
+            TChargeLabel mark;
+            mark.Mark = true;
+            mark.Polarity = m.Polarity;
+            mark.Text = ChargeSignText(m.Polarity);
+            mark.BodyX = SheetXOfModel(m.At.X);
+            mark.BodyY = SheetYOfModel(m.At.Y);
+            const TLabelSize size = measure(mark.Text);
+            mark.Width = size.Width;
+            mark.Height = size.Height;
+            mark.Left = mark.BodyX - size.Width / 2.0;
+            mark.Top = mark.BodyY - size.Height / 2.0;
+            placing.Taken.push_back({mark.Left, mark.Top, mark.Left + mark.Width, mark.Top + mark.Height});
+            labels.push_back(std::move(mark));
+        }
+    }
     for (const TBody& body : bodies) {
         if (body.Polarity == cpNeutral || !sheet.Picture(body.Picture).Visible) continue;
         TChargeLabel label;

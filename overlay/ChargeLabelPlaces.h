@@ -4,6 +4,10 @@
 // that covers no line pixel, no body, no other label and stays inside the
 // frame. Plain data from the scene and the sheet; the painter draws it,
 // the SVG writer writes it as text.
+//
+// In the conductor model the induced charge is shown as well: a + or −
+// mark for each of InducedChargeMarks.h's marks, in the labels' colours,
+// along the outline of every conductor, the neutral ones included.
 #pragma once
 
 #include <functional>
@@ -34,6 +38,10 @@ struct TChargeLabel {
     // False when no place was free and the label stands where it covers
     // the fewest occupied pixels.
     bool Free = true;
+    // A mark of induced charge: only its sign, centred on (BodyX, BodyY)
+    // beside the outline, in the label's colour on its halo; Text is the
+    // sign, and the box holds the sign with its halo.
+    bool Mark = false;
 };
 
 // "+50" for 50 positive units, "−50" (U+2212) for 50 negative ones.
@@ -42,7 +50,8 @@ std::string ChargeLabelText(TPolarity polarity, int32_t units);
 std::string ChargeSignText(TPolarity polarity);
 
 // The labels of the charged bodies: the left electrode, the right one,
-// then the point charges in their order. measure gives a text's box (halo
+// then the point charges in their order; in the conductor model the marks
+// of induced charge before them (the labels keep clear of the marks). measure gives a text's box (halo
 // included) in sheet pixels.
 std::vector<TChargeLabel> PlaceChargeLabels(const TScene& scene, const TSheet& sheet,
                                             const std::function<TLabelSize(const std::string&)>& measure);

@@ -9,6 +9,17 @@ std::vector<TSvgText> SvgTextsOf(const std::vector<TChargeLabel>& labels)
 {
     std::vector<TSvgText> texts;
     for (const TChargeLabel& label : labels) {
+        if (label.Mark) {
+            TSvgText mark;
+            mark.Text = label.Text;
+            ChargeSignOrigin(label, mark.X, mark.Y);
+            mark.Size = ChargeMarkPixelSize;
+            mark.Rgb = ChargeLabelRgb(label.Polarity);
+            mark.HaloRgb = ChargeLabelHaloRgb;
+            mark.HaloWidth = 2 * ChargeLabelHalo;
+            texts.push_back(mark);
+            continue;
+        }
         TSvgText sign;
         sign.Text = ChargeSignText(label.Polarity);
         ChargeSignOrigin(label, sign.X, sign.Y);

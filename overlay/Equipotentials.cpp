@@ -6,6 +6,8 @@
 #include <cmath>
 #include <thread>
 
+#include "ConductorPotentialGrid.h"
+#include "ConductorSolveCache.h"
 #include "Field.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
@@ -128,6 +130,12 @@ void BlockBox(std::vector<uint8_t>& blocked, const TPixelRect& box)
 void ComputeBlocked(const TChargeLayout& charges, std::vector<uint8_t>& blocked)
 {
     blocked.assign(Cells, 0);
+    if (charges.Conductors) {
+        for (const TLineCharge& line : charges.Problem.Lines)
+            BlockBox(blocked, PointChargeBox(static_cast<int32_t>(std::lrint(line.At.X)),
+                                             static_cast<int32_t>(std::lrint(line.At.Y))));
+        return;
+    }
     const auto side = [&](const TSideCharges& s, int32_t sphereSize) {
         if (!s.Charged) return;
         BlockBox(blocked, s.Plate ? PlateBox(s.X, s.Y) : SphereBox(s.X, s.Y, sphereSize));
@@ -218,9 +226,9 @@ int32_t LevelSlot(int32_t levelIndex) { return levelIndex + MaxLevelIndex; }
 constexpr int32_t LevelCount = 2 * MaxLevelIndex + 1;
 
 // The lowest level index whose level is at or above v.
-int32_t FirstLevelAtOrAbove(double v)
+int32_t FirstLevelAtOrAbove(double v, double step)
 {
-    const double k = std::ceil(v / EquipotentialStep);
+    const double k = std::ceil(v / step);
     if (k < -MaxLevelIndex) return -MaxLevelIndex;
     if (k > MaxLevelIndex + 1) return MaxLevelIndex + 1;
     return static_cast<int32_t>(k);
@@ -250,7 +258,7 @@ public:
             ++i;
         }
         used_.assign(segments.size(), 0);
-        const double level = EquipotentialLevel(levelIndex);
+        const double level = levelIndex * grid.Step;
         const auto follow = [&](int32_t start, bool fromA) {
             TContourLine line;
             line.LevelIndex = levelIndex;
@@ -313,6 +321,13 @@ void ComputePotentialGrid(const TChargeLayout& charges, const TPotentialKey& key
 {
     grid.Key = key;
     grid.Values.resize(Cells);
+    if (charges.Conductors) {
+        grid.Step = ConductorEquipotentialStep;
+        ComputeBlocked(charges, grid.Blocked);
+        ConductorPotentialValues(*SolvedConductors(charges.Problem), grid.Values.data(), threads);
+        return;
+    }
+    grid.Step = EquipotentialStep;
     threads = std::clamp(threads, 1, 16);
     std::vector<std::thread> helpers;
     const auto band = [&](int i) { return N * i / threads; };
@@ -332,6 +347,17 @@ void ComputePotentialGridDirect(const TChargeLayout& charges, TPotentialGrid& gr
 {
     grid.Values.resize(Cells);
     ComputeBlocked(charges, grid.Blocked);
+    if (charges.Conductors) {
+        grid.Step = ConductorEquipotentialStep;
+        const auto solution = SolvedConductors(charges.Problem);
+        for (int32_t row = 0; row < N; ++row)
+            for (int32_t column = 0; column < N; ++column) {
+                const TVec2 p{static_cast<double>(ModelXOfColumn(column)), static_cast<double>(ModelYOfRow(row))};
+                grid.Values[static_cast<size_t>(row) * N + column] = ConductorPotential(*solution, p);
+            }
+        return;
+    }
+    grid.Step = EquipotentialStep;
     const auto side = [](const TSideCharges& s, double x, double y) {
         if (!s.Charged) return 0.0;
         if (!s.Plate) return s.Weight * InverseDistance(x - s.X, y - s.Y);
@@ -374,9 +400,9 @@ TEquipotentials ContourLines(const TPotentialGrid& grid)
             const double high = std::max(std::max(a, b), std::max(c, d));
             // Levels L with low <= L < high cross the cell (a corner counts
             // as above the level when it is strictly greater).
-            const int32_t firstLevel = FirstLevelAtOrAbove(low);
+            const int32_t firstLevel = FirstLevelAtOrAbove(low, grid.Step);
             for (int32_t k = firstLevel; k <= MaxLevelIndex; ++k) {
-                const double level = EquipotentialLevel(k);
+                const double level = k * grid.Step;
                 if (!(level < high)) break;
                 const int index = (a > level ? 1 : 0) | (b > level ? 2 : 0) | (c > level ? 4 : 0) | (d > level ? 8 : 0);
                 const TCase* cell = &Cases[index];

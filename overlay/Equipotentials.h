@@ -36,18 +36,29 @@ constexpr int32_t MaxLevelIndex = 6;
 
 constexpr double EquipotentialLevel(int32_t levelIndex) { return levelIndex * EquipotentialStep; }
 
+// The conductor model's step. Its potential is logarithmic and has no
+// natural zero but the one of its units (phi = -2 lambda ln r with r in
+// pixels); the initial capacitor's plates stand at about +-340, so its 13
+// levels stand evenly spaced between them, as in a textbook's capacitor.
+constexpr double ConductorEquipotentialStep = 50.0;
+
 // phi at every pixel centre, row by row (row 0 at the top), and which
 // pixels lie inside a charged electrode's picture box (there Values hold
 // whatever the sum gave, never NaN, and must not be contoured).
 struct TPotentialGrid {
     TPotentialKey Key;
+    double Step = EquipotentialStep;  // between neighbouring levels
     std::vector<double> Values;    // SheetSize * SheetSize, or empty before the first computation
     std::vector<uint8_t> Blocked;  // 1 inside a charged electrode's box
     double At(int32_t column, int32_t row) const { return Values[static_cast<std::size_t>(row) * 680 + column]; }
     bool IsBlocked(int32_t column, int32_t row) const { return Blocked[static_cast<std::size_t>(row) * 680 + column] != 0; }
 };
 
-// Fills grid for the scene as it stands (the charges of Potential.h).
+// Fills grid for the scene as it stands (the charges of Potential.h). In
+// the conductor model the values are ConductorPotentialGrid.h's, the step
+// ConductorEquipotentialStep, and only the line charges' discs are
+// blocked: a conductor holds its own potential, which no other level
+// reaches, and lines pass around it.
 // threads: how many threads share the rows (1 computes on the calling
 // thread only). Any thread count gives the same values bit for bit.
 void ComputePotentialGrid(const TScene& scene, TPotentialGrid& grid, int threads = 2);
@@ -60,7 +71,8 @@ void ComputePotentialGridDirect(const TChargeLayout& charges, TPotentialGrid& gr
 // One contour line: a polyline in sheet pixel coordinates. Closed lines
 // repeat their first point at the end.
 struct TContourLine {
-    int32_t LevelIndex = 0;  // phi = EquipotentialLevel(LevelIndex)
+    int32_t LevelIndex = 0;  // phi = LevelIndex times the grid's step: EquipotentialLevel(LevelIndex)
+                             // in the point-charge model
     double Level = 0.0;
     int32_t Sign = 0;        // +1 positive level, -1 negative, 0 the zero line
     bool Closed = false;

@@ -8,6 +8,8 @@
 #include "Field.h"
 #include "FieldCharges.h"
 #include "Tracer.h"
+#include "ConductorSolveCache.h"
+#include "conductors/ConductorInputKey.h"
 
 namespace brovantik {
 
@@ -41,6 +43,12 @@ double SidePotential(const TSideCharges& side, double x, double y)
 
 TChargeLayout ChargeLayoutOf(const TScene& s)
 {
+    if (s.Conductors.Model == fmConductors) {
+        TChargeLayout layout;
+        layout.Conductors = true;
+        layout.Problem = ConductorProblemOf(s);
+        return layout;
+    }
     const TFieldCharges charges = CurrentFieldCharges(s);
     TChargeLayout layout;
     layout.Left = SideOf(charges.Electrodes.Left);
@@ -52,11 +60,14 @@ TChargeLayout ChargeLayoutOf(const TScene& s)
 
 TPotentialKey PotentialKeyOf(const TScene& s)
 {
-    return InputKeyOf(s, iuPotential);
+    TPotentialKey key = InputKeyOf(s, iuPotential);
+    AppendConductorInputs(s, key);
+    return key;
 }
 
 double PotentialAt(const TChargeLayout& charges, double x, double y)
 {
+    if (charges.Conductors) return ConductorPotential(*SolvedConductors(charges.Problem), {x, y});
     double sum = SidePotential(charges.Left, x, y) + SidePotential(charges.Right, x, y);
     for (int32_t i = 0; i < charges.PointCount; ++i) sum += SidePotential(charges.Points[i], x, y);
     // Only on charges of both signs at once (electrodes on top of each
@@ -75,8 +86,35 @@ double Voltage(const TScene& scene, double pinnedX, double pinnedY, double point
     return PotentialAt(charges, pointerX, pointerY) - PotentialAt(charges, pinnedX, pinnedY);
 }
 
+namespace {
+
+TProbeSample SampleConductors(const TScene& scene, double x, double y)
+{
+    TProbeSample sample;
+    const auto solution = SolvedConductors(ConductorProblemOf(scene));
+    const TVec2 at{x, y};
+    const TVec2 field = ConductorField(*solution, at);
+    sample.Field = {static_cast<Real>(field.X), static_cast<Real>(field.Y)};
+    sample.Potential = ConductorPotential(*solution, at);
+    // On a line charge itself there is no field to show.
+    if (!std::isfinite(field.X) || !std::isfinite(field.Y) || !std::isfinite(sample.Potential)) return sample;
+    sample.Valid = true;
+    sample.Strength = std::hypot(field.X, field.Y);
+    if (sample.Strength > 0.0) {
+        sample.DirectionX = field.X / sample.Strength;
+        sample.DirectionY = field.Y / sample.Strength;
+        sample.SheetDirectionX = sample.DirectionX;
+        sample.SheetDirectionY = -sample.DirectionY;
+    }
+    return sample;
+}
+
+}  // namespace
+
 TProbeSample SampleProbe(const TScene& scene, Real x, Real y)
 {
+    if (scene.Conductors.Model == fmConductors)
+        return SampleConductors(scene, static_cast<double>(x), static_cast<double>(y));
     TProbeSample sample;
     TScene copy = scene;
     const TTraceMode mode = ModeForKinds(copy);

@@ -16,6 +16,12 @@
 // potential whose negative gradient is the field the tracer sums (Coulomb's
 // law without its constant factor, in the program's charge units per
 // pixel). It is computed in double: it is shown, not traced.
+//
+// In the conductor model (Conductors.Model == fmConductors) the potential
+// is that of the bodies' solved surface charge and the line charges,
+// phi = -2 lambda ln r summed (conductors/ConductorSolver.h), in the same
+// charge units per pixel; it is constant on each conductor, and its
+// negative gradient is the field that model traces.
 #pragma once
 
 #include <array>
@@ -23,6 +29,7 @@
 
 #include "Scene.h"
 #include "SceneInputs.h"
+#include "conductors/ConductorBodies.h"
 
 namespace brovantik {
 
@@ -41,13 +48,19 @@ struct TChargeLayout {
     // The point charges, each as a single charge (Plate false).
     int32_t PointCount = 0;
     std::array<TSideCharges, MaxPointCharges> Points{};
+    // In the conductor model: its bodies and line charges, whose solve
+    // (ConductorSolveCache.h) gives the potential; the charges above are
+    // then all left empty.
+    bool Conductors = false;
+    TConductorProblem Problem;
 };
 
 // The charges of the scene as it stands, by the field's own rule.
 TChargeLayout ChargeLayoutOf(const TScene& scene);
 
 // Everything the potential depends on: the inputs declared to affect it
-// (SceneInputs.h). Equal keys, equal potentials: a cheap test whether the
+// (SceneInputs.h), and in the conductor model the model and the cylinders'
+// radii. Equal keys, equal potentials: a cheap test whether the
 // equipotential lines need computing again.
 using TPotentialKey = TInputKey;
 
@@ -74,6 +87,9 @@ double Voltage(const TScene& scene, double pinnedX, double pinnedY, double point
 // potential belongs to (E = -grad phi), so a teacher can check U against
 // E times distance. The tracer's grey level reads half of it:
 // grey = 255 - 160 |E| / 2, so a pixel of grey level 95 means |E| = 2.
+//
+// In the conductor model Field is that model's (ConductorField): 0 inside
+// a conductor, where the potential is the conductor's own.
 struct TProbeSample {
     bool Valid = false;     // false on a point charge, where no field exists
     TModelPoint Field;      // the tracer's sum, model axes (Y up)

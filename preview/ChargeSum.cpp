@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChargeSum.h"
 
-#if defined(__x86_64__)
+// The web page's native twin sums as WebAssembly does, so that its
+// pictures are the page's to the bit.
+#if defined(__x86_64__) && !defined(BROVANTIK_PLAIN_CHARGE_SUM)
+#define BROVANTIK_X86_CHARGE_SUM 1
+#endif
+
+#ifdef BROVANTIK_X86_CHARGE_SUM
 // GCC 12's AVX-512 headers make their "undefined" vectors by initialising
 // a variable with itself, which its own -Wuninitialized then reports at
 // every use of sqrt, max and the lane extraction.
@@ -49,7 +55,7 @@ TChargeSum SumScalar(const TChargeList& c, double px, double py)
     return {fx[0] + fx[1], fy[0] + fy[1], hit};
 }
 
-#if defined(__x86_64__)
+#ifdef BROVANTIK_X86_CHARGE_SUM
 
 __attribute__((target("avx512f"))) TChargeSum SumAvx512(const TChargeList& c, double px, double py)
 {
@@ -160,7 +166,7 @@ TChargeSum SumChargesAt(TSimdLevel level, const TChargeList& charges, double px,
 {
     if (level > BestSimdLevel()) level = BestSimdLevel();
     switch (level) {
-#if defined(__x86_64__)
+#ifdef BROVANTIK_X86_CHARGE_SUM
     case slAvx512: return SumAvx512(charges, px, py);
     case slAvx2: return SumAvx2(charges, px, py);
     case slSse2: return SumSse2(charges, px, py);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "CellWalk.h"
+#include "ConductorPreview.h"
 #include "Preview.h"
 #include "PreviewField.h"
 #include "PreviewRun.h"
@@ -189,6 +190,7 @@ TPreviewLine TLineTracer::Trace(const TPreviewStart& start) const
 
 TPreviewPicture TracePreview(const TScene& scene, int threads)
 {
+    if (scene.Conductors.Model == fmConductors) return TraceConductorPreview(scene, threads);
     const TPreviewRun run = PreparePreviewRun(scene);
     TPreviewPicture picture;
     if (run.Starts.empty()) return picture;

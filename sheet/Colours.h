@@ -44,6 +44,11 @@ constexpr TRgb ElectrodeOutline(TBackground background)
     return background == bgDark ? White : Black;
 }
 
+// A neutral conductor of the conductor model: a metal grey that is no
+// line's grey level (its channels differ), so it reads as a body on
+// every background.
+constexpr TRgb NeutralConductorFill = RgbOf(140, 146, 156);
+
 // A neutral electrode takes the background colour, so lines pass through it.
 constexpr TRgb ElectrodeFill(TPolarity polarity, TBackground background)
 {

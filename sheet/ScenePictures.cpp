@@ -100,16 +100,28 @@ void ApplyBackground(const TScene& scene, TSheet& sheet)
     ShowPointCharges(scene, sheet);
 }
 
+namespace {
+
+// In the conductor model a neutral body is there and bends the field, so
+// it is drawn; in the point-charge model it takes the background.
+TRgb FillOf(const TScene& scene, TPolarity polarity)
+{
+    if (scene.Conductors.Model == fmConductors && polarity == cpNeutral) return NeutralConductorFill;
+    return ElectrodeFill(polarity, scene.Background);
+}
+
+}  // namespace
+
 void ApplyLeftPolarity(const TScene& scene, TSheet& sheet)
 {
-    const TRgb fill = ElectrodeFill(scene.LeftPolarity, scene.Background);
+    const TRgb fill = FillOf(scene, scene.LeftPolarity);
     sheet.SetFill(LeftPlatePicture, fill);
     sheet.SetFill(LeftSpherePicture, fill);
 }
 
 void ApplyRightPolarity(const TScene& scene, TSheet& sheet)
 {
-    const TRgb fill = ElectrodeFill(scene.RightPolarity, scene.Background);
+    const TRgb fill = FillOf(scene, scene.RightPolarity);
     sheet.SetFill(RightPlatePicture, fill);
     sheet.SetFill(RightSpherePicture, fill);
 }

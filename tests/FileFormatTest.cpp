@@ -268,16 +268,34 @@ TEST(SceneText, PointChargesRoundTripInFormatTwo)
         << DescribeScene(read);
 }
 
+// A text the reader must refuse, with the one message it earns.
+struct TRefusal {
+    std::string Text;
+    std::string Message;
+};
+
+// Each text refused with its message, the record left as it was.
+template <std::size_t N>
+void ExpectRefused(const TRefusal (&cases)[N])
+{
+    for (const TRefusal& c : cases) {
+        TSceneRecord record;
+        record.LeftX = -42;
+        const TSceneRecord before = record;
+        std::string error;
+        EXPECT_FALSE(ParseSceneText(c.Text, record, error)) << c.Text;
+        EXPECT_EQ(error, c.Message) << c.Text;
+        EXPECT_EQ(record, before) << c.Text;
+    }
+}
+
 // What this program does not know is refused whole: the record is left as
 // it was, never half applied.
 TEST(SceneText, RefusesUnknownKeysAndBadChargeLists)
 {
     const std::string v1 = SceneText(Unusual());
     const std::string v2 = SceneText(WithCharges());
-    const struct {
-        std::string Text;
-        std::string Message;
-    } cases[] = {
+    const TRefusal cases[] = {
         {v1 + "charges=1,2,3\n", "Die Szene in der Datei ist beschädigt: unbekannter Eintrag 'charges'."},
         {v2 + "magnet=1\n", "Die Szene in der Datei ist beschädigt: unbekannter Eintrag 'magnet'."},
         {WithLine(v2, "all-positive=1\n", ""), "Die Szene in der Datei ist beschädigt: der Eintrag 'all-positive' fehlt."},
@@ -296,25 +314,14 @@ TEST(SceneText, RefusesUnknownKeysAndBadChargeLists)
         {WithLine(v2, "all-positive=1", "all-positive=yes"),
          "Die Szene in der Datei ist ungültig: Wert 'yes' für 'all-positive' ist keiner von 1, 0."},
     };
-    for (const auto& c : cases) {
-        TSceneRecord record;
-        record.LeftX = -42;
-        const TSceneRecord before = record;
-        std::string error;
-        EXPECT_FALSE(ParseSceneText(c.Text, record, error)) << c.Text;
-        EXPECT_EQ(error, c.Message) << c.Text;
-        EXPECT_EQ(record, before) << c.Text;
-    }
+    ExpectRefused(cases);
 }
 
 // Malformed texts, each with the one message it earns.
 TEST(SceneText, RefusesWhatItDoesNotKnowExactly)
 {
     const std::string good = SceneText(Unusual());
-    const struct {
-        std::string Text;
-        std::string Message;
-    } cases[] = {
+    const TRefusal cases[] = {
         {"", "Die Datei ist kein brovantik-Bild."},
         {"left=plate\n", "Die Datei ist kein brovantik-Bild."},
         {WithLine(good, "version=1", "version=4"),
@@ -348,15 +355,7 @@ TEST(SceneText, RefusesWhatItDoesNotKnowExactly)
          "Die Szene in der Datei ist beschädigt: die Szene ist mit " + std::to_string(good.size() + 5001) +
              " Zeichen zu lang (höchstens 4096)."},
     };
-    for (const auto& c : cases) {
-        TSceneRecord record;
-        record.LeftX = -42;
-        const TSceneRecord before = record;
-        std::string error;
-        EXPECT_FALSE(ParseSceneText(c.Text, record, error)) << c.Text;
-        EXPECT_EQ(error, c.Message) << c.Text;
-        EXPECT_EQ(record, before) << c.Text;
-    }
+    ExpectRefused(cases);
 }
 
 // --- PNG ------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "ParallelRun.h"
 #include "Scene.h"
 #include "SceneBuilder.h"
+#include "ScriptedRun.h"
 #include "StandInSheet.h"
 #include "StartRules.h"
 #include "TraceScript.h"
@@ -32,21 +33,11 @@
 namespace brovantik {
 namespace {
 
+using namespace scripted;
 using testkit::Place;
-using testkit::PressAbort;
-using testkit::TPaintRecord;
-using testkit::TRecordingSurface;
-using testkit::TRunLog;
-using testkit::TScriptedPump;
 using testkit::TStandInSheet;
 
-struct TRun {
-    TScene Scene;
-    TRunLog Log;
-    TStandInSheet Sheet{Scene};
-    TRecordingSurface Surface{Sheet, Scene, Log};
-    TScriptedPump Pump{Scene, Log};
-    TRunOutcome Outcome;
+struct TRun : testkit::TScriptedRun {
     TParallelProbe Probe;
     TRun() { Log.KeepSteps = false; }
 };

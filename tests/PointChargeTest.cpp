@@ -314,5 +314,34 @@ TEST(StartAllowed, FollowsWhatCanEmit)
     EXPECT_FALSE(StartAllowed(s));
 }
 
+
+// The window keeps a charge within KeptChargeReach of the middle along x
+// and y: every place of that square is one the renderer takes for a charge
+// of either sign (its disc clear of the frame, a positive charge's lines
+// starting on the sheet), and a square one pixel larger has a place it
+// refuses.
+TEST(KeptChargeReach, IsTheLargestSquareInWhichTheRendererTakesEveryCharge)
+{
+    const int32_t reach = KeptChargeReach();
+    auto taken = [](int32_t x, int32_t y, int32_t signedUnits) {
+        TScene s = WithKinds(ekNone, ekNone);
+        AddCharge(s, x, y, signedUnits);
+        CheckGeometry(s);
+        return !s.GeometryInvalid && ChargeStartingOffTheSheet(s) < 0;
+    };
+    for (int32_t t = -reach; t <= reach; ++t) {
+        for (int32_t signedUnits : {10, -10}) {
+            EXPECT_TRUE(taken(t, reach, signedUnits)) << t << "," << reach;
+            EXPECT_TRUE(taken(t, -reach, signedUnits)) << t << "," << -reach;
+            EXPECT_TRUE(taken(reach, t, signedUnits)) << reach << "," << t;
+            EXPECT_TRUE(taken(-reach, t, signedUnits)) << -reach << "," << t;
+        }
+    }
+    bool oneRefused = false;
+    for (int32_t x : {-reach - 1, reach + 1})
+        for (int32_t y : {-reach - 1, reach + 1}) oneRefused = oneRefused || !taken(x, y, 10);
+    EXPECT_TRUE(oneRefused) << "a larger square would do";
+}
+
 }  // namespace
 }  // namespace brovantik

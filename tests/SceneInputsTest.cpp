@@ -60,6 +60,35 @@ TScene Base()
     return Settled(s);
 }
 
+// The entry that switches an optional group on: its first.
+const TSceneInput& SwitchOf(TInputGroup group)
+{
+    for (const TSceneInput& input : brovantik::SceneInputs())
+        if (input.Group == group) return input;
+    return brovantik::SceneInputs()[0];
+}
+
+// The scene with an optional group switched on.
+TScene WithGroup(TScene s, TInputGroup group)
+{
+    if (group == igEvery) return s;
+    const TSceneInput& on = SwitchOf(group);
+    for (const TInputValueName& n : on.ValueNames)
+        if (n.Value != on.Default) {
+            on.Set(s, n.Value);
+            break;
+        }
+    return Settled(s);
+}
+
+// The base scene in which an input is saved: an optional group's switch
+// is changed from the base itself (off), its other inputs with it on.
+TScene BaseFor(const TSceneInput& input)
+{
+    if (input.Group == igEvery || &SwitchOf(input.Group) == &input) return Base();
+    return WithGroup(Base(), input.Group);
+}
+
 // A value other than the default that the input can take in the base
 // scene.
 int32_t OtherValue(const TSceneInput& input, const TScene& s)
@@ -77,7 +106,7 @@ int32_t OtherValue(const TSceneInput& input, const TScene& s)
 // record holds.
 std::vector<TScene> Changed(const TSceneInput& input)
 {
-    const TScene base = Base();
+    const TScene base = BaseFor(input);
     std::vector<TScene> changed;
     if (input.Type == itPointCharges) {
         changed.assign(4, base);
@@ -137,7 +166,7 @@ TEST_P(SceneInputs, round_trips_through_the_text_form)
     } else if (input.Type == itPointCharges) {
         record = RecordOfScene(Changed(input)[0]);
     } else {
-        input.ToRecord(record, OtherValue(input, Base()));
+        input.ToRecord(record, OtherValue(input, BaseFor(input)));
     }
     ASSERT_NE(record, TSceneRecord{}) << input.Name << " does not reach the record";
     const std::string text = SceneText(record);
@@ -155,7 +184,7 @@ TEST_P(SceneInputs, round_trips_through_the_text_form)
 TEST_P(SceneInputs, is_refused_in_the_text_form_when_missing)
 {
     const TSceneInput& input = Input();
-    TSceneRecord record = RecordOfScene(Base());
+    TSceneRecord record = RecordOfScene(WithGroup(Base(), input.Group));
     record.Version = SceneFormatVersion;
     std::string text = SceneText(record);
     const std::size_t at = text.find(std::string("\n") + input.Key + "=");
@@ -181,7 +210,7 @@ TEST_P(SceneInputs, is_taken_from_the_renderers_options)
         EXPECT_EQ(request.Scene.PointCharges[0].Polarity, cpNegative);
         return;
     }
-    const int32_t value = OtherValue(input, Base());
+    const int32_t value = OtherValue(input, BaseFor(input));
     ASSERT_TRUE(ParseRenderOptions(OptionsFor(input, value), request, error)) << error;
     if (input.Get) {
         EXPECT_EQ(input.Get(request.Scene), value) << input.Name;
@@ -202,7 +231,7 @@ TEST_P(SceneInputs, is_named_in_an_undo_step_when_undo_follows_it)
         EXPECT_EQ(SceneOf(after), SceneOf(TSceneRecord{})) << input.Name << " is a view, not the scene";
         return;
     }
-    const TSceneRecord before = SceneOf(RecordOfScene(Base()));
+    const TSceneRecord before = SceneOf(RecordOfScene(BaseFor(input)));
     for (const TScene& changed : Changed(input)) {
         const TStepKind step = StepBetween(before, SceneOf(RecordOfScene(changed)));
         EXPECT_NE(step.Key, skOther) << input.Name;
@@ -223,7 +252,7 @@ TEST_P(SceneInputs, is_named_in_an_undo_step_when_undo_follows_it)
 TEST_P(SceneInputs, moves_exactly_the_keys_it_declares)
 {
     const TSceneInput& input = Input();
-    const TScene base = Base();
+    const TScene base = BaseFor(input);
     const std::vector<TScene> changes = Changed(input);
     if (!input.Set && input.Type != itPointCharges) {
         EXPECT_EQ(input.Uses, 0u) << input.Name << " is not in the scene, so nothing can follow it";
@@ -256,7 +285,9 @@ TEST_P(SceneInputs, is_listed_in_the_renderers_help)
         const std::string firstLine(text.substr(0, text.find('\n')));
         const std::size_t at = help.find(std::string("      --") + input.Option + " ");
         ASSERT_NE(at, std::string::npos) << input.Option;
-        EXPECT_EQ(help.substr(at + 29, firstLine.size()), firstLine) << input.Option;
+        // An option too long for the column has its text on the next line.
+        const std::size_t column = help[at + 28] == ' ' ? at + 29 : help.find('\n', at) + 1 + 29;
+        EXPECT_EQ(help.substr(column, firstLine.size()), firstLine) << input.Option;
     }
 }
 
@@ -286,7 +317,7 @@ std::vector<long double> FieldSamples(const TScene& s)
 TEST_P(SceneInputs, moves_the_key_of_whatever_its_change_changes)
 {
     const TSceneInput& input = Input();
-    const TScene base = Base();
+    const TScene base = BaseFor(input);
     for (const TScene& changed : Changed(input)) {
         auto moved = [&](TInputUse use) { return !(InputKeyOf(changed, use) == InputKeyOf(base, use)); };
         if (PotentialSamples(changed) != PotentialSamples(base)) {
@@ -308,6 +339,39 @@ INSTANTIATE_TEST_SUITE_P(EveryInput, SceneInputs,
                              std::string name = brovantik::SceneInputs()[info.param].Name;
                              return name;
                          });
+
+// An optional group is in a file only while it is on: off, none of its
+// keys is written and its inputs do not reach the record, so the scene is
+// saved as before the group existed; on, every key is written.
+TEST(SceneInputGroups, are_saved_only_while_on)
+{
+    for (const TInputGroup group : {igConductors}) {
+        const TScene off = Base();
+        const TScene on = WithGroup(Base(), group);
+        ASSERT_FALSE(GroupOn(group, off));
+        ASSERT_TRUE(GroupOn(group, on));
+        ASSERT_TRUE(GroupOn(group, RecordOfScene(on)));
+        const std::string offText = SceneText(RecordOfScene(off));
+        const std::string onText = SceneText(RecordOfScene(on));
+        for (const TSceneInput& input : brovantik::SceneInputs()) {
+            if (input.Group != group) continue;
+            EXPECT_EQ(offText.find(std::string("\n") + input.Key + "="), std::string::npos) << offText;
+            EXPECT_NE(onText.find(std::string("\n") + input.Key + "="), std::string::npos) << onText;
+            if (&input == &SwitchOf(group) || input.Type != itInteger) continue;
+            // A value set while the group is off stays out of the record.
+            TScene changed = off;
+            input.Set(changed, OtherValue(input, off));
+            EXPECT_EQ(RecordOfScene(changed), RecordOfScene(off)) << input.Name;
+            EXPECT_EQ(SceneText(RecordOfScene(changed)), offText) << input.Name;
+        }
+        TSceneRecord read;
+        std::string error;
+        ASSERT_TRUE(ParseSceneText(offText, read, error)) << error;
+        EXPECT_EQ(read, RecordOfScene(off));
+        ASSERT_TRUE(ParseSceneText(onText, read, error)) << error;
+        EXPECT_EQ(read, RecordOfScene(on));
+    }
+}
 
 // What a run and the tracer keep for themselves is no input: none of it
 // makes any picture new.

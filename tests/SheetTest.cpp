@@ -31,12 +31,8 @@
 namespace brovantik {
 namespace {
 
+using namespace scripted;
 using testkit::Place;
-using testkit::PressAbort;
-using testkit::TPaintRecord;
-using testkit::TRecordingSurface;
-using testkit::TRunLog;
-using testkit::TScriptedPump;
 
 constexpr TRgb Traced = RgbOf(128, 128, 128);
 constexpr TPixelRect WholeSheet{0, 0, SheetSize, SheetSize};

@@ -146,3 +146,13 @@ inline void PressAbort(TScene& s)
 }
 
 }  // namespace brovantik::testkit
+
+// The script's names at once, for the tests that drive runs with it
+// (`using namespace brovantik::scripted;`).
+namespace brovantik::scripted {
+using testkit::PressAbort;
+using testkit::TPaintRecord;
+using testkit::TRecordingSurface;
+using testkit::TRunLog;
+using testkit::TScriptedPump;
+}  // namespace brovantik::scripted

@@ -19,6 +19,23 @@ struct TPathCase {
     TElectrodeKind Left, Right;
 };
 
+// The scene drawn on a real sheet and prepared for its run, with the
+// record of its paths between the tracer and the sheet.
+struct TRecordedRun {
+    TScene Scene;
+    TSheet Sheet;
+    TTracedPaths Paths;
+    TRecordingSurface Recorder{Sheet, Scene, Paths};
+    testkit::TRunLog Log;
+
+    explicit TRecordedRun(const TScene& scene) : Scene(scene)
+    {
+        DrawScene(Scene, Sheet);
+        PrepareRun(Scene);
+        Log.KeepSteps = false;
+    }
+};
+
 class TracedPathsTest : public ::testing::TestWithParam<TPathCase> {
 protected:
     TScene SmallScene() const
@@ -40,14 +57,8 @@ TEST_P(TracedPathsTest, RecordsEveryPaintedPixelInOrderAndPaintsTheSame)
     TNoEvents noEvents;
     TraceMode(ModeForKinds(plain), plain, plainSheet, noEvents);
 
-    TScene s = SmallScene();
-    TSheet sheet;
-    DrawScene(s, sheet);
-    PrepareRun(s);
-    TTracedPaths paths;
-    TRecordingSurface recorder(sheet, s, paths);
-    testkit::TRunLog log;
-    log.KeepSteps = false;
+    TRecordedRun run(SmallScene());
+    auto& [s, sheet, paths, recorder, log] = run;
     testkit::TRecordingSurface painted(recorder, s, log);
     testkit::TScriptedPump pump(s, log);
     TraceMode(ModeForKinds(s), s, painted, pump);
@@ -75,14 +86,8 @@ TEST_P(TracedPathsTest, RecordsEveryPaintedPixelInOrderAndPaintsTheSame)
 // of the line in progress under its own number.
 TEST_P(TracedPathsTest, ARecordClearedDuringTheRunGoesOnWithTheLineInProgress)
 {
-    TScene s = SmallScene();
-    TSheet sheet;
-    DrawScene(s, sheet);
-    PrepareRun(s);
-    TTracedPaths paths;
-    TRecordingSurface recorder(sheet, s, paths);
-    testkit::TRunLog log;
-    log.KeepSteps = false;
+    TRecordedRun run(SmallScene());
+    auto& [s, sheet, paths, recorder, log] = run;
     testkit::TScriptedPump pump(s, log);
     int32_t clearedInLine = 0;
     pump.Once([&](const TScene& scene, uint64_t) { return scene.LineIndex == 3 && !paths.Lines.empty() &&

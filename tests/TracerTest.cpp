@@ -16,6 +16,7 @@
 #include "Geometry.h"
 #include "Scene.h"
 #include "SceneBuilder.h"
+#include "ScriptedRun.h"
 #include "StandInSheet.h"
 #include "StartRules.h"
 #include "TraceScript.h"
@@ -24,12 +25,8 @@
 namespace brovantik {
 namespace {
 
+using namespace scripted;
 using testkit::Place;
-using testkit::PressAbort;
-using testkit::TPaintRecord;
-using testkit::TRecordingSurface;
-using testkit::TRunLog;
-using testkit::TScriptedPump;
 using testkit::TStandInSheet;
 
 bool InRightPlateFill(const TScene& s, const TPaintRecord& p)
@@ -38,14 +35,7 @@ bool InRightPlateFill(const TScene& s, const TPaintRecord& p)
 }
 
 // One run with its scripted user, the stand-in sheet and the log.
-struct TRun {
-    TScene Scene;
-    TRunLog Log;
-    TStandInSheet Map{Scene};
-    TRecordingSurface Surface{Map, Scene, Log};
-    TScriptedPump Pump{Scene, Log};
-    TRunOutcome Outcome;
-
+struct TRun : testkit::TScriptedRun {
     TRunOutcome Go(TTraceMode mode)
     {
         Outcome = TraceMode(mode, Scene, Surface, Pump);
@@ -148,7 +138,7 @@ TEST(TracePlates, InitialSceneTracesFortyLinesFromTheRedPlateToTheBluePlate)
         EXPECT_EQ(stops, 1) << line;
     }
     for (const TPaintRecord& p : run.Log.Paints) {
-        ASSERT_TRUE(run.Map.IsFreePixel(p.Column, p.Row)) << p.Column << "," << p.Row;
+        ASSERT_TRUE(run.Sheet.IsFreePixel(p.Column, p.Row)) << p.Column << "," << p.Row;
         ASSERT_TRUE(p.Column > 1 && p.Column < 678 && p.Row > 1 && p.Row < 678);
         ASSERT_EQ(p.Rgb, Gray(p.Rgb & 0xFF));
     }
@@ -828,7 +818,7 @@ TEST(TraceFaults, ZeroFieldAtTheStartIsADivisionByZero)
     TRunLog log;
     TScriptedPump pump(s, log);
     StopRunAtLine(pump, 1);
-    EXPECT_EQ(TraceSpheres(s, run.Map, pump).Result, rrCompleted);
+    EXPECT_EQ(TraceSpheres(s, run.Sheet, pump).Result, rrCompleted);
 }
 
 // A line starting 1e-15 from a charge meets a field so strong that

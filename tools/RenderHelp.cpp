@@ -36,6 +36,11 @@ std::string OptionLines(THelpLanguage language)
                 if (option.size() < HelpColumn) break;
             }
         }
+        // An option too long for the column stands on a line of its own.
+        if (option.size() >= HelpColumn) {
+            lines += option + "\n";
+            option.clear();
+        }
         option.resize(HelpColumn, ' ');
         std::string_view help = german ? input.Help.German : input.Help.English;
         for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
@@ -62,14 +67,6 @@ std::string RenderHelp(THelpLanguage language)
                "\n"
                "Optionen:\n"
                + OptionLines(hlGerman) +
-               "      --model charges|conductors\n"
-               "                             Modell: Punktladungen oder Leiter im Querschnitt\n"
-               "                             (Platten als leitende Streifen, Kugeln als\n"
-               "                             leitende Zylinder, Punktladungen als\n"
-               "                             Linienladungen; auf einem Kern) (charges)\n"
-               "      --radius-left N        Radius des linken Zylinders im Leitermodell,\n"
-               "                             12 … 80 (12)\n"
-               "      --radius-right N       Radius des rechten Zylinders, ebenso (12)\n"
                "      --scene DATEI          von der Szene eines gespeicherten Bildes\n"
                "                             (PNG oder SVG) ausgehen; die anderen Optionen\n"
                "                             ändern sie\n"
@@ -92,6 +89,25 @@ std::string RenderHelp(THelpLanguage language)
                "Beispiel:\n"
                "  brovantik-render --left sphere --right sphere --out dipol.png\n"
                "\n"
+               "Beispiele im Modell Leiter im Querschnitt:\n"
+               "  Plattenkondensator (Leiter):\n"
+               "    brovantik-render --model conductors --out kondensator.png\n"
+               "  Influenz: neutraler Zylinder im Kondensator (rechts zwölf Linienladungen\n"
+               "  als negative Platte):\n"
+               "    brovantik-render --model conductors --lx -180 --right sphere --rpol neu\n"
+               "      --rx 0 --radius-right 50 --charge 180,-165,-8 … --charge 180,165,-8\n"
+               "      --out influenz.png\n"
+               "  Ladung vor einer leitenden Platte:\n"
+               "    brovantik-render --model conductors --left none --rpol pos --rx 40\n"
+               "      --runits 60 --charge -60,0,-60 --out platte.png\n"
+               "  Ladung neben einem neutralen Zylinder:\n"
+               "    brovantik-render --model conductors --left sphere --lpol neu --lx -60\n"
+               "      --radius-left 40 --right sphere --rpol pos --rx 60 --runits 80\n"
+               "      --out zylinder.png\n"
+               "  zwei Zylinder:\n"
+               "    brovantik-render --model conductors --left sphere --right sphere\n"
+               "      --radius-left 40 --radius-right 40 --out zylinder2.png\n"
+               "\n"
                "Das Fenster mit allen Reglern ist brovantik(1).\n";
     return "Usage: brovantik-render [OPTION]... --out FILE.png [--svg FILE.svg]\n"
            "  or:  brovantik-render [OPTION]... --svg FILE.svg\n"
@@ -102,14 +118,6 @@ std::string RenderHelp(THelpLanguage language)
            "\n"
            "Options:\n"
            + OptionLines(hlEnglish) +
-           "      --model charges|conductors\n"
-           "                             model: point charges or conductors in\n"
-           "                             cross-section (plates as conducting strips,\n"
-           "                             spheres as conducting cylinders, point charges\n"
-           "                             as line charges; traced on one core) (charges)\n"
-           "      --radius-left N        radius of the left cylinder in the conductor\n"
-           "                             model, 12..80 (12)\n"
-           "      --radius-right N       radius of the right cylinder, likewise (12)\n"
            "      --scene FILE           start from the scene stored in a saved picture\n"
            "                             (PNG or SVG); the other options change it\n"
            "      --out FILE.png         write the picture as PNG\n"
@@ -129,6 +137,25 @@ std::string RenderHelp(THelpLanguage language)
            "\n"
            "Example:\n"
            "  brovantik-render --left sphere --right sphere --out dipole.png\n"
+           "\n"
+           "Examples in the model of conductors in cross-section:\n"
+           "  Parallel-plate capacitor (conductors):\n"
+           "    brovantik-render --model conductors --out capacitor.png\n"
+           "  Influenz: a neutral cylinder in the capacitor (on the right twelve line\n"
+           "  charges as the negative plate):\n"
+           "    brovantik-render --model conductors --lx -180 --right sphere --rpol neu\n"
+           "      --rx 0 --radius-right 50 --charge 180,-165,-8 ... --charge 180,165,-8\n"
+           "      --out influenz.png\n"
+           "  A charge before a conducting plate:\n"
+           "    brovantik-render --model conductors --left none --rpol pos --rx 40\n"
+           "      --runits 60 --charge -60,0,-60 --out plate.png\n"
+           "  A charge beside a neutral cylinder:\n"
+           "    brovantik-render --model conductors --left sphere --lpol neu --lx -60\n"
+           "      --radius-left 40 --right sphere --rpol pos --rx 60 --runits 80\n"
+           "      --out cylinder.png\n"
+           "  Two cylinders:\n"
+           "    brovantik-render --model conductors --left sphere --right sphere\n"
+           "      --radius-left 40 --radius-right 40 --out cylinders.png\n"
            "\n"
            "The window with all its controls is brovantik(1).\n";
 }

@@ -120,8 +120,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             charges.push_back(args[++i]);
             continue;
         }
-        static const char* const valued[] = {"--out",   "--scene",       "--svg",
-                                             "--threads", "--model", "--radius-left", "--radius-right"};
+        static const char* const valued[] = {"--out", "--scene", "--svg", "--threads"};
         bool known = input != nullptr;
         for (const char* v : valued) known = known || name == v;
         if (!known) {
@@ -205,23 +204,6 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         if (!number(OptionOf(input), range, [&](int32_t v) { input.Set(s, v); })) return false;
     }
     if (!number("--threads", {1, 1024}, [&](int32_t v) { request.Threads = v; })) return false;
-    // The conductor model's inputs, beside the declared ones.
-    const auto model = values.find("--model");
-    if (model != values.end()) {
-        if (model->second != "charges" && model->second != "conductors") {
-            error = say("ungültiger Wert für --model: " + model->second, "invalid value for --model: " + model->second);
-            return false;
-        }
-        s.Conductors.Model = model->second == "conductors" ? fmConductors : fmCharges;
-    }
-    const TInputRange radii{CylinderRadiusMin, CylinderRadiusMax};
-    if (!number("--radius-left", radii, [&](int32_t v) { s.Conductors.LeftRadius = v; }) ||
-        !number("--radius-right", radii, [&](int32_t v) { s.Conductors.RightRadius = v; }))
-        return false;
-    if (request.Preview && s.Conductors.Model == fmConductors) {
-        error = say("--preview gibt es im Leitermodell nicht", "--preview is not offered in the conductor model");
-        return false;
-    }
 
     // Point charges given on the command line replace the stored ones.
     if (!charges.empty() && !ParseCharges(charges, s, error, german)) return false;

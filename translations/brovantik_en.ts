@@ -82,6 +82,22 @@
         <source>auf dem Rand</source>
         <translation>on the frame</translation>
     </message>
+    <message>
+        <source>in der linken Platte</source>
+        <translation>in the left plate</translation>
+    </message>
+    <message>
+        <source>in der rechten Platte</source>
+        <translation>in the right plate</translation>
+    </message>
+    <message>
+        <source>im linken Zylinder</source>
+        <translation>in the left cylinder</translation>
+    </message>
+    <message>
+        <source>im rechten Zylinder</source>
+        <translation>in the right cylinder</translation>
+    </message>
 </context>
 <context>
     <name>ControlNames</name>
@@ -355,6 +371,37 @@
     </message>
 </context>
 <context>
+    <name>CylinderRadiusDialog</name>
+    <message>
+        <source>Zylinderradien</source>
+        <translation>Cylinder radii</translation>
+    </message>
+    <message>
+        <source>Radius links:</source>
+        <translation>Left radius:</translation>
+    </message>
+    <message>
+        <source>Radius rechts:</source>
+        <translation>Right radius:</translation>
+    </message>
+    <message>
+        <source> Pixel</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Radius des linken Zylinders</source>
+        <translation>Radius of the left cylinder</translation>
+    </message>
+    <message>
+        <source>Radius des rechten Zylinders</source>
+        <translation>Radius of the right cylinder</translation>
+    </message>
+    <message>
+        <source>Im Leitermodell ist eine Kugel ein langer leitender Zylinder; sein Radius gilt, solange die Seite eine Kugel hat.</source>
+        <translation>In the conductor model a sphere is a long conducting cylinder; its radius applies while the side has a sphere.</translation>
+    </message>
+</context>
+<context>
     <name>Examples</name>
     <message>
         <source>Plattenkondensator</source>
@@ -415,6 +462,26 @@
     <message>
         <source>Zwei gleichnamige Punktladungen</source>
         <translation>Two like point charges</translation>
+    </message>
+    <message>
+        <source>Plattenkondensator (Leiter)</source>
+        <translation>Parallel-plate capacitor (conductors)</translation>
+    </message>
+    <message>
+        <source>Influenz: neutraler Zylinder im Kondensator</source>
+        <translation>Induction: a neutral cylinder in the capacitor</translation>
+    </message>
+    <message>
+        <source>Ladung vor einer leitenden Platte</source>
+        <translation>A charge before a conducting plate</translation>
+    </message>
+    <message>
+        <source>Ladung neben einem neutralen Zylinder</source>
+        <translation>A charge beside a neutral cylinder</translation>
+    </message>
+    <message>
+        <source>zwei Zylinder</source>
+        <translation>Two cylinders</translation>
     </message>
 </context>
 <context>
@@ -797,6 +864,26 @@ Voltage U = %1</translation>
     <message>
         <source>keine Elektrode</source>
         <translation>no electrode</translation>
+    </message>
+    <message>
+        <source>positiver Zylinder</source>
+        <translation>positive cylinder</translation>
+    </message>
+    <message>
+        <source>negativer Zylinder</source>
+        <translation>negative cylinder</translation>
+    </message>
+    <message>
+        <source>neutraler Zylinder</source>
+        <translation>neutral cylinder</translation>
+    </message>
+    <message>
+        <source>%1 (Radius %2)</source>
+        <translation>%1 (radius %2)</translation>
+    </message>
+    <message>
+        <source>Modell: Leiter im Querschnitt</source>
+        <translation>Model: conductors in cross-section</translation>
     </message>
 </context>
 <context>
@@ -1223,6 +1310,38 @@ Voltage U = %1</translation>
         <source>keine</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Punktladungen</source>
+        <translation>Point charges</translation>
+    </message>
+    <message>
+        <source>Jede Ladung bleibt, wo sie ist: Platten und Kugeln aus Punktladungen</source>
+        <translation>Every charge stays where it is: plates and spheres made of point charges</translation>
+    </message>
+    <message>
+        <source>Leiter im Querschnitt</source>
+        <translation>Conductors in cross-section</translation>
+    </message>
+    <message>
+        <source>Lange Leiter quer zum Blatt: Platten und Kugeln als Leiter mit Influenz, Punktladungen als Linienladungen</source>
+        <translation>Long conductors across the sheet: plates and spheres as conductors with induced charge, point charges as line charges</translation>
+    </message>
+    <message>
+        <source>Zylinderradien…</source>
+        <translation>Cylinder radii…</translation>
+    </message>
+    <message>
+        <source>Radius jedes Zylinders im Leitermodell einstellen</source>
+        <translation>Set the radius of each cylinder in the conductor model</translation>
+    </message>
+    <message>
+        <source>Im Modell „Leiter im Querschnitt“ beginnen die Linien überall, wo eine Oberfläche positiv geladen ist; innen und außen gelten dort nicht.</source>
+        <translation>In the model “Conductors in cross-section” lines start wherever a surface carries positive charge; inner and outer do not apply there.</translation>
+    </message>
 </context>
 <context>
     <name>TRememberedChoices</name>
@@ -1245,6 +1364,13 @@ Voltage U = %1</translation>
     <message>
         <source>Die Einstellungen lassen sich nicht speichern: „%1“ ist nicht beschreibbar. Das Programm vergisst sie beim Beenden.</source>
         <translation>The settings cannot be saved: “%1” is not writable. The program forgets them when it quits.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Statuszeile</source>
+        <translation>Status line</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1512,22 @@ Voltage U = %1</translation>
         <extracomment>the name a saved picture is offered under, without its suffix</extracomment>
         <translation>field-lines</translation>
     </message>
+    <message>
+        <source>„%1“ gespeichert in %2</source>
+        <translation>“%1” saved in %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 × %2 Bildpunkte)</source>
+        <translation>%1 (%2 × %2 pixels)</translation>
+    </message>
+    <message>
+        <source>Druck als „%1“ gespeichert in %2</source>
+        <translation>Print saved as “%1” in %2</translation>
+    </message>
+    <message>
+        <source>An „%1“ gedruckt</source>
+        <translation>Printed to “%1”</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::SceneSteps</name>
@@ -1505,6 +1647,30 @@ Voltage U = %1</translation>
         <source>keine</source>
         <translation>none</translation>
     </message>
+    <message>
+        <source>Modell: %1</source>
+        <translation>Model: %1</translation>
+    </message>
+    <message>
+        <source>Radius links</source>
+        <translation>Left radius</translation>
+    </message>
+    <message>
+        <source>Radius rechts</source>
+        <translation>Right radius</translation>
+    </message>
+    <message>
+        <source>Punktladungen</source>
+        <translation>Point charges</translation>
+    </message>
+    <message>
+        <source>Leiter im Querschnitt</source>
+        <translation>Conductors in cross-section</translation>
+    </message>
+    <message>
+        <source>Radien</source>
+        <translation>Radii</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::TMainWindow</name>
@@ -1515,6 +1681,22 @@ Voltage U = %1</translation>
     <message>
         <source>Ladung: ganze Zahl von %1 bis %2</source>
         <translation>Charge: a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Ladung links</source>
+        <translation>Left charge</translation>
+    </message>
+    <message>
+        <source>Ladung rechts</source>
+        <translation>Right charge</translation>
+    </message>
+    <message>
+        <source>%1: %2 liegt außerhalb von %3 bis %4; %5 eingestellt.</source>
+        <translation>%1: %2 is outside %3 to %4; set to %5.</translation>
     </message>
 </context>
 <context>
@@ -1559,6 +1741,74 @@ Voltage U = %1</translation>
         <source>negativ</source>
         <translation>negative</translation>
     </message>
+    <message>
+        <source>Linke Elektrode</source>
+        <translation>Left electrode</translation>
+    </message>
+    <message>
+        <source>Rechte Elektrode</source>
+        <translation>Right electrode</translation>
+    </message>
+    <message>
+        <source>Platte</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Kugel</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 Ladungseinheiten, x = %5, y = %6</source>
+        <translation>%1, %2, %3, %4 charge units, x = %5, y = %6</translation>
+    </message>
+    <message>
+        <source>Elektroden</source>
+        <translation>Electrodes</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Punktladung %1</source>
+        <translation>Point charge %1</translation>
+    </message>
+    <message>
+        <source>Ladungen und Elektroden</source>
+        <translation>Charges and electrodes</translation>
+    </message>
+    <message>
+        <source>&amp;Elektroden</source>
+        <translation>&amp;Electrodes</translation>
+    </message>
+    <message>
+        <source>&amp;Punktladungen</source>
+        <translation>&amp;Point charges</translation>
+    </message>
+    <message>
+        <source>%1: %2 = %3 liegt außerhalb von %4 … %5 und ist auf %6 gesetzt.</source>
+        <translation>%1: %2 = %3 is outside %4 … %5 and was set to %6.</translation>
+    </message>
+    <message>
+        <source>%1: %2 muss eine ganze Zahl von %3 bis %4 sein.</source>
+        <translation>%1: %2 must be a whole number from %3 to %4.</translation>
+    </message>
 </context>
 <context>
     <name>brovantik::TPointChargeRoom</name>
@@ -1569,14 +1819,6 @@ Voltage U = %1</translation>
     <message>
         <source>Eine positive Punktladung an einer freien Stelle nahe der Mitte</source>
         <translation>A positive point charge at a free place near the middle</translation>
-    </message>
-    <message>
-        <source>Punktladungen …</source>
-        <translation>Point charges …</translation>
-    </message>
-    <message>
-        <source>Alle Punktladungen als Tabelle: Ort, Polarität, Ladung</source>
-        <translation>All point charges as a table: place, polarity, charge</translation>
     </message>
     <message>
         <source>Linien aus jeder positiven Ladung</source>
@@ -1649,6 +1891,14 @@ Voltage U = %1</translation>
     <message>
         <source>Die rechte Elektrode weglassen: nicht gezeichnet, ohne Feld</source>
         <translation>Leave the right electrode out: not drawn, no field</translation>
+    </message>
+    <message>
+        <source>Ladungen und Elektroden …</source>
+        <translation>Charges and electrodes …</translation>
+    </message>
+    <message>
+        <source>Die Elektroden und alle Punktladungen als Tabelle: Ort, Art, Polarität, Ladung</source>
+        <translation>The electrodes and all point charges as a table: place, kind, polarity, charge</translation>
     </message>
 </context>
 <context>

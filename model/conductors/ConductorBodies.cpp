@@ -116,6 +116,8 @@ TConductorProblem ConductorProblemOf(const TScene& s)
 {
     TConductorProblem problem;
     for (bool left : {true, false}) {
+        // A side without an electrode ("keine") has no body.
+        if (!IsPresent(left ? s.LeftKind : s.RightKind)) continue;
         TConductorBody body;
         body.LeftSide = left;
         const int32_t x = left ? s.LeftX : s.RightX;
@@ -205,7 +207,7 @@ bool ConductorBodiesOverlap(const TScene& scene)
         }
     }
     auto inBody = [&](std::size_t i) { return [&, i](int32_t c, int32_t r) { return PixelInBody(problem.Bodies[i], c, r); }; };
-    if (Touch(inBody(0), bounds[0], inBody(1), bounds[1])) return true;
+    if (problem.Bodies.size() == 2 && Touch(inBody(0), bounds[0], inBody(1), bounds[1])) return true;
     for (const TLineCharge& l : problem.Lines) {
         const TPictureBox disc =
             PointChargePictureBox(static_cast<int32_t>(l.At.X), static_cast<int32_t>(l.At.Y));

@@ -9,12 +9,11 @@
 // u * ChargePerUnit charge units per pixel of its length; so does a line
 // charge of u units.
 //
-// Panels are graded towards a strip's corners, where the surface charge
-// grows without bound (as r^(-1/3) at a right-angled edge), and equal
-// around a cylinder, whose polygon is widened so that its capacity is the
-// circle's: a charged polygon of N sides then has the circle's potential,
-// and what is left differs from the circle's field only by terms that fall
-// off as (R/r)^N outside it.
+// OutlinePanels cuts the outlines into straight panels of uniform density
+// (graded towards a strip's corners, a cylinder's polygon widened to the
+// circle's capacity): a simple picture of an outline. The solve itself uses
+// the high-order elements of StripElements.h and the expansions of
+// CylinderExpansion.h.
 #pragma once
 
 #include <cstdint>

@@ -21,14 +21,20 @@
 // pixel of the sheet (the frame, a line charge's disc, a charged
 // electrode's picture) or belongs to a conductor's picture, or where a step
 // took it into a conductor: a line reaches a conductor only where its
-// surface charge is negative, so it ends there, and it never enters one. No budget ends it; a line that finds
-// neither ends after MaxStepsPerLine steps.
+// surface charge is negative, so it ends there, and it never enters one.
+//
+// Its path is bounded: every step moves it 0.08 pixels, so a line ends
+// after MaxStepsPerLine steps, 32 000 pixels of path, wherever it is; and
+// a line that has not left its pixel for MaxStepsInOnePixel steps (80
+// pixels of path, where a line that goes anywhere crosses a pixel in at
+// most 18) swings about a point where the field vanishes and ends there.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "ConductorSolver.h"
+#include "ParallelRun.h"
 #include "Scene.h"
 #include "Tracer.h"
 #include "TracerPorts.h"
@@ -37,6 +43,7 @@ namespace brovantik {
 
 constexpr double LineStartOffset = 0.75;
 constexpr uint64_t MaxStepsPerLine = 400000;
+constexpr uint64_t MaxStepsInOnePixel = 1000;
 
 struct TConductorLineStart {
     TVec2 At;
@@ -58,14 +65,22 @@ struct TConductorLineEnd {
     int32_t EndBody = -1;  // the conductor whose picture stopped it, or -1
     int32_t EndColumn = 0, EndRow = 0;
     bool Stopped = false;  // by a stop pixel (else by its step limit)
+    uint64_t Steps = 0;
 };
 
-// Solves the scene and traces every line of it on one thread.
-TRunOutcome TraceConductors(TScene& scene, ITraceSurface& surface, IEventPump& pump);
+// Solves the scene and traces every line of it. The lines are traced ahead
+// on threads (all cores by default) from a copy of the sheet's stop pixels
+// taken at the start, and drawn on the calling thread in their order,
+// which pumps events once a step as a one-thread run does. A pixel the
+// sheet reads otherwise than the copy did ends the line there, or it goes
+// on from there on the calling thread: the picture is the same, byte for
+// byte, with any number of threads.
+TRunOutcome TraceConductors(TScene& scene, ITraceSurface& surface, IEventPump& pump, int threads = AllCores());
 
 // Traces the lines of a solved problem; ends, when given, receives how
 // each line ended.
 TRunOutcome TraceConductorLines(const TConductorSolution& solution, TScene& scene, ITraceSurface& surface,
-                                IEventPump& pump, std::vector<TConductorLineEnd>* ends = nullptr);
+                                IEventPump& pump, std::vector<TConductorLineEnd>* ends = nullptr,
+                                int threads = AllCores());
 
 }  // namespace brovantik

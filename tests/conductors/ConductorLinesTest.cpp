@@ -155,5 +155,28 @@ TEST(ConductorLines, start_only_where_the_surface_charge_is_positive)
     EXPECT_GT(2 * fromFarFace, fromLeft);
 }
 
+// Two equal line charges one above the other: the first line of the upper
+// one starts straight down at the other and runs into the point between
+// them where the field vanishes. It leaves it sideways, as the field
+// line does, and like every line ends on the frame within its budget.
+TEST(ConductorLines, a_line_into_a_point_without_field_goes_on_and_ends)
+{
+    testkit::TConductorSetup setup = testkit::Capacitor();
+    setup.LeftPolarity = cpNeutral;
+    setup.RightPolarity = cpNeutral;
+    setup.LeftX = -250;
+    setup.RightX = 250;
+    setup.Charges = {{0, 60, 50}, {0, -60, 50}};
+    const TScene scene = testkit::ConductorScene(setup);
+    const TTraced t = Trace(scene, ConductorProblemOf(scene));
+    ASSERT_FALSE(t.Ends.empty());
+    EXPECT_DOUBLE_EQ(t.Ends[0].Start.X, 0.0);
+    for (const TConductorLineEnd& e : t.Ends) {
+        EXPECT_TRUE(e.Stopped) << "from " << e.Start.X << ", " << e.Start.Y;
+        EXPECT_LT(e.Steps, MaxStepsPerLine);
+        EXPECT_GT(e.Steps, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace brovantik

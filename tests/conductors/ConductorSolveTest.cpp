@@ -214,13 +214,87 @@ TEST_P(EveryScene, field_stays_when_the_panels_are_halved)
         PointsOutside(coarse, 2.0, 9.0), [&](TVec2 p) { return ConductorField(coarse, p); },
         [&](TVec2 p) { return ConductorField(fine, p); }, &where);
     RecordProperty("worst_change", std::to_string(worst));
-    // Measured: 6e-4 for the capacitor, up to 8e-3 just outside a neutral
-    // plate's end (DESIGN.md); a fault in the near field shows far above.
+    // A loose bound: the test below holds the change to 1e-4 (measured at
+    // most 6e-8, DESIGN.md); a fault in the near field shows far above.
     EXPECT_LE(worst, 1e-2) << "at " << where.X << ", " << where.Y;
+}
+
+// Halving every element changes the field by at most 1e-4 of its strength
+// at every point 2 pixels or more from a surface: on a band just 2 pixels
+// outside every outline (also round the corners) and over the sheet.
+TEST_P(EveryScene, field_changes_by_at_most_a_ten_thousandth_when_the_elements_are_halved)
+{
+    const TConductorProblem problem = ConductorProblemOf(ConductorScene(GetParam()));
+    const TConductorSolution coarse = SolveConductors(problem, 1.0);
+    const TConductorSolution fine = SolveConductors(problem, 2.0);
+    std::vector<TVec2> candidates = PointsOutside(coarse, 2.0, 13.0);
+    for (std::size_t j = 0; j < coarse.Panels.size(); j += 3)
+        candidates.push_back(coarse.Panels[j].Middle + 2.0 * coarse.Panels[j].Normal);
+    for (const TConductorBody& b : problem.Bodies)
+        if (b.Shape == bsStrip)
+            for (TVec2 corner : {TVec2{b.Left, b.Bottom}, TVec2{b.Right, b.Bottom}, TVec2{b.Right, b.Top}, TVec2{b.Left, b.Top}})
+                for (double angle = 0.0; angle < 2.0 * std::numbers::pi; angle += std::numbers::pi / 16.0)
+                    candidates.push_back(corner + 2.0 * TVec2{std::cos(angle), std::sin(angle)});
+    // Only points at least 2 pixels from every outline and off the sheet's frame.
+    std::vector<TVec2> points;
+    for (const TVec2& p : candidates) {
+        bool near = std::abs(p.X) > 338.0 || std::abs(p.Y) > 338.0;
+        for (const TConductorBody& b : problem.Bodies) {
+            TConductorBody grown = b;
+            const double margin = 2.0 - 1e-9;
+            grown.Left -= margin, grown.Right += margin, grown.Bottom -= margin, grown.Top += margin;
+            grown.Radius += margin;
+            if (b.Shape == bsCylinder) {
+                near = near || InsideBody(grown, p);
+                continue;
+            }
+            // The strip grown by 2 pixels with rounded corners.
+            const double dx = std::max({b.Left - p.X, 0.0, p.X - b.Right});
+            const double dy = std::max({b.Bottom - p.Y, 0.0, p.Y - b.Top});
+            near = near || std::hypot(dx, dy) < margin;
+        }
+        for (const TLineCharge& l : problem.Lines) near = near || Norm(p - l.At) < 8.0;
+        if (!near) points.push_back(p);
+    }
+    ASSERT_GT(points.size(), 500u);
+    TVec2 where;
+    const double worst = WorstRelative(
+        points, [&](TVec2 p) { return ConductorField(coarse, p); }, [&](TVec2 p) { return ConductorField(fine, p); },
+        &where);
+    RecordProperty("worst_relative_change", testing::PrintToString(worst));
+    EXPECT_LE(worst, 1e-4) << "at " << where.X << ", " << where.Y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, testing::ValuesIn(ConductorSceneTable()),
                          [](const auto& info) { return info.param.Name; });
+
+// While only a line charge moves (or a charge changes) the outlines'
+// factorisation is used again; the solution is the one a new
+// factorisation gives, to the bit, and it follows every position.
+TEST(ReusedFactorisation, solves_to_the_same_bits_and_follows_the_line_charge)
+{
+    testkit::TConductorSetup setup = testkit::Capacitor();
+    setup.Charges = {{0, 150, 40}};
+    const TConductorSolution before = SolveConductors(ConductorProblemOf(ConductorScene(setup)));
+    setup.Charges = {{3, 140, 40}};
+    const TConductorProblem moved = ConductorProblemOf(ConductorScene(setup));
+    const TConductorSolution reused = SolveConductors(moved);
+    EXPECT_TRUE(reused.ReusedFactorisation);
+    // Another outline in between puts a new factorisation in its place.
+    testkit::TConductorSetup other = setup;
+    other.RightX = 120;
+    EXPECT_FALSE(SolveConductors(ConductorProblemOf(ConductorScene(other))).ReusedFactorisation);
+    const TConductorSolution fresh = SolveConductors(moved);
+    EXPECT_FALSE(fresh.ReusedFactorisation);
+    ASSERT_EQ(reused.Density.size(), fresh.Density.size());
+    for (std::size_t j = 0; j < fresh.Density.size(); ++j) ASSERT_EQ(reused.Density[j], fresh.Density[j]) << j;
+    EXPECT_EQ(reused.BodyPotential, fresh.BodyPotential);
+    // The charge moved, and the plates' charge moved with it.
+    EXPECT_NE(before.Density, reused.Density);
+    const TVec2 p{0.0, 120.0};
+    EXPECT_EQ(ConductorField(reused, p).X, ConductorField(fresh, p).X);
+    EXPECT_NE(ConductorField(before, p).X, ConductorField(reused, p).X);
+}
 
 // The initial capacitor: |E| over the middle third between the plates,
 // across their whole height's middle third, varies by at most 1 %.

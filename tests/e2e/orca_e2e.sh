@@ -5,8 +5,9 @@
 # Orca, in German or in English (the desktop's language, which both Orca
 # and the program follow). Enter on "Weiter" closes the intro; Tab then
 # visits every focus stop, and Orca speaks each one's name and role; a
-# slider moved with an arrow key speaks its new value; a run's end is
-# announced. What Orca speaks is read from its debug log. A stack that
+# slider moved with an arrow key speaks its new value; a value typed out of
+# range is announced with what was taken (the status line's words); a run's
+# end is announced. What Orca speaks is read from its debug log. A stack that
 # cannot start fails the test: it is never skipped.
 #   orca_e2e.sh PROGRAM [de|en]
 set -eu
@@ -26,6 +27,8 @@ de)
     intro_words="400 Punktladungen" intro_formula="1 durch 4 Pi Epsilon null"
     run_started="Start: 40 Linien werden gezeichnet" run_ended="40 Linien gezeichnet"
     across="Position links, waagrecht" density="Dichte"
+    units_box="Ladungseinheiten links"
+    clamped="Ladung links: 500 liegt außerhalb von 25 bis 100; 100 eingestellt."
     stops="Abbrechen|Druckknopf
 Löschen|Druckknopf
 Info|Druckknopf
@@ -58,6 +61,8 @@ en)
     intro_words="400 point charges" intro_formula="1 over 4 pi epsilon zero"
     run_started="Start: drawing 40 lines" run_ended="40 lines drawn"
     across="Position left, across" density="Density"
+    units_box="Charge units left"
+    clamped="Left charge: 500 is outside 25 to 100; set to 100."
     stops="Cancel|push button
 Clear|push button
 Info|push button
@@ -178,6 +183,13 @@ while IFS='|' read -r name role; do
         # x = -100 one step to the right.
         key Right
         expect "-99"
+    fi
+    if [ "$name" = "$units_box" ]; then
+        # Tab selected the box's text: 500 replaces it, and is too much.
+        mark=$(spoken | wc -l)
+        xdotool type 500
+        xdotool key Return
+        expect "" "" "$clamped"
     fi
     if [ "$name" = "$density" ]; then
         # Density 1 one step up, and back.

@@ -5,6 +5,8 @@
 //
 //   BROVANTIK_MONKEY_SEED=N     another seed (printed by every run), to replay a failure
 //   BROVANTIK_MONKEY_ACTIONS=N  actions at rest (default 3000)
+//   BROVANTIK_MONKEY_LOG=FILE   appends every action of every seed to FILE,
+//                               so two builds' walks can be compared
 //
 // A seed replays exactly: the actions draw from one generator, the points
 // inside a run where an action is injected from another, and those points
@@ -704,6 +706,21 @@ const std::vector<Monkey::TAction> Monkey::MonkeyActions = {
     {1, &Monkey::SwitchView},
 };
 
+// The walk of a seed, for comparing it with another build's.
+void AppendToLogFile(uint64_t seed, const std::vector<std::string>& log)
+{
+    const QByteArray path = qgetenv("BROVANTIK_MONKEY_LOG");
+    if (path.isEmpty()) return;
+    FILE* file = std::fopen(path.constData(), "a");
+    if (!file) {
+        ADD_FAILURE() << "cannot write the monkey's log to " << path.constData();
+        return;
+    }
+    std::fprintf(file, "seed %llu\n", static_cast<unsigned long long>(seed));
+    for (const std::string& line : log) std::fprintf(file, "%s\n", line.c_str());
+    std::fclose(file);
+}
+
 // What one monkey run did.
 struct TMonkeyRun {
     int Runs = 0;
@@ -787,6 +804,7 @@ TMonkeyRun RunMonkey(TMainWindow& form, uint64_t seed, uint64_t actions, TMonkey
     run.Undo = monkey.UndoUse();
     run.LiveRuns = monkey.LiveRuns();
     run.Log = monkey.Log();
+    AppendToLogFile(seed, run.Log);
     return run;
 }
 

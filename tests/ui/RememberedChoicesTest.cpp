@@ -2,11 +2,16 @@
 // The choices the program remembers between two starts, and starts from
 // settings that are damaged, hostile or cannot be written.
 #include <memory>
+#include <utility>
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -177,6 +182,56 @@ TEST(RememberedChoicesTest, TheWindowComesBackWhereItWasAndAsLarge)
     TStart second(settings);
     EXPECT_FALSE(second.Form->isMaximized());
     EXPECT_EQ(second.Form->geometry(), place);
+}
+
+// The save dialog offers the magnification chosen last, in this start and
+// the next; the print dialog prints to a file in the folder used last.
+TEST(RememberedChoicesTest, TheSaveMagnificationAndThePrintFolderComeBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString settings = dir.filePath(QStringLiteral("brovantik.ini"));
+    const QString folder = dir.filePath(QStringLiteral("Blätter"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto saveDialogScale = [](TWorksheet& worksheet) {
+        worksheet.SaveAction()->trigger();
+        auto* dialog = qobject_cast<QFileDialog*>(worksheet.OpenDialog());
+        auto* scale = dialog ? dialog->findChild<QComboBox*>(QStringLiteral("Vergrößerung")) : nullptr;
+        return std::make_pair(dialog, scale);
+    };
+    {
+        TStart first(settings);
+        first.Form->ContinueButton->click();
+        TWorksheet& worksheet = *first.Rooms().Worksheet;
+        auto [dialog, scale] = saveDialogScale(worksheet);
+        ASSERT_TRUE(dialog && scale);
+        EXPECT_EQ(scale->currentData().toInt(), 1) << "the first save offers 1×";
+        scale->setCurrentIndex(2);
+        dialog->selectFile(folder + QStringLiteral("/drei.png"));
+        static_cast<QDialog*>(dialog)->accept();
+        TStart::Settle();
+        EXPECT_EQ(QImage(folder + QStringLiteral("/drei.png")).size(), QSize(2040, 2040));
+        auto [again, againScale] = saveDialogScale(worksheet);
+        ASSERT_TRUE(again && againScale);
+        EXPECT_EQ(againScale->currentData().toInt(), 3) << "the same start";
+        static_cast<QDialog*>(again)->reject();
+        first.Form->close();
+    }
+    TStart second(settings);
+    second.Form->ContinueButton->click();
+    TWorksheet& worksheet = *second.Rooms().Worksheet;
+    auto [dialog, scale] = saveDialogScale(worksheet);
+    ASSERT_TRUE(dialog && scale);
+    EXPECT_EQ(scale->currentData().toInt(), 3) << "the next start";
+    static_cast<QDialog*>(dialog)->reject();
+    TStart::Settle();
+    worksheet.PrintAction()->trigger();
+    QDialog* print = worksheet.OpenDialog();
+    ASSERT_NE(print, nullptr);
+    auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->text().startsWith(folder + QLatin1Char('/'))) << file->text().toStdString();
+    print->reject();
 }
 
 struct THostileCase {

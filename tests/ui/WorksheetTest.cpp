@@ -150,6 +150,10 @@ QStringList RenderArgs(const TSceneRecord& r, const QString& out)
         extra << QStringLiteral("--charge")
               << QStringLiteral("%1,%2,%3").arg(r.PointCharges[i].X).arg(r.PointCharges[i].Y).arg(r.PointCharges[i].SignedUnits);
     if (r.AllPositive) extra << QStringLiteral("--all-positive");
+    if (r.Conductors.Model == fmConductors)
+        extra << QStringLiteral("--model") << QStringLiteral("conductors") << QStringLiteral("--radius-left")
+              << QString::number(r.Conductors.LeftRadius) << QStringLiteral("--radius-right")
+              << QString::number(r.Conductors.RightRadius);
     return extra + QStringList{QStringLiteral("--left"),   kinds[r.LeftKind],
             QStringLiteral("--right"),  kinds[r.RightKind],
             QStringLiteral("--lpol"),   polarities[r.LeftPolarity],

@@ -67,11 +67,13 @@ function differingPixels(a, b) {
   return n;
 }
 
-// The portable renderer's picture of a scene given by record keys.
+// The portable renderer's picture of a scene given by record keys; its
+// live preview with "--preview" first.
 function portablePicture(name, keys) {
   const path = join(work, name + "-native.png");
+  const options = keys[0] === "--preview" ? [keys.shift()] : [];
   try {
-    execFileSync(portableRender, [path, ...keys], { stdio: ["ignore", "ignore", "pipe"] });
+    execFileSync(portableRender, [...options, path, ...keys], { stdio: ["ignore", "ignore", "pipe"] });
   } catch (error) {
     throw new Error("portable renderer: " + error.stderr);
   }
@@ -173,20 +175,36 @@ try {
     check(await page.evaluate(() => window.brovantikPage.sceneText()) === sceneInPage, "a refused file changes nothing");
   }
 
-  // A drag of the left electrode: the picture after release is the exact
-  // run of the scene it was dragged to.
+  // A drag of the left electrode: while it is held the sheet shows the
+  // live preview of where it is, and the picture after release is the
+  // exact run of the scene it was dragged to.
   await page.evaluate((t) => window.brovantikPage.setScene(t), sceneTextOf(readFileSync(join(work, "initial-native.png"))));
   const box = await page.locator("#sheet").boundingBox();
   const scale = box.height / 680;
   const runsBefore = await page.evaluate(() => Number(document.body.dataset.runs || 0));
   await page.mouse.move(box.x + (240 + 0.5) * scale, box.y + (340 + 0.5) * scale);
   await page.mouse.down();
-  for (let step = 1; step <= 5; ++step) await page.mouse.move(box.x + (240 + 0.5 + 6 * step) * scale, box.y + (340 + 0.5 - 4 * step) * scale);
+  const keysOf = (text) => text.split("\n").filter((l) => l && !/^(version|equipotentials|arrows)=/.test(l));
+  const previewsBefore = await page.evaluate(() => Number(document.body.dataset.previews || 0));
+  for (let step = 1; step <= 5; ++step) {
+    await page.mouse.move(box.x + (240 + 0.5 + 6 * step) * scale, box.y + (340 + 0.5 - 4 * step) * scale);
+    if (step !== 3) continue;
+    await page.waitForFunction(() => window.brovantikPage.previewSettled());
+    const held = await page.evaluate(() => window.brovantikPage.sceneText());
+    check(/lx=-82\n/.test(held) && /ly=12\n/.test(held), "the held plate is at -82, 12: " + held.replace(/\n/g, " "));
+    const shown = await canvasRgb(page);
+    const previewDiffers = differingPixels(shown, pixelsOf(portablePicture("held-preview", ["--preview", ...keysOf(held)])));
+    check(previewDiffers === 0, "during the drag the sheet shows the portable build's preview: " + previewDiffers + " pixels differ");
+    const exactDiffers = differingPixels(shown, pixelsOf(portablePicture("held-exact", keysOf(held))));
+    check(exactDiffers > 0, "during the drag the sheet shows the preview, not an exact run");
+  }
+  check(await page.evaluate((n) => Number(document.body.dataset.previews || 0) > n, previewsBefore),
+        "the drag showed previews");
   await page.mouse.up();
   await page.waitForFunction((n) => Number(document.body.dataset.runs || 0) > n, runsBefore, { timeout: 300000 });
   const dragged = await page.evaluate(() => window.brovantikPage.sceneText());
   check(/lx=-70\n/.test(dragged) && /ly=20\n/.test(dragged), "the drag moved the left plate to -70, 20: " + dragged.replace(/\n/g, " "));
-  const draggedKeys = dragged.split("\n").filter((l) => l && !l.startsWith("version") && !l.startsWith("equip") && !l.startsWith("arrows"));
+  const draggedKeys = keysOf(dragged);
   const draggedRgb = await canvasRgb(page);
   check(differingPixels(draggedRgb, pixelsOf(portablePicture("dragged", draggedKeys))) === 0,
         "the picture after the drag is the exact run");

@@ -30,7 +30,7 @@ TAnnouncer::TAnnouncer(TMainWindow& form) : QWidget(&form), form_(form)
         });
     }
     form.DensityControl()->AfterClick = [this] { Follow(form_.DensityControl(), form_.DensityText()); };
-    form.Hooks.Notice.push_back([this](const QString& text) { Announce(text); });
+    form.Hooks.Notice.push_back([this](const TStatusWords& words) { Announce(words()); });
 }
 
 void TAnnouncer::Announce(const QString& text)
@@ -50,20 +50,25 @@ void TAnnouncer::Follow(QWidget* control, const QString& value)
     Announce(QStringLiteral("%1: %2").arg(control->accessibleName(), value));
 }
 
-void TAnnouncer::RunStarting()
+TStatusWords RunStartWords(const TScene& scene)
 {
-    Announce(QCoreApplication::translate("Announcer", "Start: %1 Linien werden gezeichnet").arg(form_.Scene().LineCount));
+    const int lines = scene.LineCount;
+    return [lines] { return QCoreApplication::translate("Announcer", "Start: %1 Linien werden gezeichnet").arg(lines); };
 }
 
-void TAnnouncer::RunEnded(int result)
+TStatusWords RunEndWords(const TScene& scene, TRunResult run)
 {
-    const TScene& s = form_.Scene();
-    const auto run = static_cast<TRunResult>(result);
-    if (IsFault(run)) Announce(QCoreApplication::translate("Announcer", "Rechenfehler: %1").arg(RunFaultText(run, InterfaceTranslator())));
-    else if (run == rrRefused) Announce(QCoreApplication::translate("Announcer", "Keine Linien gezeichnet"));
-    else if (s.AbortRun) Announce(QCoreApplication::translate("Announcer", "Abgebrochen"));
-    else if (s.FinishRun) Announce(QCoreApplication::translate("Announcer", "Zeichnen beendet"));
-    else Announce(QCoreApplication::translate("Announcer", "%1 Linien gezeichnet").arg(s.LineCount));
+    if (IsFault(run))
+        return [run] { return QCoreApplication::translate("Announcer", "Rechenfehler: %1").arg(RunFaultText(run, InterfaceTranslator())); };
+    if (run == rrRefused) return [] { return QCoreApplication::translate("Announcer", "Keine Linien gezeichnet"); };
+    if (scene.AbortRun) return [] { return QCoreApplication::translate("Announcer", "Abgebrochen"); };
+    if (scene.FinishRun) return [] { return QCoreApplication::translate("Announcer", "Zeichnen beendet"); };
+    const int lines = scene.LineCount;
+    return [lines] { return QCoreApplication::translate("Announcer", "%1 Linien gezeichnet").arg(lines); };
 }
+
+void TAnnouncer::RunStarting() { Announce(RunStartWords(form_.Scene())()); }
+
+void TAnnouncer::RunEnded(TRunResult result) { Announce(RunEndWords(form_.Scene(), result)()); }
 
 }  // namespace brovantik

@@ -10,10 +10,18 @@
 #include <QWidget>
 
 #include "Announcing.h"
+#include "StatusReporting.h"
+#include "Tracer.h"
 
 namespace brovantik {
 
 class TMainWindow;
+struct TScene;
+
+// The words of a run about to start, and of how it ended, with the
+// numbers of that moment; the status line shows what the announcer says.
+TStatusWords RunStartWords(const TScene& scene);
+TStatusWords RunEndWords(const TScene& scene, TRunResult result);
 
 class TAnnouncer final : public QWidget, public IAnnouncer {
 public:
@@ -22,13 +30,14 @@ public:
     // While held, values that change are not announced one by one: an
     // electrode dragged on the sheet is announced once, when let go.
     void HoldFollowUps(bool held) override { held_ = held; }
+    bool FollowUpsHeld() const { return held_; }
     QString LastText() const { return text_; }
     // How often something was announced.
     int Count() const { return count_; }
 
 private:
     void RunStarting();
-    void RunEnded(int result);
+    void RunEnded(TRunResult result);
     void Follow(QWidget* control, const QString& value);
 
     TMainWindow& form_;

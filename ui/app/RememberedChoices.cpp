@@ -34,6 +34,7 @@ const char* const LineWidthKey = "StrongLineWidth";
 const char* const FolderKey = "Folder";
 const char* const RecentKey = "RecentFiles";
 const char* const GeometryKey = "WindowGeometry";
+const char* const SaveScaleKey = "SaveMagnification";
 
 // A choice with nothing behind it: the key is left out.
 std::optional<QVariant> Chosen(const QStringList& texts)
@@ -87,6 +88,9 @@ void TRememberedChoices::Read()
         if (!path.isEmpty() && QFileInfo(path).isAbsolute() && !recent_.contains(path)) recent_.append(path);
     }
     geometry_ = settings_.Bytes(GeometryKey);
+    if (const auto scale = settings_.Number(SaveScaleKey); scale && *scale >= 1 && *scale <= TWorksheet::MaxSaveScale &&
+                                                           *scale == static_cast<int>(*scale))
+        saveScale_ = static_cast<int>(*scale);
 }
 
 void TRememberedChoices::Attach()
@@ -111,6 +115,11 @@ void TRememberedChoices::Attach()
         connect(width, &QAction::triggered, this,
                 [this] { Chose([this] { lineWidth_ = rooms_.Physics->StrongLineWidth(); }); });
     worksheet.DirectoryChanged.push_back([this] { Chose([this] { folder_ = rooms_.Worksheet->Directory(); }); });
+    // The next save offers the magnification chosen last.
+    worksheet.ScaleChosen.push_back([this](int scale) {
+        rooms_.Worksheet->SetSaveScale(scale);
+        Chose([this, scale] { saveScale_ = scale; });
+    });
     worksheet.SceneOpened.push_back([this](const QString& path) { Opened(path); });
     form_.installEventFilter(this);
 
@@ -137,6 +146,7 @@ void TRememberedChoices::Apply()
     if (lineWidth_) rooms_.Physics->SetStrongLineWidth(*lineWidth_);
     if (strongLines_.value_or(false)) rooms_.Physics->SetStrongLinesShown(true);
     if (folder_) rooms_.Worksheet->SetDirectory(*folder_);
+    if (saveScale_) rooms_.Worksheet->SetSaveScale(*saveScale_);
     if (fit_.value_or(false)) rooms_.Projector->SetFitToWindow(true);
     else if (zoom_ && *zoom_ != form_.Zoom()) rooms_.Projector->ZoomTo(*zoom_);
     applying_ = false;
@@ -221,6 +231,7 @@ void TRememberedChoices::Save()
     settings_.Keep(FolderKey, Chosen(folder_));
     settings_.Keep(RecentKey, Chosen(recent_));
     settings_.Keep(GeometryKey, Chosen(geometry_));
+    settings_.Keep(SaveScaleKey, Chosen(saveScale_));
     // The language is the store's own (SettingsStore.h).
     if (settings_.Write() || failuresReported_ > 0) return;
     // Once: the program works on, it only forgets.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's choices that outlive the program, in the desktop's usual
 // place for settings: the zoom step or "An Bildschirm anpassen", full
-// screen, Kräftige Linien and its width, the folder last used to save or
-// open, the files opened last ("Zuletzt geöffnet"), the window's place and
-// size, and the language. What a scene is made of is never remembered:
+// screen, Kräftige Linien and its width, the folder last used to save,
+// open or print to a file, the save dialog's magnification, the files
+// opened last ("Zuletzt geöffnet"), the window's place and size, and the
+// language. What a scene is made of is never remembered:
 // every start begins with the same electrodes, start, density, shading,
 // background and views.
 //
@@ -92,6 +93,7 @@ private:
     std::optional<QString> folder_;
     QStringList recent_;
     std::optional<QByteArray> geometry_;
+    std::optional<int> saveScale_;  // the save dialog's magnification
     int failuresReported_ = 0;
 };
 

@@ -12,6 +12,7 @@ namespace brovantik {
 
 class TMainWindow;
 class TAnnouncer;
+class TStatusLine;
 class TPhysicsOverlays;
 class TWorksheet;
 class TSheetDrag;
@@ -26,6 +27,9 @@ struct TRooms final : QObject {
 
     // Speaks for the drag, the point charges and undo.
     TAnnouncer* Announcer = nullptr;
+    // Says what was saved, why Start is off, what a typed value became and
+    // what a run drew, for the worksheet and the point charges.
+    TStatusLine* Status = nullptr;
     TPhysicsOverlays* Physics = nullptr;
     TWorksheet* Worksheet = nullptr;
     TSheetDrag* Drag = nullptr;

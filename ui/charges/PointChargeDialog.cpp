@@ -6,12 +6,17 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ElectrodeTable.h"
 #include "MainWindow.h"
+#include "SceneKeys.h"
+#include "TypedCell.h"
 
 namespace brovantik {
 
@@ -23,9 +28,11 @@ QString Text(const char* source) { return QCoreApplication::translate("brovantik
 enum TColumn { colX, colY, colPolarity, colUnits, ColumnCount };
 
 // Negative numbers with the minus sign, as a screen reader says "minus".
-QString Signed(int value)
+QString Signed(int value) { return SignedNumber(value); }
+
+QString ChargeName(int index)
 {
-    return value < 0 ? QString(QChar(0x2212)) + QString::number(-value) : QString::number(value);
+    return Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladung %1")).arg(index + 1);
 }
 
 }  // namespace
@@ -39,11 +46,17 @@ QString PointChargeRowName(int index, int x, int y, bool positive, int units)
         .arg(Signed(x), Signed(y));
 }
 
-TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge)
-    : QDialog(&form), form_(form)
+TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> addCharge,
+                                       std::function<void(const QString&)> told, std::function<void()> typed)
+    : QDialog(&form), form_(form), told_(std::move(told)), typed_(std::move(typed))
 {
     setObjectName(QStringLiteral("PointChargeDialog"));
+    electrodes_ = new TElectrodeTable(form, this, told_, typed_);
+    electrodesLabel_ = new QLabel(this);
+    electrodesLabel_->setBuddy(electrodes_);
+    chargesLabel_ = new QLabel(this);
     table_ = new QTableWidget(0, ColumnCount, this);
+    chargesLabel_->setBuddy(table_);
     table_->setObjectName(QStringLiteral("PointChargeTable"));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -55,6 +68,8 @@ TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> 
     remove_ = new QPushButton(this);
     close_ = new QPushButton(this);
     auto* close = close_;
+    // Enter takes a typed value in a cell; it never presses a button.
+    for (QPushButton* button : {add_, remove_, close_}) button->setAutoDefault(false);
     SetTexts();
     connect(add_, &QPushButton::clicked, this, [addCharge] { addCharge(); });
     connect(remove_, &QPushButton::clicked, this, [this] { RemoveCurrent(); });
@@ -66,9 +81,13 @@ TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> 
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(electrodesLabel_);
+    layout->addWidget(electrodes_);
+    layout->addSpacing(6);
+    layout->addWidget(chargesLabel_);
     layout->addWidget(table_);
     layout->addLayout(buttons);
-    resize(520, 360);
+    resize(620, 480);
 
     form.Hooks.SceneChanged.push_back([this] {
         if (isVisible()) Refill();
@@ -78,8 +97,11 @@ TPointChargeDialog::TPointChargeDialog(TMainWindow& form, std::function<void()> 
 
 void TPointChargeDialog::SetTexts()
 {
-    setWindowTitle(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladungen")));
-    setAccessibleName(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladungen")));
+    setWindowTitle(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Ladungen und Elektroden")));
+    setAccessibleName(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Ladungen und Elektroden")));
+    electrodesLabel_->setText(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "&Elektroden")));
+    chargesLabel_->setText(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "&Punktladungen")));
+    electrodes_->SetTexts();
     table_->setAccessibleName(Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "Punktladungen")));
     table_->setHorizontalHeaderLabels({Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "x")),
                                        Text(QT_TRANSLATE_NOOP("brovantik::TPointChargeDialog", "y")),
@@ -96,6 +118,7 @@ void TPointChargeDialog::changeEvent(QEvent* event)
     // language; the row being edited stays the current one.
     if (event->type() == QEvent::LanguageChange) {
         SetTexts();
+        notes_.clear();
         const int current = table_->currentRow();
         table_->setRowCount(0);
         Refill();
@@ -106,19 +129,25 @@ void TPointChargeDialog::changeEvent(QEvent* event)
 
 void TPointChargeDialog::Refill()
 {
+    electrodes_->Refill();
     // Nothing to do when the table shows the scene already: a cell being
     // edited keeps its editor.
     const int count = form_.PointChargeCount();
+    // A note belongs to a charge by its row: rows move when one goes.
+    if (table_->rowCount() != count) notes_.clear();
     bool same = table_->rowCount() == count;
     for (int i = 0; same && i < count; ++i) {
         const TPointCharge& c = form_.PointCharge(i);
         auto* polarity = qobject_cast<QComboBox*>(table_->cellWidget(i, colPolarity));
         auto* units = qobject_cast<QSpinBox*>(table_->cellWidget(i, colUnits));
-        same = table_->item(i, colX) && table_->item(i, colX)->text().toInt() == c.X && table_->item(i, colY) &&
-               table_->item(i, colY)->text().toInt() == c.Y && polarity &&
+        // The text as the table writes it: a place typed as " 30" or "+30"
+        // is shown as the charge has it.
+        same = table_->item(i, colX) && table_->item(i, colX)->text() == QString::number(c.X) &&
+               table_->item(i, colY) && table_->item(i, colY)->text() == QString::number(c.Y) && polarity &&
                polarity->currentIndex() == (c.Polarity == cpPositive ? 0 : 1) && units && units->value() == c.Units;
     }
     if (same) {
+        ShowNotes();
         remove_->setEnabled(count > 0);
         add_->setEnabled(count < MaxPointCharges);
         return;
@@ -148,28 +177,86 @@ void TPointChargeDialog::Refill()
         units->setRange(PointChargeMinUnits, PointChargeMaxUnits);
         units->setValue(c.Units);
         units->setAccessibleName(name);
+        if (const QLineEdit* line = units->findChild<QLineEdit*>()) LeaveSceneKeysToWindow(*units, *line);
         connect(units, &QSpinBox::valueChanged, this, [this, i] { CellEdited(i, colUnits); });
         table_->setCellWidget(i, colUnits, units);
     }
     if (count > 0) table_->setCurrentCell(std::clamp(current, 0, count - 1), colX);
+    ShowNotes();
     remove_->setEnabled(count > 0);
     add_->setEnabled(count < MaxPointCharges);
     filling_ = false;
 }
 
-void TPointChargeDialog::CellEdited(int row, int)
+void TPointChargeDialog::ShowNotes()
+{
+    const bool wasFilling = filling_;
+    filling_ = true;
+    for (int row = 0; row < table_->rowCount() && row < form_.PointChargeCount(); ++row) {
+        const TPointCharge& c = form_.PointCharge(row);
+        for (int column : {colX, colY}) {
+            QTableWidgetItem* cell = table_->item(row, column);
+            if (!cell) continue;
+            // A note stays while the cell shows the value it explains.
+            const auto note = notes_.find({row, column});
+            if (note != notes_.end() && note->second.second != (column == colX ? c.X : c.Y)) notes_.erase(note);
+            const auto kept = notes_.find({row, column});
+            const QString tip = kept != notes_.end() ? kept->second.first : QString();
+            if (cell->toolTip() != tip) cell->setToolTip(tip);
+        }
+    }
+    filling_ = wasFilling;
+}
+
+std::optional<int> TPointChargeDialog::TypedPlace(int row, int column)
+{
+    const QTableWidgetItem* cell = table_->item(row, column);
+    return cell ? TypedWhole(cell->text()) : std::nullopt;
+}
+
+void TPointChargeDialog::CellEdited(int row, int column)
 {
     if (filling_ || row < 0 || row >= form_.PointChargeCount()) return;
-    const TPointCharge& c = form_.PointCharge(row);
-    bool okX = false, okY = false;
-    const int x = table_->item(row, colX) ? table_->item(row, colX)->text().replace(QChar(0x2212), u'-').toInt(&okX) : 0;
-    const int y = table_->item(row, colY) ? table_->item(row, colY)->text().replace(QChar(0x2212), u'-').toInt(&okY) : 0;
+    const TPointCharge c = form_.PointCharge(row);
     auto* polarity = qobject_cast<QComboBox*>(table_->cellWidget(row, colPolarity));
     auto* units = qobject_cast<QSpinBox*>(table_->cellWidget(row, colUnits));
-    // A cell that is not a number keeps the charge where it was.
-    form_.SetPointCharge(row, okX ? x : c.X, okY ? y : c.Y,
-                         polarity && polarity->currentIndex() == 1 ? cpNegative : cpPositive,
-                         units ? units->value() : c.Units);
+    const TPolarity newPolarity = polarity && polarity->currentIndex() == 1 ? cpNegative : cpPositive;
+    const int newUnits = units ? units->value() : c.Units;
+    const bool place = column == colX || column == colY;
+    if (!place) {
+        form_.SetPointCharge(row, c.X, c.Y, newPolarity, newUnits);
+        Refill();
+        return;
+    }
+    const QString axis = column == colX ? QStringLiteral("x") : QStringLiteral("y");
+    const int low = -TMainWindow::ChargeReach, high = TMainWindow::ChargeReach;
+    const std::optional<int> typed = TypedPlace(row, column);
+    if (!typed) {
+        // A cell that is not a number keeps the charge where it was.
+        const QString hint = NotWholeText(ChargeName(row), axis, low, high);
+        notes_[{row, column}] = {hint, column == colX ? c.X : c.Y};
+        // Shown again in place: the row stays, and with it the editor the
+        // view is closing.
+        filling_ = true;
+        table_->item(row, column)->setText(QString::number(column == colX ? c.X : c.Y));
+        filling_ = false;
+        Refill();
+        told_(hint);
+        return;
+    }
+    // A typed place is a step of its own, as a typed value in the window.
+    typed_();
+    form_.SetPointCharge(row, column == colX ? *typed : c.X, column == colY ? *typed : c.Y, newPolarity, newUnits);
+    typed_();
+    const int kept = column == colX ? form_.PointCharge(row).X : form_.PointCharge(row).Y;
+    if (kept != *typed) {
+        const QString text = ClampedText(ChargeName(row), axis, *typed, low, high, kept);
+        notes_[{row, column}] = {text, kept};
+        Refill();
+        told_(text);
+        return;
+    }
+    notes_.erase({row, column});
     Refill();
 }
 

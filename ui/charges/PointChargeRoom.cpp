@@ -80,8 +80,8 @@ QPoint ModelPointOf(QPoint pixel) { return {ModelXOfColumn(pixel.x()), ModelYOfR
 }  // namespace
 
 TPointChargeRoom::TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics,
-                                   IAnnouncer& announcer)
-    : QObject(&form), form_(form), drag_(drag), physics_(physics), announcer_(&announcer),
+                                   IAnnouncer& announcer, IStatusLine& status)
+    : QObject(&form), form_(form), drag_(drag), physics_(physics), announcer_(&announcer), status_(status),
       labels_(std::make_unique<TChargeLabels>(form)), ring_(std::make_unique<TSelectionRing>(form))
 {
     form.SheetWidget->AddOverlay(labels_.get());
@@ -122,9 +122,10 @@ void TPointChargeRoom::CreateActions()
          QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
                            "Eine positive Punktladung an einer freien Stelle nahe der Mitte"));
     connect(addAction_, &QAction::triggered, this, [this] { AddNearMiddle(); });
-    tableAction_ = Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Punktladungen …"));
+    tableAction_ = Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Ladungen und Elektroden …"));
     Kept(tableAction_, ttStatusTip,
-         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Alle Punktladungen als Tabelle: Ort, Polarität, Ladung"));
+         QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom",
+                           "Die Elektroden und alle Punktladungen als Tabelle: Ort, Art, Polarität, Ladung"));
     connect(tableAction_, &QAction::triggered, this, [this] { OpenDialog(); });
     everyPositiveAction_ =
         Entry(options, QT_TRANSLATE_NOOP("brovantik::TPointChargeRoom", "Linien aus jeder positiven Ladung"));
@@ -286,9 +287,24 @@ void TPointChargeRoom::SetLabelsShown(bool shown) { labelsAction_->setChecked(sh
 
 TPointChargeDialog& TPointChargeRoom::Dialog()
 {
-    if (!dialog_) dialog_ = new TPointChargeDialog(form_, [this] { AddNearMiddle(); });
+    if (!dialog_) {
+        dialog_ = new TPointChargeDialog(
+            form_, [this] { AddNearMiddle(); }, [this](const QString& text) { TellKept(text); },
+            [this] {
+                for (const auto& hook : ValueTyped) hook();
+            });
+        dialog_->addActions(dialogShortcuts_);
+    }
     return *dialog_;
 }
+
+void TPointChargeRoom::AddDialogShortcuts(const QList<QAction*>& actions)
+{
+    dialogShortcuts_ += actions;
+    if (dialog_) dialog_->addActions(actions);
+}
+
+void TPointChargeRoom::TellKept(const QString& text) { Announce(text); }
 
 void TPointChargeRoom::OpenDialog()
 {
@@ -309,6 +325,10 @@ void TPointChargeRoom::SceneChanged()
     if (everyPositiveAction_->isChecked() != form_.Scene().LinesFromEveryPositive)
         everyPositiveAction_->setChecked(form_.Scene().LinesFromEveryPositive);
     for (TSide side : {sdLeft, sdRight}) {
+        // Whoever chose "keine" (this menu, the table, undo), unchecking it
+        // brings back the kind the side had last.
+        const TElectrodeKind kind = side == sdLeft ? form_.Scene().LeftKind : form_.Scene().RightKind;
+        if (kind != ekNone) kindBeforeNone_[side] = kind;
         noElectrode_[side]->setEnabled(reachable);
         noElectrode_[side]->setChecked((side == sdLeft ? form_.Scene().LeftKind : form_.Scene().RightKind) == ekNone);
     }

@@ -4,7 +4,8 @@
 // charge's own menu changes its polarity and units or removes it; Optionen
 // adds one at a free place near the middle and opens the table of charges.
 // The charge taken last is selected (a ring shows it while the sheet has
-// the focus) and Entf removes it. The room also holds "Linien aus jeder
+// the focus) and Entf removes it. The table also lists the electrodes.
+// The room also holds "Linien aus jeder
 // positiven Ladung", "Beschriftung" and, for scenes of point charges
 // alone, "Links keine Elektrode" and "Rechts keine Elektrode". Every change goes through the
 // window's point-charge operations, so it is a scene change like any other.
@@ -13,10 +14,12 @@
 #include <array>
 #include <memory>
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 
 #include "FormControls.h"
+#include "HookList.h"
 
 class QAction;
 class QMenu;
@@ -27,13 +30,17 @@ class TMainWindow;
 class TSheetDrag;
 class TPhysicsOverlays;
 class IAnnouncer;
+class IStatusLine;
 class TChargeLabels;
 class TSelectionRing;
 class TPointChargeDialog;
 
 class TPointChargeRoom final : public QObject {
 public:
-    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics, IAnnouncer& announcer);
+    // status: the window's status line, for what the room reports there.
+    TPointChargeRoom(TMainWindow& form, TSheetDrag& drag, TPhysicsOverlays& physics, IAnnouncer& announcer,
+                     IStatusLine& status);
+    IStatusLine& StatusLine() const { return status_; }
     ~TPointChargeRoom() override;
 
     // The selected charge's index, or -1.
@@ -65,9 +72,19 @@ public:
     QMenu* ChargeMenu() const { return chargeMenu_; }
     // Opens the charge menu of a charge, as a right click on it does.
     void OpenChargeMenu(int index);
-    // The table of charges; made when first opened.
+    // The table of charges and electrodes; made when first opened.
     TPointChargeDialog& Dialog();
     void OpenDialog();
+    // Shortcuts that work in the table's dialog as in the window (undo and
+    // redo), handed over by whoever owns them.
+    void AddDialogShortcuts(const QList<QAction*>& actions);
+    // A value typed into the table is about to be taken, and again once it
+    // has been: each typed value is a step of its own.
+    THookList<> ValueTyped;
+    // What the user is told when a typed value was kept at the end of its
+    // range or not taken: the cell's tooltip says it, and this says it
+    // where the window reports such things.
+    void TellKept(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,9 +103,11 @@ private:
     TSheetDrag& drag_;
     TPhysicsOverlays& physics_;
     IAnnouncer* announcer_ = nullptr;
+    IStatusLine& status_;
     std::unique_ptr<TChargeLabels> labels_;
     std::unique_ptr<TSelectionRing> ring_;
     TPointChargeDialog* dialog_ = nullptr;
+    QList<QAction*> dialogShortcuts_;
     QAction* addAction_ = nullptr;
     QAction* tableAction_ = nullptr;
     QAction* everyPositiveAction_ = nullptr;

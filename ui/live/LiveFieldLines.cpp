@@ -13,6 +13,7 @@
 #include "SheetDrag.h"
 #include "SheetView.h"
 #include "StartRules.h"
+#include "conductors/ConductorInputKey.h"
 #include "MainWindow.h"
 
 namespace brovantik {
@@ -24,7 +25,10 @@ constexpr int RestMilliseconds = 200;
 
 TLiveFieldLines::TKey KeyOf(const TScene& s)
 {
-    return InputKeyOf(s, iuPreview);
+    TLiveFieldLines::TKey key = InputKeyOf(s, iuPreview);
+    // A cylinder's radius, and the model itself, change the picture too.
+    AppendConductorInputs(s, key);
+    return key;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "DialogZoom.h"
 #include "MainWindow.h"
 #include "ZoomSteps.h"
 
@@ -41,6 +42,8 @@ TProjector::TProjector(TMainWindow& form) : QObject(&form), form_(form)
         return screen ? screen->availableGeometry().size() : QSize();
     };
     connect(zoomMenu_, &QMenu::aboutToShow, this, &TProjector::ShowStepsOffered);
+    // The dialogs fit the same screen as the window.
+    dialogs_ = new TDialogZoom(form_, [this] { return availableArea_(); });
 }
 
 void TProjector::SetAvailableArea(std::function<QSize()> area)

@@ -11,7 +11,8 @@
 // screen change (the window moved to another screen, a new resolution)
 // checks again, and a zoom that no longer fits falls back to the largest
 // step that does. Fitted to the window and in full screen the layout stands
-// in the middle of the window.
+// in the middle of the window. Every dialog of the window follows the
+// zoom and fits the same screen (DialogZoom.h).
 #pragma once
 
 #include <functional>
@@ -26,6 +27,7 @@ class QMenu;
 namespace brovantik {
 
 class TMainWindow;
+class TDialogZoom;
 
 class TProjector final : public QObject {
 public:
@@ -52,6 +54,9 @@ public:
     // the window's screen and the screen's size call it by themselves.
     void ScreenChanged();
 
+    // Brings the window's dialogs to its zoom, within the same area.
+    TDialogZoom& Dialogs() const { return *dialogs_; }
+
     QMenu* ZoomMenu() const { return zoomMenu_; }
     QAction* FitAction() const { return fitAction_; }
     QAction* FullScreenAction() const { return fullScreenAction_; }
@@ -76,6 +81,7 @@ private:
     std::function<QSize()> availableArea_;
     QObject* watchedScreen_ = nullptr;
     QObject* watchedWindow_ = nullptr;
+    TDialogZoom* dialogs_ = nullptr;
 };
 
 }  // namespace brovantik

@@ -32,6 +32,15 @@ QString PolarityText(TPolarity polarity)
     return {};
 }
 
+QString ModelText(TFieldModel model)
+{
+    switch (model) {
+    case fmCharges: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladungen"));
+    case fmConductors: return Text(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Leiter im Querschnitt"));
+    }
+    return {};
+}
+
 const TSceneInput& Input(const char* key) { return *SceneInputWithKey(key); }
 
 bool Differs(const char* key, const TSceneRecord& a, const TSceneRecord& b)
@@ -83,6 +92,10 @@ TSceneRecord SceneOf(const TSceneRecord& record)
 TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
 {
     // What the user changed comes before what the rules changed with it.
+    // The model first: switching it brings the cylinders' radii into the
+    // record or takes them out.
+    if (Differs("model", a, b))
+        return {skFieldModel, [model = a.Conductors.Model] { return InputStepName("model", ModelText(model)); }};
     if (Differs("left", a, b)) return {skLeftKind, [kind = a.LeftKind] { return InputStepName("left", KindText(kind)); }};
     if (Differs("right", a, b)) return {skRightKind, [kind = a.RightKind] { return InputStepName("right", KindText(kind)); }};
     if (Differs("lpol", a, b)) return {skLeftPolarity, [p = a.LeftPolarity] { return InputStepName("lpol", PolarityText(p)); }};
@@ -118,6 +131,12 @@ TStepKind StepBetween(const TSceneRecord& b, const TSceneRecord& a)
     // A drag of a charge, like one of an electrode, is one step.
     if (moved) return {skChargeMoved, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Punktladung verschoben")), true};
     if (Differs("all-positive", a, b)) return {skAllPositive, NamedAs("all-positive")};
+    // A radius moves through its range as a position does.
+    const bool leftRadius = Differs("radius-left", a, b);
+    const bool rightRadius = Differs("radius-right", a, b);
+    if (leftRadius && rightRadius) return {skRadii, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Radien")), true};
+    if (leftRadius) return {skLeftRadius, NamedAs("radius-left"), true};
+    if (rightRadius) return {skRightRadius, NamedAs("radius-right"), true};
     return {skOther, Named(QT_TRANSLATE_NOOP("brovantik::SceneSteps", "Szene geändert"))};
 }
 

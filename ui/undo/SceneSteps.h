@@ -32,6 +32,11 @@ enum TStepKey {
     skChargeMoved,
     skChargeChanged,
     skAllPositive,
+    // The field model, and the cylinders' radii in the conductor model.
+    skFieldModel,
+    skLeftRadius,
+    skRightRadius,
+    skRadii,
     // Anything else the record holds.
     skOther,
     // A whole scene set at once: a file, an example, the initial scene.

@@ -42,6 +42,10 @@ public:
     void Redo();
     void InitialScene();
 
+    // The next change is a step of its own: a value typed somewhere else
+    // than the window's boxes (the table of charges and electrodes).
+    void CloseStep() { history_.Close(); }
+
     const TSceneHistory& History() const { return history_; }
     QAction* UndoAction() const { return undoAction_; }
     QAction* RedoAction() const { return redoAction_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldProbe.h"
 
+#include "BodyUnderPixel.h"
 #include "BodyWords.h"
 #include "Geometry.h"
 #include "InterfaceLanguage.h"
@@ -179,7 +180,7 @@ void TFieldProbe::LanguageChanged()
 
 QString TFieldProbe::BodyUnderProbe() const
 {
-    const std::optional<TBodyRef> body = BodyAt(form_.Scene(), point_.x(), point_.y());
+    const std::optional<TBodyRef> body = BodyUnderPixel(form_.Scene(), point_.x(), point_.y());
     if (body) return PlaceOnBody(form_.Scene(), *body);
     // No body, and still no value: the field vanishes here.
     return sample_.Valid ? QString() : QCoreApplication::translate("FieldProbe", "kein Feld");

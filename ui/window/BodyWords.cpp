@@ -64,6 +64,14 @@ QString PlaceOnBody(const TScene& s, const TBodyRef& body)
     case bkLeftElectrode:
     case bkRightElectrode: {
         const bool left = body.Kind == bkLeftElectrode;
+        // In the conductor model the probe is in the long bodies' cross-section.
+        if (s.Conductors.Model == fmConductors) {
+            if (IsPlate(left ? s.LeftKind : s.RightKind))
+                return left ? Text(QT_TRANSLATE_NOOP("BodyWords", "in der linken Platte"))
+                            : Text(QT_TRANSLATE_NOOP("BodyWords", "in der rechten Platte"));
+            return left ? Text(QT_TRANSLATE_NOOP("BodyWords", "im linken Zylinder"))
+                        : Text(QT_TRANSLATE_NOOP("BodyWords", "im rechten Zylinder"));
+        }
         if (IsPlate(left ? s.LeftKind : s.RightKind))
             return left ? Text(QT_TRANSLATE_NOOP("BodyWords", "auf der linken Platte"))
                         : Text(QT_TRANSLATE_NOOP("BodyWords", "auf der rechten Platte"));

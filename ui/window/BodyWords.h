@@ -16,7 +16,8 @@ namespace brovantik {
 // linke Platte.", "… Punktladung 1.", "Punktladung 3 berührt den Rand.".
 QString OverlapReasons(const TScene& scene);
 
-// "auf der linken Platte", "in der rechten Kugel", "in Punktladung 3".
+// "auf der linken Platte", "in der rechten Kugel", "in Punktladung 3"; in
+// the conductor model "in der linken Platte", "im rechten Zylinder".
 QString PlaceOnBody(const TScene& scene, const TBodyRef& body);
 
 }  // namespace brovantik

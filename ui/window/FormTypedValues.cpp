@@ -13,6 +13,10 @@
 #include <QLocale>
 #include <QToolTip>
 
+#include <iterator>
+
+#include "SceneKeys.h"
+#include "Seeding.h"
 #include "TypedValues.h"
 #include "MainWindow.h"
 #include "UpDown.h"
@@ -23,33 +27,12 @@ namespace {
 
 const char* const PlainToolTip = "brovantikPlainToolTip";
 
-// Strg+Z and its kin undo what was done to the scene, not the typing,
-// unless there is typing that has not been taken yet.
-class TSceneKeysOverBox final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::ShortcutOverride) return false;
-        auto* box = static_cast<QLineEdit*>(watched);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool sceneKey = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-                              key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
-                              key->keyCombination() == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
-        // Left unaccepted, the key goes to the window's shortcut.
-        return sceneKey && !box->isModified();
-    }
-};
-
 }  // namespace
 
 void TMainWindow::ConnectTypedValues()
 {
-    auto* sceneKeys = new TSceneKeysOverBox(this);
     for (QLineEdit* box : {LeftUnitsEdit, RightUnitsEdit, DensityEdit}) {
-        box->installEventFilter(sceneKeys);
+        LeaveSceneKeysToWindow(*box, *box);
         connect(box, &QLineEdit::editingFinished, this, [this, box] { TypedValueEntered(box); });
     }
 }
@@ -58,6 +41,7 @@ void TMainWindow::TypedValueEntered(QLineEdit* box)
 {
     // Untouched, the box is not read: it shows what the program wrote.
     if (!box->isModified()) return;
+    const QString typedText = box->text().trimmed();
     if (!box->property(PlainToolTip).isValid()) box->setProperty(PlainToolTip, box->toolTip());
     const bool density = box == DensityEdit;
     QScrollBar* slider = box == LeftUnitsEdit ? LeftChargeSlider : RightChargeSlider;
@@ -72,15 +56,36 @@ void TMainWindow::TypedValueEntered(QLineEdit* box)
     // already had, or not taken at all: the box shows the control's value.
     if (density) DensityEdit->setText(QLocale::system().toString(scene_.Density, 'g', QLocale::FloatingPointShortest));
     else box->setText(QString::number(slider->value()));
-    if (typed.Taken) return;
+    const char* const name = density ? QT_TRANSLATE_NOOP("brovantik::TMainWindow", "Dichte")
+                             : box == LeftUnitsEdit ? QT_TRANSLATE_NOOP("brovantik::TMainWindow", "Ladung links")
+                                                    : QT_TRANSLATE_NOOP("brovantik::TMainWindow", "Ladung rechts");
+    if (typed.Taken) {
+        // Beyond the range the value is taken at its end, and the user
+        // learns which.
+        if (typed.Clamped) {
+            const double lowest = density ? DensityTable[0] : slider->minimum();
+            const double highest = density ? DensityTable[std::size(DensityTable) - 1] : slider->maximum();
+            const double taken = density ? scene_.Density : slider->value();
+            const TStatusWords words = [name, typedText, lowest, highest, taken] {
+                const QLocale numbers;
+                return QCoreApplication::translate("brovantik::TMainWindow", "%1: %2 liegt außerhalb von %3 bis %4; %5 eingestellt.")
+                    .arg(QCoreApplication::translate("brovantik::TMainWindow", name), typedText, numbers.toString(lowest),
+                         numbers.toString(highest), numbers.toString(taken));
+            };
+            for (const auto& notice : Hooks.Notice) notice(words);
+        }
+        return;
+    }
 
-    const QString hint = density
-        ? QCoreApplication::translate("brovantik::TMainWindow", "Dichte: 0,25, 0,5, 1, 2, 3 oder 4")
-        : QCoreApplication::translate("brovantik::TMainWindow", "Ladung: ganze Zahl von %1 bis %2")
-              .arg(slider->minimum())
-              .arg(slider->maximum());
-    box->setToolTip(hint);
-    if (box->isVisible()) QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
+    const int minimum = slider->minimum(), maximum = slider->maximum();
+    const TStatusWords hint = [density, minimum, maximum] {
+        return density ? QCoreApplication::translate("brovantik::TMainWindow", "Dichte: 0,25, 0,5, 1, 2, 3 oder 4")
+                       : QCoreApplication::translate("brovantik::TMainWindow", "Ladung: ganze Zahl von %1 bis %2")
+                             .arg(minimum)
+                             .arg(maximum);
+    };
+    box->setToolTip(hint());
+    if (box->isVisible()) QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint(), box);
     for (const auto& notice : Hooks.Notice) notice(hint);
 }
 

@@ -17,6 +17,7 @@
 
 #include "BodyWords.h"
 #include "Clipboard.h"
+#include "CylinderRadiusDialog.h"
 #include "ElectrodeKinds.h"
 #include "Geometry.h"
 #include "ParallelRun.h"
@@ -234,6 +235,7 @@ void TMainWindow::SceneChanged()
         paths_.Clear();
     }
     ShowSheetChanges();
+    if (radiusDialog_) radiusDialog_->FollowScene();
     for (const auto& hook : Hooks.SceneChanged) hook();
 }
 
@@ -549,7 +551,9 @@ void TMainWindow::StartButtonClick()
     const auto started = TWindowPump::Clock::now();
     // What the pump handles is the user's, not nested in Start.
     const int startDepth = std::exchange(handlerDepth_, 0);
-    const TRunOutcome outcome = TraceParallel(ModeForKinds(scene_), scene_, surface, sheet_, pump, traceThreads_);
+    const TRunOutcome outcome = scene_.Conductors.Model == fmConductors
+                                    ? TraceConductorRun(surface, pump)
+                                    : TraceParallel(ModeForKinds(scene_), scene_, surface, sheet_, pump, traceThreads_);
     handlerDepth_ = startDepth;
     const std::chrono::duration<double> seconds = TWindowPump::Clock::now() - started;
     running_ = false;

@@ -19,9 +19,11 @@
 #include "DesktopLanguage.h"
 #include "FormControls.h"
 #include "HookList.h"
+#include "LineSources.h"
 #include "Scene.h"
 #include "SceneRecordFields.h"
 #include "Sheet.h"
+#include "StatusReporting.h"
 #include "TracedPaths.h"
 #include "ParallelRun.h"
 #include "Tracer.h"
@@ -39,6 +41,7 @@ class QScrollBar;
 namespace brovantik {
 
 class TMainWindow;
+class TCylinderRadiusDialog;
 class TSheetView;
 class THorizontalUpDown;
 class TZoomStyle;
@@ -62,9 +65,10 @@ struct TFormHooks {
     std::function<bool()> DeleteKey;
     // The interface's language changed; the window's own texts are new.
     THookList<> LanguageChanged;
-    // A short hint for the user that the screen reader should speak, such
-    // as why a typed value was not taken.
-    THookList<const QString&> Notice;
+    // A short hint for the user that the screen reader speaks and the
+    // status line shows, such as why a typed value was not taken; its words
+    // are put together again when the language changes.
+    THookList<const TStatusWords&> Notice;
 };
 
 // Something that attaches to every window the program makes: the screen-
@@ -165,6 +169,10 @@ public:
     // Optionen → Sprache: Deutsch, English.
     QMenu* LanguageMenu = nullptr;
     QAction *GermanAction = nullptr, *EnglishAction = nullptr;
+    // Optionen → Modell: Punktladungen, Leiter im Querschnitt, and the
+    // cylinders' radii (offered in the conductor model only).
+    QMenu* ModelMenu = nullptr;
+    QAction *ChargesModelAction = nullptr, *ConductorsModelAction = nullptr, *CylinderRadiiAction = nullptr;
 
     // ---- What the extensions use --------------------------------------
     // The extensions speak to the window through these, never through the
@@ -199,12 +207,13 @@ public:
     // Point charges, in the scene's order. Each operation applies the rules
     // as a control's handler does (the geometry check, the discs, Start)
     // and ends with the SceneChanged hook. Positions are model coordinates,
-    // kept within ChargeReach, where the disc and a positive charge's start
-    // circle lie inside the frame on every side (StartCircleInsideFrame), so
+    // kept within ChargeReach (KeptChargeReach, LineSources.h), where the
+    // disc and a positive charge's start circle lie inside the frame on
+    // every side (StartCircleInsideFrame), so
     // a kept charge never touches the frame and its lines stay on the sheet;
     // units are kept within PointChargeMinUnits … PointChargeMaxUnits. A change other than a move clears the
     // picture, as taking hold of a slider does.
-    static constexpr int ChargeReach = 330;
+    static constexpr int ChargeReach = KeptChargeReach();
     int PointChargeCount() const { return scene_.PointChargeCount; }
     const TPointCharge& PointCharge(int index) const { return scene_.PointCharges[index]; }
     // The new charge's index, or -1 when there are MaxPointCharges already.
@@ -220,6 +229,17 @@ public:
     void MovePointCharge(int index, int x, int y);
     // "Linien aus jeder positiven Ladung".
     void SetLinesFromEveryPositive(bool on);
+
+    // The field model (FormConductors.cpp). A switch clears the picture;
+    // a run of the other model ends after its current line.
+    void SetFieldModel(TFieldModel model);
+    // A cylinder's radius in the conductor model, kept within
+    // CylinderRadiusMin … CylinderRadiusMax; it clears the picture as
+    // taking hold of a slider does.
+    void SetCylinderRadius(TSide side, int radius);
+    // The dialog of the radii (made at its first use), or null.
+    TCylinderRadiusDialog* CylinderRadiusDialog() const { return radiusDialog_; }
+    void ShowCylinderRadiusDialog();
 
     // The control that plays a role, for naming, focus and the screen
     // reader; never null once the window is made.
@@ -307,6 +327,13 @@ private:
     void BuildControls();
     void BuildOptionsMenu();
     void BuildLanguageMenu();
+    void BuildModelMenu();
+    void SetModelCaptions();
+    // The controls that differ between the models: the start box (greyed
+    // in the conductor model), the menu's checks, the radii entry.
+    void ShowFieldModel();
+    // The conductor model's run, on the window's thread.
+    TRunOutcome TraceConductorRun(ITraceSurface& surface, IEventPump& pump);
     // Every caption, in the interface's language; again at every switch.
     void SetCaptions();
     void SetMenuCaptions();
@@ -357,6 +384,7 @@ private:
     QImage introImage_;
     QImage largeIntroImage_;
     TZoomStyle* zoomStyle_ = nullptr;
+    TCylinderRadiusDialog* radiusDialog_ = nullptr;
 };
 
 }  // namespace brovantik

@@ -31,6 +31,7 @@ void TMainWindow::BuildOptionsMenu()
         OptionsMenu->popup(OptionsButton->mapToGlobal(QPoint(0, -size.height())));
     });
     BuildLanguageMenu();
+    BuildModelMenu();
     SetMenuCaptions();
 }
 
@@ -52,7 +53,6 @@ void TMainWindow::BuildLanguageMenu()
         });
         (language == ilGerman ? GermanAction : EnglishAction) = action;
     }
-    OptionsMenu->addSeparator();
 }
 
 void TMainWindow::SetMenuCaptions()
@@ -65,6 +65,7 @@ void TMainWindow::SetMenuCaptions()
     LanguageMenu->setTitle(tr("Sprache"));
     GermanAction->setChecked(InterfaceLanguage() == ilGerman);
     EnglishAction->setChecked(InterfaceLanguage() == ilEnglish);
+    SetModelCaptions();
 }
 
 }  // namespace brovantik

@@ -29,8 +29,8 @@ TTypedValue TypedUnits(const QString& text, int minimum, int maximum)
 {
     const std::optional<double> value = TypedNumber(text);
     if (!value) return {};
-    if (*value <= minimum) return {true, minimum};
-    if (*value >= maximum) return {true, maximum};
+    if (*value <= minimum) return {true, minimum, *value < minimum};
+    if (*value >= maximum) return {true, maximum, *value > maximum};
     // Charge units are whole: 50,5 is no value the slider has.
     if (*value != std::floor(*value)) return {};
     return {true, static_cast<int>(*value)};
@@ -41,8 +41,8 @@ TTypedValue TypedDensity(const QString& text)
     const std::optional<double> value = TypedNumber(text);
     if (!value) return {};
     constexpr int steps = static_cast<int>(std::size(DensityTable));
-    if (*value <= DensityTable[0]) return {true, 1};
-    if (*value >= DensityTable[steps - 1]) return {true, steps};
+    if (*value <= DensityTable[0]) return {true, 1, *value < DensityTable[0]};
+    if (*value >= DensityTable[steps - 1]) return {true, steps, *value > DensityTable[steps - 1]};
     for (int i = 0; i < steps; ++i)
         if (*value == DensityTable[i]) return {true, i + 1};
     return {};

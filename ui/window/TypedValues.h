@@ -12,6 +12,7 @@ namespace brovantik {
 struct TTypedValue {
     bool Taken = false;  // false: the box shows its value again
     int Position = 0;    // the slider's or up-down's position when taken
+    bool Clamped = false;  // beyond the range: taken at its nearest end
 };
 
 // Charge units, whole numbers from minimum to maximum.

@@ -38,6 +38,57 @@ TSceneRecord NoElectrodes()
     return s;
 }
 
+// A scene of the conductor model; its keys need format 2.
+TSceneRecord Conductors(TSceneRecord s, int32_t leftRadius = CylinderRadiusMin, int32_t rightRadius = CylinderRadiusMin)
+{
+    s.Conductors = {fmConductors, leftRadius, rightRadius};
+    s.Version = std::max(s.Version, 2);
+    return s;
+}
+
+// The conductor model's lessons: the homogeneous field, Influenz on a
+// neutral body, a charge before a conducting plate and beside a cylinder.
+void AddConductorExamples(std::vector<TExample>& examples)
+{
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Plattenkondensator (Leiter)"), Conductors(TSceneRecord{})});
+
+    // The positive plate on the left; the negative one a row of twelve
+    // line charges on the right, since the right electrode is the neutral
+    // cylinder between them.
+    TSceneRecord influenz;
+    influenz.LeftX = -180;
+    influenz.RightKind = ekSphere;
+    influenz.RightPolarity = cpNeutral;
+    influenz.RightX = 0;
+    for (int32_t i = 0; i < 12; ++i) AddCharge(influenz, 180, -165 + 30 * i, -8);
+    examples.push_back(
+        {QT_TRANSLATE_NOOP("Examples", "Influenz: neutraler Zylinder im Kondensator"), Conductors(influenz, 12, 50)});
+
+    // The plate carries the charge's opposite, as an earthed plate would:
+    // every line that leaves it ends on the charge.
+    TSceneRecord beforePlate = NoElectrodes();
+    beforePlate.RightKind = ekPlate;
+    beforePlate.RightPolarity = cpPositive;
+    beforePlate.RightX = 40;
+    beforePlate.RightUnits = 60;
+    beforePlate.StartOption = soRightInner;
+    AddCharge(beforePlate, -60, 0, -60);
+    beforePlate.Version = 3;
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "Ladung vor einer leitenden Platte"), Conductors(beforePlate)});
+
+    // The charge a thin charged wire, the right electrode at its smallest
+    // radius; the left one the neutral cylinder.
+    TSceneRecord besideCylinder = Spheres(cpNeutral, cpPositive, soRightInner);
+    besideCylinder.LeftX = -60;
+    besideCylinder.RightX = 60;
+    besideCylinder.RightUnits = 80;
+    examples.push_back(
+        {QT_TRANSLATE_NOOP("Examples", "Ladung neben einem neutralen Zylinder"), Conductors(besideCylinder, 40)});
+
+    TSceneRecord cylinders = Spheres(cpPositive, cpNegative, soLeftInner);
+    examples.push_back({QT_TRANSLATE_NOOP("Examples", "zwei Zylinder"), Conductors(cylinders, 40, 40)});
+}
+
 std::vector<TExample> MakeExamples()
 {
     std::vector<TExample> examples;
@@ -120,6 +171,7 @@ std::vector<TExample> MakeExamples()
     AddCharge(equalCharges, -80, 0, 50);
     AddCharge(equalCharges, 80, 0, 50);
     examples.push_back({QT_TRANSLATE_NOOP("Examples", "Zwei gleichnamige Punktladungen"), equalCharges});
+    AddConductorExamples(examples);
     return examples;
 }
 

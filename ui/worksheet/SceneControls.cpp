@@ -40,7 +40,11 @@ QString ControlsRefuse(const TSceneRecord& record)
 
 void ApplyToControls(TMainWindow& form, TPhysicsOverlays& physics, const TSceneRecord& r)
 {
-    // Kinds first: they set the height sliders' ranges. Then the polarities,
+    // The model first: it sizes the cylinders the geometry check sees.
+    form.SetFieldModel(r.Conductors.Model);
+    form.SetCylinderRadius(sdLeft, r.Conductors.LeftRadius);
+    form.SetCylinderRadius(sdRight, r.Conductors.RightRadius);
+    // Kinds next: they set the height sliders' ranges. Then the polarities,
     // whose handlers choose a default start; the positions, which the ranges
     // now admit; the stored start over the default; the rest in any order.
     form.SetKind(sdLeft, r.LeftKind);

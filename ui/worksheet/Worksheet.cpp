@@ -6,6 +6,7 @@
 #include "FileMessageText.h"
 #include "InterfaceLanguage.h"
 
+#include <algorithm>
 #include <string>
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -46,8 +48,6 @@
 namespace brovantik {
 
 namespace {
-
-constexpr int MaxSaveScale = 4;
 
 bool IsSvgName(const QString& path)
 {
@@ -83,8 +83,8 @@ void AddRow(QFileDialog* dialog, QLabel* label, QWidget* field)
 
 }  // namespace
 
-TWorksheet::TWorksheet(TMainWindow& form, TPhysicsOverlays& physics)
-    : QObject(&form), form_(form), physics_(physics), atRest_(new TAtRest(form)), directory_(QDir::homePath())
+TWorksheet::TWorksheet(TMainWindow& form, TPhysicsOverlays& physics, IStatusLine& status)
+    : QObject(&form), form_(form), physics_(physics), status_(status), atRest_(new TAtRest(form)), directory_(QDir::homePath())
 {
     CreateActions();
 }
@@ -294,8 +294,9 @@ void TWorksheet::ShowSaveDialog()
     scale->setObjectName(QStringLiteral("Vergrößerung"));
     scale->setAccessibleName(QCoreApplication::translate("Worksheet", "Vergrößerung"));
     scale->setAccessibleDescription(QCoreApplication::translate("Worksheet", "Jeder Bildpunkt als Block, ohne Unschärfe"));
-    for (int n = 1; n <= MaxSaveScale; ++n)
+    for (int n = 1; n <= TWorksheet::MaxSaveScale; ++n)
         scale->addItem(QCoreApplication::translate("Worksheet", "%1× (%2 × %2 Bildpunkte)").arg(n).arg(680 * n), n);
+    scale->setCurrentIndex(saveScale_ - 1);
     label->setBuddy(scale);
     AddRow(dialog, label, scale);
 
@@ -306,12 +307,16 @@ void TWorksheet::ShowSaveDialog()
         scale->setEnabled(!svg);
     });
     connect(dialog, &QFileDialog::fileSelected, this, [this, scale](const QString& path) {
-        UseDirectoryOf(path);
         const int n = scale->currentData().toInt();
+        // An SVG has no magnification to keep.
+        if (scale->isEnabled())
+            for (const auto& hook : ScaleChosen) hook(n);
+        UseDirectoryOf(path);
         auto save = [this, path, n] {
             WhenNoRun([this, path, n] {
                 const QString error = SavePicture(path, n);
                 if (!error.isEmpty()) ShowMessage(QCoreApplication::translate("Worksheet", "Bild speichern"), error);
+                else ReportSaved(path, IsSvgName(path) ? 0 : n);
             });
         };
         if (!QFileInfo::exists(path)) {
@@ -362,6 +367,36 @@ void TWorksheet::OpenChosen(const QString& path)
     });
 }
 
+void TWorksheet::ReportSaved(const QString& path, int scale)
+{
+    const QFileInfo file(path);
+    const QString name = file.fileName(), folder = QDir::toNativeSeparators(file.absolutePath());
+    status_.ShowStatus([name, folder, scale] {
+        const QString saved = QCoreApplication::translate("Worksheet", "„%1“ gespeichert in %2").arg(name, folder);
+        if (scale == 0) return saved;
+        return QCoreApplication::translate("Worksheet", "%1 (%2 × %2 Bildpunkte)").arg(saved).arg(680 * scale);
+    });
+}
+
+void TWorksheet::ReportPrinted(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QFileInfo file(printer.outputFileName());
+        const QString name = file.fileName(), folder = QDir::toNativeSeparators(file.absolutePath());
+        status_.ShowStatus([name, folder] {
+            return QCoreApplication::translate("Worksheet", "Druck als „%1“ gespeichert in %2").arg(name, folder);
+        });
+        return;
+    }
+    const QString queue = printer.printerName();
+    status_.ShowStatus([queue] { return QCoreApplication::translate("Worksheet", "An „%1“ gedruckt").arg(queue); });
+}
+
+void TWorksheet::SetSaveScale(int scale)
+{
+    saveScale_ = std::clamp(scale, 1, TWorksheet::MaxSaveScale);
+}
+
 void TWorksheet::UseDirectoryOf(const QString& path)
 {
     const QString directory = QFileInfo(path).absolutePath();
@@ -394,10 +429,18 @@ void TWorksheet::ShowPrintDialog()
     dialog->setWindowTitle(QCoreApplication::translate("Worksheet", "Drucken"));
     dialog->setAccessibleName(QCoreApplication::translate("Worksheet", "Drucken"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Printed to a file, the page goes to the folder used last, not to the
+    // home folder Qt's dialog would offer.
+    if (printer_->outputFileName().isEmpty())
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            file->setText(QDir(directory_).filePath(printer_->docName() + QStringLiteral(".pdf")));
     connect(dialog, &QDialog::accepted, this, [this] {
+        if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+            UseDirectoryOf(printer_->outputFileName());
         WhenNoRun([this] {
             QString failure;
             if (!PrintTo(*printer_, QDate::currentDate(), &failure)) ShowMessage(QCoreApplication::translate("Worksheet", "Drucken"), failure);
+            else ReportPrinted(*printer_);
         });
     });
     dialog->open();

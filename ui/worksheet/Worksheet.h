@@ -19,6 +19,7 @@
 #include <QString>
 
 #include "SceneRecord.h"
+#include "StatusReporting.h"
 
 class QAction;
 class QDialog;
@@ -36,8 +37,9 @@ class TWorksheet final : public QObject {
 public:
     // Adds its entries to form.OptionsMenu (after a separator) and its
     // shortcuts to the window; a child of form.
-    // physics: the views a worksheet keeps and records.
-    TWorksheet(TMainWindow& form, TPhysicsOverlays& physics);
+    // physics: the views a worksheet keeps and records; status: where it
+    // says what it saved and printed, and where to.
+    TWorksheet(TMainWindow& form, TPhysicsOverlays& physics, IStatusLine& status);
     ~TWorksheet() override;
 
     // The picture as shown: the sheet with the overlays that are shown,
@@ -88,6 +90,13 @@ public:
     // The folder the file dialogs start in: the one last used.
     QString Directory() const { return directory_; }
     void SetDirectory(const QString& directory) { directory_ = directory; }
+    // The largest magnification a PNG is saved at.
+    static constexpr int MaxSaveScale = 4;
+    // The magnification the save dialog offers first (1 … MaxSaveScale; 1
+    // unless set). ScaleChosen hears each PNG's magnification chosen there.
+    int SaveScale() const { return saveScale_; }
+    void SetSaveScale(int scale);
+    std::vector<std::function<void(int)>> ScaleChosen;
     // After the dialogs' folder changed, and after a file's scene has been
     // set from the open dialog or OpenFile (with the file's path).
     std::vector<std::function<void()>> DirectoryChanged;
@@ -117,6 +126,9 @@ private:
     void ShowOpened(const QString& error);
     void ShowPrintDialog();
     void UseDirectoryOf(const QString& path);
+    // What was saved (scale 0: an SVG) or printed, and where, in the status line.
+    void ReportSaved(const QString& path, int scale);
+    void ReportPrinted(const QPrinter& printer);
     void OpenChosen(const QString& path);
     // Traces the restored scene, as Start does, once the menu has closed.
     void StartSoon();
@@ -124,6 +136,7 @@ private:
 
     TMainWindow& form_;
     TPhysicsOverlays& physics_;
+    IStatusLine& status_;
     QAction* saveAction_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* printAction_ = nullptr;
@@ -131,6 +144,7 @@ private:
     QMenu* examplesMenu_ = nullptr;
     TAtRest* atRest_ = nullptr;
     QString directory_;
+    int saveScale_ = 1;
     // Kept between prints: the printer and page the user chose last.
     std::unique_ptr<QPrinter> printer_;
 };

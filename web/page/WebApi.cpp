@@ -3,7 +3,8 @@
 // blocks the worker, never the page: after each line it hands the picture to
 // the worker's onLine, and every few thousand steps it asks the worker's
 // askStop whether Abbrechen or Löschen was pressed (a shared flag the page
-// sets while the worker is busy).
+// sets while the worker is busy). During a drag the worker draws the live
+// preview on a sheet of its own instead, which no run collides with.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "Geometry.h"
 #include "PngChunks.h"
 #include "PortablePng.h"
+#include "PortablePreview.h"
 #include "PortableRun.h"
 #include "ScenePictures.h"
 #include "StartRules.h"
@@ -26,14 +28,16 @@ EM_JS(int32_t, AskStop, (), { return Module["askStop"](); });
 namespace {
 
 TSheet sheet;
+// The preview's pictures; its lines go straight into rgba.
+TSheet previewPictures;
 TScene scene;
 std::vector<uint8_t> rgba(static_cast<std::size_t>(SheetSize) * SheetSize * 4);
 std::string answer;
 std::string png;
 
-const uint8_t* RgbaOfSheet()
+const uint8_t* RgbaOf(const TSheet& of)
 {
-    const uint32_t* bits = sheet.Bits();
+    const uint32_t* bits = of.Bits();
     for (std::size_t i = 0; i < static_cast<std::size_t>(SheetSize) * SheetSize; ++i) {
         rgba[4 * i] = static_cast<uint8_t>(bits[i] >> 16);
         rgba[4 * i + 1] = static_cast<uint8_t>(bits[i] >> 8);
@@ -42,6 +46,20 @@ const uint8_t* RgbaOfSheet()
     }
     return rgba.data();
 }
+
+// The canvas's pixels as a surface for the preview's lines.
+class TRgbaSurface final : public ITraceSurface {
+public:
+    bool IsFreePixel(int32_t, int32_t) const override { return true; }
+    void PaintPixel(int32_t column, int32_t row, uint32_t rgb) override
+    {
+        if (column < 0 || row < 0 || column >= SheetSize || row >= SheetSize) return;
+        uint8_t* pixel = rgba.data() + 4 * (static_cast<std::size_t>(row) * SheetSize + column);
+        pixel[0] = static_cast<uint8_t>(rgb >> 16);
+        pixel[1] = static_cast<uint8_t>(rgb >> 8);
+        pixel[2] = static_cast<uint8_t>(rgb);
+    }
+};
 
 std::string Quoted(const std::string& text)
 {
@@ -90,7 +108,7 @@ EMSCRIPTEN_KEEPALIVE int32_t bk_draw(const char* text)
     CheckGeometry(scene);
     sheet = TSheet{};
     DrawScene(scene, sheet);
-    ReportLine(RgbaOfSheet(), 0);
+    ReportLine(RgbaOf(sheet), 0);
     return 0;
 }
 
@@ -125,15 +143,33 @@ EMSCRIPTEN_KEEPALIVE int32_t bk_run(const char* text)
     }
     sheet = TSheet{};
     TRunWatch watch;
-    watch.LineDone = [](int32_t lines) { ReportLine(RgbaOfSheet(), lines); };
+    watch.LineDone = [](int32_t lines) { ReportLine(RgbaOf(sheet), lines); };
     watch.Stop = [] { return static_cast<TRunStop>(AskStop()); };
     return static_cast<int32_t>(RunScene(scene, sheet, watch).Result);
+}
+
+// The live preview of the scene of text as RGBA for a canvas: the scene's
+// pictures with the lines Start would trace now; null when the text is
+// refused (bk_answer says why).
+EMSCRIPTEN_KEEPALIVE const uint8_t* bk_preview(const char* text)
+{
+    TSceneRecord record;
+    TFileMessage message;
+    if (!ParseSceneText(text, record, message)) {
+        answer = MessageJson(message);
+        return nullptr;
+    }
+    const TPreviewPicture picture = PreviewOfScene(record, previewPictures);
+    RgbaOf(previewPictures);
+    TRgbaSurface surface;
+    PaintPreview(picture, surface);
+    return rgba.data();
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t bk_lines() { return scene.LineIndex; }
 
 // The sheet as it stands, as RGBA for a canvas.
-EMSCRIPTEN_KEEPALIVE const uint8_t* bk_rgba() { return RgbaOfSheet(); }
+EMSCRIPTEN_KEEPALIVE const uint8_t* bk_rgba() { return RgbaOf(sheet); }
 
 // Which picture of the sheet is at a pixel: 1 the left electrode, 2 the
 // right one, 3 + i point charge i, 0 none. Charges are on top.

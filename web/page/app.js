@@ -119,15 +119,31 @@ let lines = 0;
 let lastRunSeconds = null;
 let pendingClear = false;
 
+// The first worker was started by the page's head; a replacement gets the
+// module compiled there too.
 function startWorker() {
-  worker = new Worker("worker.js");
+  if (early.worker) {
+    worker = early.worker;
+    early.worker = null;
+    for (const message of early.messages.splice(0)) received(message);
+  } else {
+    worker = new Worker("worker.js");
+    early.compiled.then(() => worker.postMessage({ type: "module", module: early.module }));
+  }
   worker.onmessage = (event) => received(event.data);
   worker.onerror = (event) => { statusLine.textContent = event.message; console.error(event.message); };
   if (flags) worker.postMessage({ type: "flags", buffer: flags.buffer });
 }
 
+// The newest request that was no preview: a preview asked for before it
+// is outdated; one asked for after it is shown even when a newer preview
+// is already waiting, so a drag shows every picture the worker traces.
+let lastOtherRequest = 0;
+let lastPreviewShown = 0;
+
 function request(message) {
   message.id = ++requestId;
+  if (message.type !== "preview") lastOtherRequest = message.id;
   if (flags) {
     Atomics.store(flags, 1, message.id);
     Atomics.store(flags, 0, 0);
@@ -143,14 +159,71 @@ function request(message) {
 let offers = 0x1f;
 let lastDrawn = 0;
 
+function showPicture(rgba) {
+  sheetContext.putImageData(new ImageData(rgba, Sheet, Sheet), 0, 0);
+  if (!document.body.dataset.drawn) document.body.dataset.firstPicture = String(performance.now());
+  document.body.dataset.drawn = "1";
+}
+
+// A worker takes a while to start, longer than the core takes to compile:
+// the first picture is drawn here, by an instance of the core of the
+// page's own, unless the worker's has come first. It is the worker's to
+// the bit; the worker's own picture of the scene follows.
+async function drawFirstPicture() {
+  await early.compiled;
+  if (!early.module || document.body.dataset.drawn || typeof BrovantikCore !== "function") return;
+  let picture = null;
+  const local = await BrovantikCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(early.module, imports).then((instance) => receive(instance, early.module));
+      return {};
+    },
+    onLine(pointer) { picture = pointer; },
+    askStop() { return 0; },
+  });
+  if (document.body.dataset.drawn) return;
+  const text = sceneText(scene);
+  const size = local.lengthBytesUTF8(text) + 1;
+  const pointer = local._malloc(size);
+  local.stringToUTF8(text, pointer, size);
+  const refused = local._bk_draw(pointer);
+  local._free(pointer);
+  if (!refused && picture && !document.body.dataset.drawn)
+    showPicture(new Uint8ClampedArray(local.HEAPU8.slice(picture, picture + Sheet * Sheet * 4).buffer));
+}
+
 function received(message) {
   switch (message.type) {
   case "picture":
-    if (message.id !== requestId) return;
-    sheetContext.putImageData(new ImageData(new Uint8ClampedArray(message.rgba), Sheet, Sheet), 0, 0);
-    document.body.dataset.drawn = "1";
+    if (message.preview ? message.id <= Math.max(lastOtherRequest, lastPreviewShown) : message.id !== requestId) {
+      worker.postMessage({ type: "spare", buffer: message.rgba }, [message.rgba]);
+      return;
+    }
+    if (message.preview) {
+      lastPreviewShown = message.id;
+      document.body.dataset.previews = String(Number(document.body.dataset.previews || 0) + 1);
+    }
+    showPicture(new Uint8ClampedArray(message.rgba));
+    worker.postMessage({ type: "spare", buffer: message.rgba }, [message.rgba]);
     lines = message.lines;
     if (running) describeRun();
+    break;
+  case "ready":
+    for (const [name, at] of Object.entries(message.marks))
+      performance.mark(name, { startTime: at - performance.timeOrigin });
+    break;
+  case "previewed":
+    document.body.dataset.previewSeconds = String(message.seconds);
+    document.body.dataset.previewWork = String(Number(document.body.dataset.previewWork || 0) + message.seconds);
+    document.body.dataset.previewsTraced = String(Number(document.body.dataset.previewsTraced || 0) + 1);
+    if (message.id > lastOtherRequest && message.id >= lastPreviewShown) {
+      offers = message.offers;
+      updateOffers();
+    }
+    if (message.id === requestId) {
+      previewInFlight = false;
+      previewShown = message.refused ? null : message.scene;
+    }
     break;
   case "drawn":
     if (message.id !== requestId) return;
@@ -193,6 +266,30 @@ function draw() {
   lines = 0;
   request({ type: "draw", scene: sceneText(scene) });
   updateRunButtons();
+}
+
+// The live preview during a drag: every move asks for its picture; the
+// worker traces the newest it has, and the page shows each picture that
+// comes back (previewShown: the scene of the newest).
+let previewInFlight = false;
+let previewAsked = null;
+let previewShown = null;
+
+function preview() {
+  const text = sceneText(scene);
+  if (text === previewAsked) return;
+  previewInFlight = true;
+  previewAsked = text;
+  lines = 0;
+  request({ type: "preview", scene: text });
+  // A run that was going on ends at once (the request outdates it).
+  running = false;
+  updateRunButtons();
+}
+
+function endPreview() {
+  previewInFlight = false;
+  previewAsked = previewShown = null;
 }
 
 function start() {
@@ -401,6 +498,12 @@ function changed(key) {
 }
 
 function showScene() {
+  showControls();
+  draw();
+}
+
+// The controls as the scene stands, without drawing it.
+function showControls() {
   for (const input of SceneInputs) {
     const control = controls[input.key];
     if (input.kind === "choice") {
@@ -417,7 +520,6 @@ function showScene() {
     }
   }
   showCharges();
-  draw();
 }
 
 function updateOffers() {
@@ -501,14 +603,19 @@ sheetCanvas.addEventListener("pointermove", (event) => {
     c.x = Math.max(-PointChargeReach, Math.min(PointChargeReach, was.x + dx));
     c.y = Math.max(-PointChargeReach, Math.min(PointChargeReach, was.y + dy));
   }
-  showScene();
-  // The preview is the exact run, restarted at every move.
-  if (offers & 16) { running = true; request({ type: "run", scene: sceneText(scene) }); }
+  dragging.moved = true;
+  showControls();
+  preview();
 });
 
+// The exact run of the scene the drag ended at; a press without a move
+// changes nothing.
 function endDrag() {
   if (!dragging) return;
+  const moved = dragging.moved;
   dragging = null;
+  endPreview();
+  if (!moved) return;
   commit();
   running = false;
   draw();
@@ -527,14 +634,19 @@ window.brovantikPage = {
   start,
   canStart: () => !running && (offers & 16) !== 0 && lastDrawn === requestId,
   sheetPixels: () => sheetContext.getImageData(0, 0, Sheet, Sheet).data,
+  // The preview of the scene as it stands is on the sheet.
+  previewSettled: () => !previewInFlight && previewShown === sceneText(scene),
 };
 
-fetch("texts-en.json").then((r) => r.json()).catch(() => ({})).then((texts) => {
+// The worker loads and compiles the core while the texts come.
+startWorker();
+early.texts.then((texts) => {
+  performance.mark("texts loaded");
   desktopTexts = texts;
   worded(sheetCanvas, "ariaLabel", "Zeichenfläche");
-  startWorker();
   buildControls();
   applyLanguage();
   updateHistoryButtons();
   showScene();
+  drawFirstPicture();
 });

@@ -3,7 +3,9 @@
 // hands over the picture after every line, and asks the shared flags (set by
 // the page while the run goes on) whether to stop.
 "use strict";
+const marks = { "worker started": performance.timeOrigin + performance.now() };
 importScripts("brovantik-core.js");
+marks["core script read"] = performance.timeOrigin + performance.now();
 
 // flags[0]: 0 go on, 1 Abbrechen, 2 Löschen; flags[1]: the newest run the
 // page asked for, so a run that is no longer wanted ends at once.
@@ -13,12 +15,18 @@ let lastPost = 0;
 const waiting = [];
 let core = null;
 
-function postPicture(pointer, lines, final) {
+// Pictures the page has put on its canvas come back to be filled again: a
+// fresh buffer of 1.8 MB each time costs more than tracing a preview.
+const PictureBytes = 680 * 680 * 4;
+const spareBuffers = [];
+
+function postPicture(pointer, lines, final, preview = false) {
   const now = performance.now();
   if (!final && now - lastPost < 30) return;
   lastPost = now;
-  const rgba = core.HEAPU8.slice(pointer, pointer + 680 * 680 * 4);
-  postMessage({ type: "picture", id: runId, lines, rgba: rgba.buffer }, [rgba.buffer]);
+  const buffer = spareBuffers.pop() || new ArrayBuffer(PictureBytes);
+  new Uint8Array(buffer).set(core.HEAPU8.subarray(pointer, pointer + PictureBytes));
+  postMessage({ type: "picture", id: runId, lines, preview, rgba: buffer }, [buffer]);
 }
 
 let finalPicture = false;
@@ -40,8 +48,31 @@ function withText(text, call) {
 
 function answer() { return core.UTF8ToString(core._bk_answer()); }
 
+let newestPreview = null;
+let previewQueued = false;
+let newestOther = 0;
+
+function tracePreview() {
+  previewQueued = false;
+  const message = newestPreview;
+  // A draw or a run asked for later has replaced the drag's picture.
+  if (!message || message.id < newestOther) return;
+  newestPreview = null;
+  runId = message.id;
+  const started = performance.now();
+  const offers = withText(message.scene, (p) => core._bk_offers(p));
+  const pointer = withText(message.scene, (p) => core._bk_preview(p));
+  if (pointer) postPicture(pointer, 0, true, true);
+  const seconds = (performance.now() - started) / 1000;
+  postMessage({ type: "previewed", id: message.id, scene: message.scene, offers, seconds, refused: pointer ? null : answer() });
+}
+
 function handle(message) {
+  if (message.type !== "preview" && message.id) newestOther = message.id;
   switch (message.type) {
+  case "spare":
+    if (spareBuffers.length < 4) spareBuffers.push(message.buffer);
+    break;
   case "flags":
     flags = new Int32Array(message.buffer);
     break;
@@ -53,6 +84,16 @@ function handle(message) {
     postMessage({ type: "drawn", id: message.id, offers, refused: refused ? answer() : null });
     break;
   }
+  case "preview":
+    // A drag's pictures: a whole preview each. Moves come faster than
+    // previews while the worker is busy; it traces the newest it has
+    // received, once the messages that came in meanwhile are read.
+    newestPreview = message;
+    if (!previewQueued) {
+      previewQueued = true;
+      setTimeout(tracePreview, 0);
+    }
+    break;
   case "run": {
     if (flags && Atomics.load(flags, 1) !== message.id) break;  // a newer one is waiting
     runId = message.id;
@@ -84,9 +125,26 @@ function handle(message) {
   }
 }
 
-onmessage = (event) => { if (core) handle(event.data); else waiting.push(event.data); };
+// The core starts with the module the page compiled, or compiles it here
+// when the page could not.
+function startCore(compiled) {
+  const settings = Object.assign({}, moduleSettings);
+  if (compiled) {
+    settings.instantiateWasm = (imports, receive) => {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    };
+  }
+  BrovantikCore(settings).then((module) => {
+    core = module;
+    marks["core ready"] = performance.timeOrigin + performance.now();
+    postMessage({ type: "ready", marks });
+    for (const message of waiting.splice(0)) handle(message);
+  });
+}
 
-BrovantikCore(moduleSettings).then((module) => {
-  core = module;
-  for (const message of waiting.splice(0)) handle(message);
-});
+onmessage = (event) => {
+  if (event.data.type === "module") startCore(event.data.module);
+  else if (core) handle(event.data);
+  else waiting.push(event.data);
+};
