@@ -78,7 +78,8 @@ constexpr auto TakeOverAfter = std::chrono::milliseconds(2);
 // record wakes it once the line has gone far enough or ended; otherwise it
 // looks again after a while. Woken at every publication instead, or polling,
 // the run's thread would take a good part of a core from the workers, for
-// a few steps at a time.
+// a few steps at a time. A wake-up the worker misses (it published as the
+// run began to wait) costs no more than that while.
 class TFollowedRecord {
 public:
     // The run's thread: until the record is finished or has published
@@ -87,10 +88,7 @@ public:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         wanted_.store(steps, std::memory_order_relaxed);
-        record_.store(&r, std::memory_order_release);
-        // Against the worker's fence: either it sees the record here, or
-        // this thread sees what it published.
-        std::atomic_thread_fence(std::memory_order_seq_cst);
+        record_.store(&r);
         wake_.wait_for(lock, MaxWait, [&r, steps] {
             const TLineRecord::TProgress p = r.Progress();
             return p.Finished || p.Steps >= steps;
@@ -101,8 +99,7 @@ public:
     // A worker, after publishing r.
     void Published(const TLineRecord& r)
     {
-        std::atomic_thread_fence(std::memory_order_seq_cst);
-        if (record_.load(std::memory_order_acquire) != &r) return;
+        if (record_.load() != &r) return;
         const TLineRecord::TProgress p = r.Progress();
         if (!p.Finished && p.Steps < wanted_.load(std::memory_order_relaxed)) return;
         { std::lock_guard<std::mutex> lock(mutex_); }
