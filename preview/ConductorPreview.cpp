@@ -151,27 +151,6 @@ private:
     TBackground background_;
 };
 
-// As the exact run spaces a body's lines: line k where the middle of the
-// k-th of equal parts of its positive charge lies, 0.75 px outside.
-void AddPassedOnStarts(const TConductorSolution& s, int32_t body, int32_t lines, std::vector<TVec2>& starts)
-{
-    const double positive = PositiveCharge(s, body);
-    if (lines < 1 || !(positive > 0.0)) return;
-    int32_t k = 0;
-    double before = 0.0;
-    for (std::size_t j = 0; j < s.Panels.size() && k < lines; ++j) {
-        const TLinePanel& p = s.Panels[j];
-        if (p.Body != body || s.Density[j] <= 0.0) continue;
-        const double charge = PanelCharge(s, j);
-        for (; k < lines; ++k) {
-            const double target = (k + 0.5) * positive / lines;
-            if (target > before + charge) break;
-            starts.push_back(p.A + ((target - before) / charge) * (p.B - p.A) + LineStartOffset * p.Normal);
-        }
-        before += charge;
-    }
-}
-
 void TraceAll(const TConductorLineTracer& tracer, const std::vector<TVec2>& starts, int threads,
               std::vector<TPreviewLine>& lines, std::vector<int32_t>& ends)
 {
@@ -271,7 +250,7 @@ TPreviewPicture TraceConductorPreview(const TScene& scene, int threads)
         if (solution.Problem.Bodies[body].Charge != 0.0) continue;
         const int32_t arrived = static_cast<int32_t>(std::count(ends.begin(), ends.end(), body));
         std::vector<TVec2> passedOn;
-        AddPassedOnStarts(solution, body, arrived, passedOn);
+        AddBodyLineStartPoints(solution, body, arrived, passedOn);
         TraceAll(tracer, passedOn, threads, picture.Lines, ends);
     }
     picture.CornerPixels = 0.0;

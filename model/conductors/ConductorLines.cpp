@@ -46,14 +46,10 @@ int32_t LinesForCharge(double charge, double density)
     return static_cast<int32_t>(std::lrint(0.4 * density * charge / ChargePerUnit));
 }
 
-namespace {
-
-void AddBodyStarts(const TConductorSolution& s, int32_t body, int32_t lines, std::vector<TConductorLineStart>& starts)
+void AddBodyLineStartPoints(const TConductorSolution& s, int32_t body, int32_t lines, std::vector<TVec2>& points)
 {
     const double positive = PositiveCharge(s, body);
     if (lines < 1 || !(positive > 0.0)) return;
-    // Line k carries the flux from k to k + 1 of lines equal parts and
-    // starts where the middle of its part lies.
     int32_t k = 0;
     double before = 0.0;
     for (std::size_t j = 0; j < s.Panels.size() && k < lines; ++j) {
@@ -64,10 +60,19 @@ void AddBodyStarts(const TConductorSolution& s, int32_t body, int32_t lines, std
             const double target = (k + 0.5) * positive / lines;
             if (target > before + charge) break;
             const double along = (target - before) / charge;
-            starts.push_back({p.A + along * (p.B - p.A) + LineStartOffset * p.Normal, body, -1});
+            points.push_back(p.A + along * (p.B - p.A) + LineStartOffset * p.Normal);
         }
         before += charge;
     }
+}
+
+namespace {
+
+void AddBodyStarts(const TConductorSolution& s, int32_t body, int32_t lines, std::vector<TConductorLineStart>& starts)
+{
+    std::vector<TVec2> points;
+    AddBodyLineStartPoints(s, body, lines, points);
+    for (const TVec2& at : points) starts.push_back({at, body, -1});
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ std::vector<TConductorLineStart> ConductorLineStarts(const TConductorSolution& s
 double PositiveCharge(const TConductorSolution& solution, int32_t body);
 int32_t LinesForCharge(double charge, double density);
 
+// Where a conductor's lines start, appended to points: line k of lines
+// carries the flux from k to k + 1 of lines equal parts of its positive
+// charge and starts where the middle of its part lies, LineStartOffset
+// outside the outline. The exact run and the Live preview space alike.
+void AddBodyLineStartPoints(const TConductorSolution& solution, int32_t body, int32_t lines,
+                            std::vector<TVec2>& points);
+
 struct TConductorLineEnd {
     TVec2 Start;
     int32_t StartBody = -1;
