@@ -56,8 +56,9 @@ struct TShapePicture {
 };
 
 // The pictures, in the order they are drawn: then the discs of the point
-// charges, hidden until the scene has them.
-enum TPicture { FramePicture, LeftPlatePicture, LeftSpherePicture, RightPlatePicture, RightSpherePicture };
+// charges, hidden until the scene has them. Its type is fixed, so that a
+// disc's number past the named pictures is a value of it.
+enum TPicture : int32_t { FramePicture, LeftPlatePicture, LeftSpherePicture, RightPlatePicture, RightSpherePicture };
 constexpr int ElectrodePictureCount = 5;
 constexpr int PictureCount = ElectrodePictureCount + MaxPointCharges;
 
