@@ -10,6 +10,7 @@
 
 #include "Sheet.h"
 #include "SheetCoordinates.h"
+#include "conductors/GaussLegendre.h"
 
 namespace brovantik {
 
@@ -44,28 +45,7 @@ TComplex ComplexOf(TVec2 v) { return {v.X, v.Y}; }
 constexpr int MomentPoints = 48;
 struct TMomentRule {
     std::array<double, MomentPoints> Point{}, Weight{};
-    TMomentRule()
-    {
-        constexpr int n = MomentPoints;
-        for (int i = 0; i < n; ++i) {
-            double x = std::cos(3.14159265358979323846 * (i + 0.75) / (n + 0.5));
-            double derivative = 1.0;
-            for (int iteration = 0; iteration < 100; ++iteration) {
-                double p0 = 1.0, p1 = x;
-                for (int k = 2; k <= n; ++k) {
-                    const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
-                    p0 = p1;
-                    p1 = p2;
-                }
-                derivative = n * (x * p1 - p0) / (x * x - 1.0);
-                const double step = p1 / derivative;
-                x -= step;
-                if (std::fabs(step) < 1e-16) break;
-            }
-            Point[i] = x;
-            Weight[i] = 2.0 / ((1.0 - x * x) * derivative * derivative);
-        }
-    }
+    TMomentRule() { GaussLegendreDescending(MomentPoints, Point.data(), Weight.data()); }
 };
 
 const TMomentRule& MomentRule()

@@ -8,6 +8,8 @@
 
 #include <Eigen/Dense>
 
+#include "GaussLegendre.h"
+
 namespace brovantik {
 
 namespace {
@@ -49,24 +51,11 @@ struct TRule {
 TRule MakeRule()
 {
     TRule r;
+    double points[P], weights[P];
+    GaussLegendreDescending(P, points, weights);
     for (int32_t i = 0; i < P; ++i) {
-        // Newton's method on the Legendre polynomial from Chebyshev's guess.
-        double x = std::cos(std::numbers::pi * (i + 0.75) / (P + 0.5));
-        double derivative = 1.0;
-        for (int iteration = 0; iteration < 100; ++iteration) {
-            double p0 = 1.0, p1 = x;
-            for (int32_t n = 2; n <= P; ++n) {
-                const double p2 = ((2.0 * n - 1.0) * x * p1 - (n - 1.0) * p0) / n;
-                p0 = p1;
-                p1 = p2;
-            }
-            derivative = P * (x * p1 - p0) / (x * x - 1.0);
-            const double dx = p1 / derivative;
-            x -= dx;
-            if (std::abs(dx) < 1e-16) break;
-        }
-        r.T[P - 1 - i] = x;
-        r.W[P - 1 - i] = 2.0 / ((1.0 - x * x) * derivative * derivative);
+        r.T[P - 1 - i] = points[i];
+        r.W[P - 1 - i] = weights[i];
     }
     Eigen::MatrixXd v(P, P);
     for (int32_t k = 0; k < P; ++k)
