@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "BenchClock.h"
+#include "ConductorScenes.h"
 #include "ConductorPotentialGrid.h"
 #include "ConductorPreview.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
-#include "SliderCoordinates.h"
 #include "conductors/ConductorSolver.h"
 
 using namespace brovantik;
@@ -37,35 +37,12 @@ namespace {
 using bench::Clock;
 using bench::SecondsSince;
 
-struct TBenchScene {
-    const char* Name;
-    TElectrodeKind Left, Right;
-    TPolarity LeftPolarity, RightPolarity;
-    int32_t LeftX, RightX, RightRadius;
-    std::vector<std::array<int32_t, 3>> Charges;
-};
-
-TScene SceneOf(const TBenchScene& b, int32_t dragged)
+// The scene with its right body moved by dragged pixels.
+TScene SceneOf(const testkit::TConductorSetup& b, int32_t dragged)
 {
-    TScene s;
-    s.Conductors.Model = fmConductors;
-    s.Conductors.RightRadius = b.RightRadius;
-    s.LeftKind = b.Left;
-    s.RightKind = b.Right;
-    s.LeftPolarity = b.LeftPolarity;
-    s.RightPolarity = b.RightPolarity;
-    s.LeftX = b.LeftX;
-    s.RightX = b.RightX + dragged;
-    s.Controls.LeftXSliderPosition = SliderForCoordinate(psLeftX, s.LeftX);
-    s.Controls.RightXSliderPosition = SliderForCoordinate(psRightX, s.RightX);
-    for (const auto& q : b.Charges) {
-        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-        c.X = q[0];
-        c.Y = q[1];
-        c.Polarity = q[2] < 0 ? cpNegative : cpPositive;
-        c.Units = std::abs(q[2]);
-    }
-    return s;
+    testkit::TConductorSetup moved = b;
+    moved.RightX += dragged;
+    return testkit::ConductorScene(moved);
 }
 
 double Best(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
@@ -88,13 +65,15 @@ int main(int argc, char** argv)
     std::printf("bench_conductor_views (%s build, best of %d, %d drag positions)\n", BENCH_BUILD_TYPE, reps, positions);
     std::printf("%-22s %7s %9s %9s %9s %11s %11s %9s\n", "scene", "panels", "solve ms", "grid ms", "grid 2 ms",
                 "preview ms", "2 threads", "per sec");
-    const std::vector<TBenchScene> scenes = {
-        {"initial capacitor", ekPlate, ekPlate, cpPositive, cpNegative, -100, 100, 12, {}},
-        {"cylinder 60 by plate", ekPlate, ekSphere, cpPositive, cpNeutral, -150, 40, 60, {{200, 0, -100}}},
-        {"plates + 4 charges", ekPlate, ekPlate, cpPositive, cpNegative, -100, 100, 12,
+    // Name, kinds, polarities, x, y and units of both sides, the radii, the line charges.
+    const std::vector<testkit::TConductorSetup> scenes = {
+        {"initial capacitor", ekPlate, ekPlate, cpPositive, cpNegative, -100, 100, 0, 0, 100, 100, 12, 12, {}},
+        {"cylinder 60 by plate", ekPlate, ekSphere, cpPositive, cpNeutral, -150, 40, 0, 0, 100, 100, 12, 60,
+         {{200, 0, -100}}},
+        {"plates + 4 charges", ekPlate, ekPlate, cpPositive, cpNegative, -100, 100, 0, 0, 100, 100, 12, 12,
          {{0, 150, 40}, {0, -150, -40}, {-40, 60, 25}, {40, -60, -70}}},
     };
-    for (const TBenchScene& b : scenes) {
+    for (const testkit::TConductorSetup& b : scenes) {
         const TScene scene = SceneOf(b, 0);
         std::vector<double> solves, grids, grids2;
         TConductorSolution solution;
@@ -123,7 +102,7 @@ int main(int argc, char** argv)
             return Median(times);
         };
         const double one = drag(1), two = drag(2);
-        std::printf("%-22s %7zu %9.1f %9.1f %9.1f %11.2f %11.2f %9.0f\n", b.Name, solution.Panels.size(),
+        std::printf("%-22s %7zu %9.1f %9.1f %9.1f %11.2f %11.2f %9.0f\n", b.Name.c_str(), solution.Panels.size(),
                     1e3 * Best(solves), 1e3 * Best(grids), 1e3 * Best(grids2), 1e3 * one, 1e3 * two, 1.0 / two);
     }
     return 0;

@@ -20,8 +20,8 @@
 
 #include "BenchClock.h"
 #include "ChargeSum.h"
-#include "Geometry.h"
 #include "Preview.h"
+#include "PreviewScenes.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
 #include "StartRules.h"
@@ -34,32 +34,21 @@ namespace {
 using bench::Clock;
 using bench::SecondsSince;
 
-struct TBenchScene {
-    const char* Name;
-    TElectrodeKind Right;
-    TElectrodeKind Left;
-    int32_t UpDown;
-    int32_t PointCharges = 0;
-};
-
-// Point charges of 30 units beside the plates, in two rows above and below
-// them, the signs alternating: the first four stand at the corners of the
-// space between the plates' ends.
-TScene SceneOf(const TBenchScene& b)
+// A scene of the given kinds and up-down with pointCharges point charges of
+// 30 units beside the plates, in two rows above and below them, the signs
+// alternating: the first four stand at the corners of the space between the
+// plates' ends.
+testkit::TSceneSetup Bench(const char* name, TElectrodeKind left, TElectrodeKind right, int32_t upDown,
+                           int32_t pointCharges = 0)
 {
-    TScene s;
-    s.LeftKind = b.Left;
-    s.RightKind = b.Right;
-    s.Controls.DensityUpDownPosition = b.UpDown;
+    testkit::TSceneSetup s;
+    s.Name = name;
+    s.Left = left;
+    s.Right = right;
+    s.UpDown = upDown;
     constexpr int32_t Xs[] = {-50, 50, -50, 50, -150, 150, -150, 150, -250, 250, -250, 250};
-    for (int32_t i = 0; i < b.PointCharges; ++i) {
-        TPointCharge& c = s.PointCharges[s.PointChargeCount++];
-        c.X = Xs[i];
-        c.Y = (i / 2) % 2 == 0 ? 260 : -260;
-        c.Polarity = i % 2 == 0 ? cpPositive : cpNegative;
-        c.Units = 30;
-    }
-    CheckGeometry(s);
+    for (int32_t i = 0; i < pointCharges; ++i)
+        s.Charges.push_back({Xs[i], (i / 2) % 2 == 0 ? 260 : -260, i % 2 == 0 ? 30 : -30});
     return s;
 }
 
@@ -98,15 +87,16 @@ int main(int argc, char** argv)
                 SimdLevelName(BestSimdLevel()), reps);
     std::printf("%-16s %5s %10s %11s %11s %9s %9s %10s\n", "scene", "lines", "exact ms", "preview ms", "2 threads",
                 "per sec", "exact/1", "exact/2");
-    const TBenchScene scenes[] = {
-        {"initial", ekPlate, ekPlate, 3}, {"initial dense", ekPlate, ekPlate, 6},
-        {"spheres", ekSphere, ekSphere, 3}, {"spheres dense", ekSphere, ekSphere, 6},
-        {"mixed", ekSphere, ekPlate, 3},   {"mixed dense", ekSphere, ekPlate, 6},
-        {"initial + 4", ekPlate, ekPlate, 3, 4}, {"initial + 12", ekPlate, ekPlate, 3, 12},
+    // Name, the left and the right kind, the up-down, the point charges.
+    const testkit::TSceneSetup scenes[] = {
+        Bench("initial", ekPlate, ekPlate, 3), Bench("initial dense", ekPlate, ekPlate, 6),
+        Bench("spheres", ekSphere, ekSphere, 3), Bench("spheres dense", ekSphere, ekSphere, 6),
+        Bench("mixed", ekPlate, ekSphere, 3), Bench("mixed dense", ekPlate, ekSphere, 6),
+        Bench("initial + 4", ekPlate, ekPlate, 3, 4), Bench("initial + 12", ekPlate, ekPlate, 3, 12),
     };
-    for (const TBenchScene& b : scenes) {
+    for (const testkit::TSceneSetup& b : scenes) {
         if (quick && b.UpDown > 3) continue;
-        TScene scene = SceneOf(b);
+        TScene scene = testkit::SceneOf(b);
         TSheet drawn;
         DrawScene(scene, drawn);
         PrepareRun(scene);
@@ -121,7 +111,7 @@ int main(int argc, char** argv)
         const double one = PreviewSeconds(prepared, drawn, 1, reps);
         const double two = PreviewSeconds(prepared, drawn, 2, reps);
         const int32_t lines = OnlyElectrodes(prepared) ? prepared.LineCount : scene.LineIndex;
-        std::printf("%-16s %5d %10.1f %11.2f %11.2f %9.0f %8.0fx %9.0fx\n", b.Name, lines,
+        std::printf("%-16s %5d %10.1f %11.2f %11.2f %9.0f %8.0fx %9.0fx\n", b.Name.c_str(), lines,
                     1e3 * exact, 1e3 * one, 1e3 * two, 1.0 / two, exact / one, exact / two);
     }
     return 0;

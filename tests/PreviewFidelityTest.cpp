@@ -77,17 +77,8 @@ TSceneSetup Scene(const char* name, TElectrodeKind left, TElectrodeKind right, T
                  TStartOption start, int32_t lx, int32_t ly, int32_t rx, int32_t ry, int32_t updown = 3,
                  int32_t units = 100)
 {
-    TSceneSetup s;
-    s.Name = name;
-    s.Left = left;
-    s.Right = right;
-    s.LeftPolarity = lp;
-    s.RightPolarity = rp;
+    TSceneSetup s = testkit::ElectrodesAt(name, left, right, lp, rp, lx, ly, rx, ry);
     s.Start = start;
-    s.LeftX = lx;
-    s.LeftY = ly;
-    s.RightX = rx;
-    s.RightY = ry;
     s.UpDown = updown;
     s.LeftUnits = units;
     s.RightUnits = units;

@@ -3,14 +3,12 @@
 // describe them, and the exact run of such a scene on a freshly drawn sheet.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "Geometry.h"
 #include "Scene.h"
+#include "SceneSetup.h"
 #include "ScenePictures.h"
 #include "Sheet.h"
 #include "StartRules.h"
@@ -18,53 +16,34 @@
 
 namespace brovantik::testkit {
 
-struct TSceneSetup {
-    std::string Name;
-    TElectrodeKind Left = ekPlate;
-    TElectrodeKind Right = ekPlate;
-    TPolarity LeftPolarity = cpPositive;
-    TPolarity RightPolarity = cpNegative;
-    int32_t LeftX = -100, RightX = 100, LeftY = 0, RightY = 0;
-    int32_t LeftUnits = 100, RightUnits = 100;
+struct TSceneSetup : TElectrodesSetup {
     TStartOption Start = soLeftInner;
     int32_t UpDown = 3;
     bool Gray = true;
     TBackground Background = bgLight;
-    // Point charges: x, y and units (negative for a negative charge).
-    std::vector<std::array<int32_t, 3>> Charges;
+    TChargeSetups Charges;
     bool AllPositive = false;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const TSceneSetup& setup)
+// The electrodes at (lx, ly) and (rx, ry), all else as in the initial scene.
+inline TSceneSetup ElectrodesAt(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
+                                int32_t lx, int32_t ly, int32_t rx, int32_t ry)
 {
-    return out << setup.Name;
+    TSceneSetup s;
+    static_cast<TElectrodesSetup&>(s) = {name, left, right, lp, rp, lx, rx, ly, ry};
+    return s;
 }
 
 // The scene as the controls would set it, positions read.
 inline TScene SceneOf(const TSceneSetup& setup)
 {
     TScene s;
-    s.LeftKind = setup.Left;
-    s.RightKind = setup.Right;
-    s.LeftPolarity = setup.LeftPolarity;
-    s.RightPolarity = setup.RightPolarity;
-    s.Controls.LeftXSliderPosition = setup.LeftX + 200;
-    s.Controls.RightXSliderPosition = setup.RightX;
-    s.Controls.LeftYSliderPosition = -setup.LeftY;
-    s.Controls.RightYSliderPosition = -setup.RightY;
-    s.Controls.LeftChargeSliderPosition = setup.LeftUnits;
-    s.Controls.RightChargeSliderPosition = setup.RightUnits;
+    SetElectrodeControls(s, setup);
     s.Controls.DensityUpDownPosition = setup.UpDown;
     s.StartOption = setup.Start;
     s.GrayScale = setup.Gray;
     s.Background = setup.Background;
-    for (const auto& c : setup.Charges) {
-        TPointCharge& q = s.PointCharges[s.PointChargeCount++];
-        q.X = c[0];
-        q.Y = c[1];
-        q.Polarity = c[2] < 0 ? cpNegative : cpPositive;
-        q.Units = c[2] < 0 ? -c[2] : c[2];
-    }
+    AddCharges(s, setup.Charges);
     s.LinesFromEveryPositive = setup.AllPositive;
     CheckGeometry(s);
     return s;

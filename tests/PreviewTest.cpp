@@ -54,15 +54,7 @@ TEST_P(StopMaskTest, StopsExactlyWhereTheSheetShowsAStopColour)
 TSceneSetup StopScene(const char* name, TElectrodeKind left, TElectrodeKind right, TPolarity lp, TPolarity rp,
                      int32_t lx, int32_t ly, int32_t rx, int32_t ry, TBackground bg = bgLight)
 {
-    TSceneSetup s = Named(name);
-    s.Left = left;
-    s.Right = right;
-    s.LeftPolarity = lp;
-    s.RightPolarity = rp;
-    s.LeftX = lx;
-    s.LeftY = ly;
-    s.RightX = rx;
-    s.RightY = ry;
+    TSceneSetup s = testkit::ElectrodesAt(name, left, right, lp, rp, lx, ly, rx, ry);
     s.Background = bg;
     return s;
 }

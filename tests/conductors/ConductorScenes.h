@@ -4,29 +4,19 @@
 #pragma once
 
 #include <array>
-#include <ostream>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "Scene.h"
-#include "SliderCoordinates.h"
+#include "SceneSetup.h"
 
 namespace brovantik::testkit {
 
-struct TConductorSetup {
-    std::string Name;
-    TElectrodeKind Left = ekPlate;
-    TElectrodeKind Right = ekPlate;
-    TPolarity LeftPolarity = cpPositive;
-    TPolarity RightPolarity = cpNegative;
-    int32_t LeftX = -100, RightX = 100, LeftY = 0, RightY = 0;
-    int32_t LeftUnits = 100, RightUnits = 100;
+struct TConductorSetup : TElectrodesSetup {
     int32_t LeftRadius = CylinderRadiusMin, RightRadius = CylinderRadiusMin;
-    // Line charges: x, y and units (negative for a negative charge).
-    std::vector<std::array<int32_t, 3>> Charges;
+    // Line charges.
+    TChargeSetups Charges;
 };
-
-inline std::ostream& operator<<(std::ostream& out, const TConductorSetup& setup) { return out << setup.Name; }
 
 inline TScene ConductorScene(const TConductorSetup& c)
 {
@@ -34,29 +24,14 @@ inline TScene ConductorScene(const TConductorSetup& c)
     s.Conductors.Model = fmConductors;
     s.Conductors.LeftRadius = c.LeftRadius;
     s.Conductors.RightRadius = c.RightRadius;
-    s.LeftKind = c.Left;
-    s.RightKind = c.Right;
-    s.LeftPolarity = c.LeftPolarity;
-    s.RightPolarity = c.RightPolarity;
+    SetElectrodeControls(s, c);
     s.LeftX = c.LeftX;
     s.RightX = c.RightX;
     s.LeftY = c.LeftY;
     s.RightY = c.RightY;
-    s.Controls.LeftXSliderPosition = SliderForCoordinate(psLeftX, c.LeftX);
-    s.Controls.RightXSliderPosition = SliderForCoordinate(psRightX, c.RightX);
-    s.Controls.LeftYSliderPosition = SliderForCoordinate(psLeftY, c.LeftY);
-    s.Controls.RightYSliderPosition = SliderForCoordinate(psRightY, c.RightY);
     s.LeftUnits = c.LeftUnits;
     s.RightUnits = c.RightUnits;
-    s.Controls.LeftChargeSliderPosition = c.LeftUnits;
-    s.Controls.RightChargeSliderPosition = c.RightUnits;
-    for (const auto& q : c.Charges) {
-        TPointCharge& p = s.PointCharges[s.PointChargeCount++];
-        p.X = q[0];
-        p.Y = q[1];
-        p.Polarity = q[2] < 0 ? cpNegative : cpPositive;
-        p.Units = q[2] < 0 ? -q[2] : q[2];
-    }
+    AddCharges(s, c.Charges);
     return s;
 }
 
