@@ -19,6 +19,7 @@
 #include "Announcer.h"
 #include "ElectrodeTable.h"
 #include "FormFixture.h"
+#include "LiveAtRest.h"
 #include "LiveFieldLines.h"
 #include "PointChargeDialog.h"
 #include "PointChargeRoom.h"
@@ -335,12 +336,9 @@ TEST_F(ChargeTableTest, TheElectrodeRowsFollowTheSlidersTheSheetTheRadiosAndUndo
 // preview follows, then the exact run of the new scene.
 TEST_F(ChargeTableTest, WithLiveATypedPlaceGivesThePreviewAndThenTheExactRun)
 {
-    TLiveFieldLines& live = *RoomsOf(*form).Live;
-    live.SetRestMilliseconds(20);
     int runs = 0;
-    form->Hooks.RunEnded.push_back([&runs](TRunResult) { ++runs; });
-    live.SetOn(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0 && !form->Running(); }, 120000));
+    ASSERT_TRUE(LiveOnAtRest(*form, runs));
+    TLiveFieldLines& live = *RoomsOf(*form).Live;
     const uint64_t previews = live.PreviewsShown();
     runs = 0;
     TypeInto(Electrodes(), 1, 0, QStringLiteral("160"));

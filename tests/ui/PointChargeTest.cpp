@@ -21,6 +21,7 @@
 #include "FormFixture.h"
 #include "Geometry.h"
 #include "LineSources.h"
+#include "LiveAtRest.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeDialog.h"
@@ -323,13 +324,10 @@ TEST_F(PointChargeTest, ADragMovesTheChargeUnderThePointerAndTheReaderHearsWhere
 
 TEST_F(PointChargeTest, LiveFollowsADraggedChargeAndEndsInTheExactPicture)
 {
-    TLiveFieldLines& live = *RoomsOf(*form).Live;
-    live.SetRestMilliseconds(20);
     form->AddPointCharge(0, 150, cpPositive, 60);
     int runs = 0;
-    form->Hooks.RunEnded.push_back([&runs](TRunResult) { ++runs; });
-    live.SetOn(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0 && !form->Running(); }, 120000));
+    ASSERT_TRUE(LiveOnAtRest(*form, runs));
+    TLiveFieldLines& live = *RoomsOf(*form).Live;
     const QPoint grip = PixelOf(0);
     QWidget* sheet = form->SheetWidget;
     QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, ViewPointOf(*form, grip));

@@ -11,6 +11,7 @@
 #include "Announcer.h"
 #include "Examples.h"
 #include "FormFixture.h"
+#include "LiveAtRest.h"
 #include "LiveFieldLines.h"
 #include "PhysicsOverlays.h"
 #include "PngScene.h"
@@ -399,12 +400,9 @@ TEST_F(UndoTest, AnUndoDuringSlowMotionEndsTheRunAndThenTakesTheStep)
 
 TEST_F(UndoTest, WithLiveOnAnUndoShowsThePreviewAndThenTheExactPicture)
 {
-    TLiveFieldLines& live = *RoomsOf(*form).Live;
-    live.SetRestMilliseconds(20);
     int runs = 0;
-    form->Hooks.RunEnded.push_back([&runs](TRunResult) { ++runs; });
-    live.SetOn(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0 && !form->Running(); }, 120000));
+    ASSERT_TRUE(LiveOnAtRest(*form, runs));
+    TLiveFieldLines& live = *RoomsOf(*form).Live;
     MouseDrag(*form, QPoint(440, 340), {QPoint(460, 340), QPoint(480, 330)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 1 && !form->Running(); }, 120000));
     const uint64_t previews = live.PreviewsShown();
