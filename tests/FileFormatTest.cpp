@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Geometry.h"
+#include "NamedCase.h"
 #include "PngScene.h"
 #include "SceneFile.h"
 #include "ScenePictures.h"
@@ -410,17 +411,11 @@ TEST(ScenePng, EnlargesEachPixelToABlockWithoutBlurring)
 
 // --- Files the readers refuse --------------------------------------------
 
-struct TBadFile {
-    const char* Name;
+struct TBadFile : testkit::TNamedCase {
     std::function<QByteArray()> Make;
     std::string Message;
     bool WholeMessage = true;  // else: the message starts so
 };
-
-std::ostream& operator<<(std::ostream& os, const TBadFile& c)
-{
-    return os << c.Name;
-}
 
 QByteArray OurPng()
 {
@@ -598,15 +593,9 @@ QByteArray FileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct TRenderCase {
-    const char* Name;
+struct TRenderCase : testkit::TNamedCase {
     QStringList Options;
 };
-
-std::ostream& operator<<(std::ostream& os, const TRenderCase& c)
-{
-    return os << c.Name;
-}
 
 const TRenderCase RenderCases[] = {
     {"point_charges", {"--charge", "0,150,60", "--charge", "-40,-150,-30", "--charge", "160,250,20", "--rpol", "pos",

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Geometry.h"
+#include "NamedCase.h"
 #include "Scene.h"
 #include "StartRules.h"
 
@@ -109,17 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Sliders, ReadPositionsTest,
                          PositionCaseName);
 
 // CheckGeometry, read from the sliders (dX = RightX - LeftX, dY = LeftY - RightY).
-struct TGeometryCase {
-    const char* Name;
+struct TGeometryCase : testkit::TNamedCase {
     TElectrodeKind Left, Right;
     int32_t LeftX, LeftY, RightX, RightY;
     bool Invalid;
 };
-
-std::ostream& operator<<(std::ostream& os, const TGeometryCase& c)
-{
-    return os << c.Name;
-}
 
 class CheckGeometryTest : public ::testing::TestWithParam<TGeometryCase> {};
 

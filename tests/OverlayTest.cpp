@@ -25,6 +25,7 @@
 #include "Field.h"
 #include "FpuFaults.h"
 #include "Geometry.h"
+#include "NamedCase.h"
 #include "OverlayPainter.h"
 #include "OverlayStyle.h"
 #include "Potential.h"
@@ -42,15 +43,9 @@ constexpr double Pi = 3.14159265358979323846;
 
 // --- Scenes -------------------------------------------------------------
 
-struct TSceneCase {
-    const char* Name;
+struct TSceneCase : testkit::TNamedCase {
     std::function<void(TScene&)> Setup;
 };
-
-std::ostream& operator<<(std::ostream& os, const TSceneCase& c)
-{
-    return os << c.Name;
-}
 
 // A scene set up through its controls, as the window would hold it.
 TScene MakeScene(const std::function<void(TScene&)>& setup)
@@ -522,18 +517,12 @@ int MirrorMismatches(const TEquipotentials& a, const TPotentialGrid& gridA, cons
     return mismatches;
 }
 
-struct TMirrorCase {
-    const char* Name;
+struct TMirrorCase : testkit::TNamedCase {
     std::function<void(TScene&)> Setup;
     std::function<void(TScene&)> Mirrored;
     bool LeftRight;
     int LevelFactor;  // -1 where the mirror also swaps the charges' signs
 };
-
-std::ostream& operator<<(std::ostream& os, const TMirrorCase& c)
-{
-    return os << c.Name;
-}
 
 class MirrorTest : public ::testing::TestWithParam<TMirrorCase> {};
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "Geometry.h"
+#include "NamedCase.h"
 #include "ParallelRun.h"
 #include "SceneBuilder.h"
 #include "ScenePictures.h"
@@ -51,17 +52,11 @@ struct TRun {
     TParallelProbe Probe;
 };
 
-struct TCase {
-    const char* Name;
+struct TCase : testkit::TNamedCase {
     std::function<void(TScene&)> SetUp;
     // In every step's pump, on the run's scene.
     std::function<void(TScene&)> DuringRun;
 };
-
-std::ostream& operator<<(std::ostream& os, const TCase& c)
-{
-    return os << c.Name;
-}
 
 // holdAhead > 0: the workers are that many lines ahead at every line
 // start (TParallelProbe), so records are certain to be used or dropped.

@@ -19,6 +19,7 @@
 
 #include "Colours.h"
 #include "Geometry.h"
+#include "NamedCase.h"
 #include "SceneBuilder.h"
 #include "ScenePictures.h"
 #include "Seeding.h"
@@ -171,16 +172,10 @@ TEST(ScenePictures, PlaceElectrodesMovesAllFourPictures)
 // of the electrode's point charges, and lines start on free pixels: the
 // plate starts on the outline column or just outside, the sphere starts one
 // pixel outside the picture.
-struct TElectrodeCase {
-    const char* Name;
+struct TElectrodeCase : testkit::TNamedCase {
     TElectrodeKind Left, Right;
     int32_t LeftX, LeftY, RightX, RightY;
 };
-
-std::ostream& operator<<(std::ostream& os, const TElectrodeCase& c)
-{
-    return os << c.Name;
-}
 
 class ChargesAndStartsTest : public ::testing::TestWithParam<TElectrodeCase> {};
 
@@ -331,16 +326,10 @@ TEST(IsFreePixel, OffTheSheetEverythingIsFreeAndNothingIsPainted)
 // Traced pixels survive everywhere except in the boxes of the pictures that
 // changed (at their old and their new place), where the sheet shows the
 // pictures as a clean sheet would.
-struct TRepaintCase {
-    const char* Name;
+struct TRepaintCase : testkit::TNamedCase {
     std::function<void(TScene&, TSheet&)> Change;
     std::vector<TPixelRect> Cleared;
 };
-
-std::ostream& operator<<(std::ostream& os, const TRepaintCase& c)
-{
-    return os << c.Name;
-}
 
 class PartialRepaintTest : public ::testing::TestWithParam<TRepaintCase> {};
 

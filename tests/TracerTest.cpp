@@ -14,6 +14,7 @@
 
 #include "FpuFaults.h"
 #include "Geometry.h"
+#include "NamedCase.h"
 #include "Scene.h"
 #include "SceneBuilder.h"
 #include "ScriptedRun.h"
@@ -146,17 +147,11 @@ TEST(TracePlates, InitialSceneTracesFortyLinesFromTheRedPlateToTheBluePlate)
 
 // --- The step rule ------------------------------------------------------
 
-struct TModeCase {
-    const char* Name;
+struct TModeCase : testkit::TNamedCase {
     TTraceMode Mode;
     TElectrodeKind Left, Right;
     long double StepLength;  // 0.5 c^2
 };
-
-std::ostream& operator<<(std::ostream& os, const TModeCase& c)
-{
-    return os << c.Name;
-}
 
 class StepRuleTest : public ::testing::TestWithParam<TModeCase> {};
 
@@ -215,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, StepRuleTest,
 
 // --- Where lines start ------------------------------------------------
 
-struct TStartCase {
-    const char* Name;
+struct TStartCase : testkit::TNamedCase {
     TTraceMode Mode;
     TElectrodeKind Left, Right;
     TPolarity LeftPolarity, RightPolarity;
@@ -224,11 +218,6 @@ struct TStartCase {
     TStartOption Option;
     std::vector<std::pair<int32_t, int32_t>> FirstPixels;  // of lines 1, 2, 3, …
 };
-
-std::ostream& operator<<(std::ostream& os, const TStartCase& c)
-{
-    return os << c.Name;
-}
 
 class LineStartTest : public ::testing::TestWithParam<TStartCase> {};
 
@@ -288,16 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Abort and StopLine ---------------------------------------------------
 
-struct TInterruptCase {
-    const char* Name;
+struct TInterruptCase : testkit::TNamedCase {
     bool Abort;         // Abort (StopLine and AbortRun) or StopLine alone
     bool PaintingStep;  // the step in whose pump it happens reaches a new pixel
 };
-
-std::ostream& operator<<(std::ostream& os, const TInterruptCase& c)
-{
-    return os << c.Name;
-}
 
 class InterruptTest : public ::testing::TestWithParam<TInterruptCase> {};
 
@@ -568,17 +551,11 @@ TEST(TracePlates, StartOptionAndPositionsAreReadAtEveryLineStart)
 // colours the pixels from the very step it was made in. g becomes 255 - g
 // on the dark background; without shading lines are black, or white on the
 // dark background.
-struct TColourCase {
-    const char* Name;
+struct TColourCase : testkit::TNamedCase {
     bool GrayScale;
     TBackground Background;
     bool FromTheStart;
 };
-
-std::ostream& operator<<(std::ostream& os, const TColourCase& c)
-{
-    return os << c.Name;
-}
 
 class ColourSwitchTest : public ::testing::TestWithParam<TColourCase> {};
 
