@@ -68,12 +68,11 @@ struct TRouteCase {
     int Threads;
 };
 
-class ChargeDuringRunTest : public FormTest, public ::testing::WithParamInterface<TRouteCase> {
+class ChargeDuringRunTest : public IntroDismissedTest, public ::testing::WithParamInterface<TRouteCase> {
 protected:
     void SetUp() override
     {
-        FormTest::SetUp();
-        PressWeiter();
+        IntroDismissedTest::SetUp();
         form->SetTraceThreads(GetParam().Threads);
     }
     TPointChargeRoom& Room() { return *RoomsOf(*form).Charges; }

@@ -30,12 +30,11 @@
 namespace brovantik {
 namespace {
 
-class ChargeTableTest : public FormTest {
+class ChargeTableTest : public IntroDismissedTest {
 protected:
     void SetUp() override
     {
-        FormTest::SetUp();
-        PressWeiter();
+        IntroDismissedTest::SetUp();
         Room().OpenDialog();
         Activate(Dialog());
     }

@@ -23,13 +23,8 @@
 namespace brovantik {
 namespace {
 
-class ConductorWindowTest : public FormTest {
+class ConductorWindowTest : public IntroDismissedTest {
 protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        PressWeiter();
-    }
     TSceneUndo& Undo() { return *RoomsOf(*form).Undo; }
     TWorksheet& Sheet() { return *RoomsOf(*form).Worksheet; }
     TSceneRecord Now() const { return CurrentRecord(*form); }

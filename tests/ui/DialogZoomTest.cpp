@@ -79,12 +79,11 @@ struct TScreenCase {
     QSize Area;
 };
 
-class DialogZoomTest : public FormTest {
+class DialogZoomTest : public IntroDismissedTest {
 protected:
     void SetUp() override
     {
-        FormTest::SetUp();
-        PressWeiter();
+        IntroDismissedTest::SetUp();
         form->AddPointCharge(0, 150, cpPositive, 40);
     }
     // The screen the window is maximised on.

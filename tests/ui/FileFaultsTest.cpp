@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include "Examples.h"
+#include "FileDialogChoice.h"
 #include "FormFixture.h"
 #include "PngScene.h"
 #include "SceneControls.h"
@@ -247,12 +248,7 @@ TEST_F(FileFaultsTest, SaveDialogOntoAFullDiskShowsTheReasonAndKeepsTheFile)
     ASSERT_TRUE(disk.Fill());
     Trace(Examples()[3].Scene);
 
-    Sheet().SaveAction()->trigger();
-    auto* dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(target);
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ChooseFileThrough(Sheet(), Sheet().SaveAction(), target));
     auto* ask = qobject_cast<QMessageBox*>(Sheet().OpenDialog());
     ASSERT_NE(ask, nullptr);
     ask->button(QMessageBox::Yes)->click();
@@ -366,12 +362,7 @@ TEST_F(FileFaultsTest, OpenDialogOnAPipeShowsTheReasonAtOnce)
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const TSceneRecord controls = CurrentRecord(*form);
     TPipeGuard guard(fifo);
-    Sheet().OpenAction()->trigger();
-    auto* dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(fifo);
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ChooseFileThrough(Sheet(), Sheet().OpenAction(), fifo));
     EXPECT_FALSE(guard.HadToUnblock()) << "the window waited on the pipe";
     auto* box = qobject_cast<QMessageBox*>(Sheet().OpenDialog());
     ASSERT_NE(box, nullptr);

@@ -70,4 +70,15 @@ protected:
     std::unique_ptr<TMainWindow> form;
 };
 
+// The window with its intro dismissed, as the user sees it before a first
+// change.
+class IntroDismissedTest : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        PressWeiter();
+    }
+};
+
 }  // namespace brovantik

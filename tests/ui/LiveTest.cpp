@@ -32,13 +32,8 @@ int OpaquePixels(const QImage& image)
     return count;
 }
 
-class LiveTest : public FormTest {
+class LiveTest : public IntroDismissedTest {
 protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        PressWeiter();
-    }
     TLiveFieldLines& Live() { return *RoomsOf(*form).Live; }
     QImage Shown() const { return SheetImage(form->Sheet()); }
     // The change comes to rest; then until the exact run the live mode

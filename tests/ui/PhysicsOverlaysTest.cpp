@@ -129,14 +129,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, PhysicsOverlaysTest,
                                            TSceneCase{"mixed", ekPlate, ekSphere}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-class SlowMotionTest : public FormTest {
+class SlowMotionTest : public IntroDismissedTest {
 protected:
     // A step in no time; the run goes on by slow motion's waits.
     TTestClock clock_{std::chrono::nanoseconds(1)};
     void SetUp() override
     {
-        FormTest::SetUp();
-        PressWeiter();
+        IntroDismissedTest::SetUp();
         // Density 0.25: ten lines.
         for (int i = 0; i < 2; ++i) QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
         RoomsOf(*form).Physics->SetSlowMotionSpeed(TestPace);

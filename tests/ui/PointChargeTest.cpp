@@ -36,13 +36,8 @@ struct TCharge {
     int x, y, signedUnits;
 };
 
-class PointChargeTest : public FormTest {
+class PointChargeTest : public IntroDismissedTest {
 protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        PressWeiter();
-    }
     TPointChargeRoom& Room() { return *RoomsOf(*form).Charges; }
     QImage Shown() const { return SheetImage(form->Sheet()); }
 

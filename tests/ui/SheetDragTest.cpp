@@ -18,13 +18,8 @@
 namespace brovantik {
 namespace {
 
-class SheetDragTest : public FormTest {
+class SheetDragTest : public IntroDismissedTest {
 protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        PressWeiter();
-    }
     static void MakeSpheres(TMainWindow& f, bool left, bool right)
     {
         if (left) f.LeftSphereRadio->click();

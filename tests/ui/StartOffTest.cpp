@@ -42,14 +42,7 @@ QString DescriptionOf(QWidget* w)
     return face ? face->text(QAccessible::Description) : QString();
 }
 
-class StartOffTest : public FormTest {
-protected:
-    void SetUp() override
-    {
-        FormTest::SetUp();
-        PressWeiter();
-    }
-};
+class StartOffTest : public IntroDismissedTest {};
 
 TEST_F(StartOffTest, OffItsTextIsGreyAndOnItIsBlackAsBefore)
 {

@@ -27,6 +27,7 @@
 
 #include "EquipotentialOverlay.h"
 #include "Examples.h"
+#include "FileDialogChoice.h"
 #include "FormFixture.h"
 #include "FieldProbe.h"
 #include "InterfaceLanguage.h"
@@ -472,12 +473,7 @@ TEST_F(WorksheetTest, DialogsSaveTheChosenEnlargementAndOpenAndTraceItAgain)
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32).scaled(680, 680), original);
 
     // Saving over a file asks first, in German; replaced at 1x this time.
-    Sheet().SaveAction()->trigger();
-    dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(Path("zwei.png"));
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ChooseFileThrough(Sheet(), Sheet().SaveAction(), Path("zwei.png")));
     auto* ask = qobject_cast<QMessageBox*>(Sheet().OpenDialog());
     ASSERT_NE(ask, nullptr);
     EXPECT_TRUE(ask->text().contains(QStringLiteral("Ersetzen?"))) << ask->text().toStdString();
@@ -486,12 +482,7 @@ TEST_F(WorksheetTest, DialogsSaveTheChosenEnlargementAndOpenAndTraceItAgain)
     QCoreApplication::processEvents();
     EXPECT_EQ(QImage(Path("zwei.png")).size(), QSize(680, 680));
 
-    Sheet().SaveAction()->trigger();
-    dialog = qobject_cast<QFileDialog*>(Sheet().OpenDialog());
-    ASSERT_NE(dialog, nullptr);
-    dialog->selectFile(Path("vektor.svg"));
-    static_cast<QDialog*>(dialog)->accept();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(ChooseFileThrough(Sheet(), Sheet().SaveAction(), Path("vektor.svg")));
     QFile svg(Path("vektor.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
