@@ -82,6 +82,19 @@ double Best(int reps, auto&& run)
     return best;
 }
 
+// The best of reps runs of the prepared scene, each on a sheet drawn afresh;
+// the copy and the drawing are timed with the run.
+double BestRun(int reps, const TScene& prepared, auto&& trace)
+{
+    return Best(reps, [&] {
+        TScene s = prepared;
+        TSheet sheet;
+        DrawScene(s, sheet);
+        TNoEvents none;
+        trace(s, sheet, none);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -123,21 +136,13 @@ int main(int argc, char** argv)
         if (quick) continue;
         uint64_t steps = 0;
         auto conductorRun = [&](int threads) {
-            return Best(reps, [&] {
-                TScene s = conductors;
-                TSheet sheet;
-                DrawScene(s, sheet);
-                TNoEvents none;
+            return BestRun(reps, conductors, [&](TScene& s, TSheet& sheet, TNoEvents& none) {
                 steps = TraceConductors(s, sheet, none, threads).Steps;
             });
         };
         const TScene charges = Prepared(b, fmCharges);
         auto today = [&](int threads) {
-            return Best(reps, [&] {
-                TScene s = charges;
-                TSheet sheet;
-                DrawScene(s, sheet);
-                TNoEvents none;
+            return BestRun(reps, charges, [&](TScene& s, TSheet& sheet, TNoEvents& none) {
                 TraceParallel(ModeForKinds(s), s, sheet, sheet, none, threads);
             });
         };

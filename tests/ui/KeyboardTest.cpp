@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 
 #include "FormFixture.h"
+#include "NamedCase.h"
 #include "SheetImage.h"
 #include "SheetView.h"
 
@@ -133,27 +135,36 @@ TEST_F(KeyboardTest, ShortcutsAtRestActLikeTheirButtons)
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(KeyboardTest, EscapeDuringRunAbortsLikeTheButton)
+// A key pressed during a run, at density 0.5 (two clicks down), after
+// AfterLines lines: the run ends in line EndLine, aborted or not.
+struct TKeyDuringRunCase : testkit::TNamedCase {
+    Qt::Key Key;
+    int AfterLines;
+    int32_t EndLine;
+    bool Aborted;
+};
+
+class KeyDuringRunTest : public KeyboardTest, public ::testing::WithParamInterface<TKeyDuringRunCase> {};
+
+TEST_P(KeyDuringRunTest, EndsTheRunAsItsButtonDoes)
 {
+    const TKeyDuringRunCase& c = GetParam();
     PressWeiter();
     QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
     QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
-    DuringRun(1, [this] { Press(Qt::Key_Escape); });
+    DuringRun(c.AfterLines, [this, &c] { Press(c.Key); });
     form->StartButton->click();
-    EXPECT_EQ(form->Scene().LineIndex, 2);
-    EXPECT_TRUE(form->Scene().AbortRun);
+    EXPECT_EQ(form->Scene().LineIndex, c.EndLine);
+    EXPECT_EQ(form->Scene().AbortRun, c.Aborted);
 }
 
-TEST_F(KeyboardTest, DeleteDuringRunClearsAndEndsAfterTheLine)
-{
-    PressWeiter();
-    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
-    QTest::mouseClick(form->DensityUpDown->DownButton(), Qt::LeftButton);
-    DuringRun(2, [this] { Press(Qt::Key_Delete); });
-    form->StartButton->click();
-    EXPECT_EQ(form->Scene().LineIndex, 3);
-    EXPECT_FALSE(form->Scene().AbortRun);
-}
+// Escape aborts as Abbrechen does; Entf clears and ends after the line.
+INSTANTIATE_TEST_SUITE_P(Keys, KeyDuringRunTest,
+                         ::testing::Values(TKeyDuringRunCase{"escape_aborts", Qt::Key_Escape, 1, 2, true},
+                                           TKeyDuringRunCase{"delete_clears", Qt::Key_Delete, 2, 3, false}),
+                         [](const ::testing::TestParamInfo<TKeyDuringRunCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(KeyboardTest, ControlQDuringRunEndsRunThenCloses)
 {
