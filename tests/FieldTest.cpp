@@ -234,6 +234,7 @@ TEST(EvaluateField, MixedModeTakesThePlateSideFromTheStartFlags)
     sphereRightStarts.StartLeftPlate = false;
     sphereRightStarts.StartRightSphere = true;
 
+    // The mirror of the pair above, written out so that each names its side.
     TScene plateRight = Scene(ekSphere, cpNegative, ekPlate, cpPositive);
     plateRight.StartRightPlate = true;
     SetCharges(plateRight, tmMixed);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BitwiseCrc.h"
 #include "Geometry.h"
 #include "NamedCase.h"
 #include "PngScene.h"
@@ -88,17 +89,6 @@ QByteArray PlainPng(const QImage& image)
     return png;
 }
 
-// CRC-32 of PNG chunks, bit by bit: independent of the table the writer uses.
-uint32_t Crc(const QByteArray& bytes)
-{
-    uint32_t c = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        c ^= static_cast<uint8_t>(byte);
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
 QByteArray BigEndian(uint32_t value)
 {
     QByteArray out;
@@ -118,7 +108,7 @@ uint32_t ReadBigEndian(const QByteArray& bytes, qsizetype at)
 QByteArray WithChunk(QByteArray png, const char* type, const QByteArray& data, qsizetype at = 33)
 {
     const QByteArray typeAndData = QByteArray(type, 4) + data;
-    png.insert(at, BigEndian(static_cast<uint32_t>(data.size())) + typeAndData + BigEndian(Crc(typeAndData)));
+    png.insert(at, BigEndian(static_cast<uint32_t>(data.size())) + typeAndData + BigEndian(testkit::BitwiseCrc32(typeAndData)));
     return png;
 }
 

@@ -115,6 +115,14 @@ TEST_P(ParallelPointChargeTest, EveryThreadCountGivesTheOneThreadRun)
     }
 }
 
+// Two positive charges above and below a neutral left plate.
+void TwoChargesBesideANeutralPlate(TScene& s)
+{
+    s.LeftPolarity = cpNeutral;
+    AddCharge(s, 0, 100, 25);
+    AddCharge(s, 0, -100, 25);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParallelPointChargeTest,
     ::testing::Values(
@@ -150,11 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
               },
               {}},
         TCase{"charge_removed_during_the_run",
-              [](TScene& s) {
-                  s.LeftPolarity = cpNeutral;
-                  AddCharge(s, 0, 100, 25);
-                  AddCharge(s, 0, -100, 25);
-              },
+              TwoChargesBesideANeutralPlate,
               [](TScene& s) {
                   if (s.LineIndex == 3) s.PointChargeCount = 1;
               }},
@@ -171,11 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   if (s.LineIndex == 3) s.PointCharges[0].Charge = 0.0L;
               }},
         TCase{"charge_turned_negative_during_the_run",
-              [](TScene& s) {
-                  s.LeftPolarity = cpNeutral;
-                  AddCharge(s, 0, 100, 25);
-                  AddCharge(s, 0, -100, 25);
-              },
+              TwoChargesBesideANeutralPlate,
               [](TScene& s) {
                   if (s.LineIndex == 3) s.PointCharges[0].Polarity = cpNegative;
               }}),

@@ -100,18 +100,25 @@ wait_queue_empty() {
     return 1
 }
 
+# Prints the PDF cups-pdf wrote after the file $1 was touched, once it is
+# whole (cups-pdf writes it under its final name); nothing if none came.
+new_pdf() {
+    found=""
+    for i in $(seq 300); do
+        found=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$1" 2>/dev/null | head -n 1)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    [ -n "$found" ] || return 0
+    for i in $(seq 100); do pdfinfo "$found" >/dev/null 2>&1 && break; sleep 0.1; done
+    echo "$found"
+}
+
 # ---- A job arrives complete --------------------------------------------------
 timeout 120 "$client" print "$queue" "$work/picture.png" "$work/caption.txt" || { show_log; fail "printing to $queue failed"; }
 wait_queue_empty || { lpstat -o "$queue"; show_log; fail "the job did not leave the queue"; }
-pdf=""
-for i in $(seq 300); do
-    pdf=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$stamp" 2>/dev/null | head -n 1)
-    [ -n "$pdf" ] && break
-    sleep 0.1
-done
+pdf=$(new_pdf "$stamp")
 [ -n "$pdf" ] || { show_log; fail "cups-pdf wrote no PDF into $outdir"; }
-# cups-pdf writes the file under its final name; wait until it is whole.
-for i in $(seq 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.1; done
 pdfinfo "$pdf" | grep -Eq '^Pages: +1$' || { pdfinfo "$pdf"; fail "not exactly one page"; }
 flat() { tr '\n\t\f' '   ' | tr -s ' ' | sed 's/^ //; s/ $//'; }
 # The one letter outside Latin-1, the minus sign (U+2212), comes back from
@@ -133,14 +140,8 @@ touch "$work/stamp-labels"
 timeout 120 "$client" print "$queue" "$work/labelled.png" "$work/caption-labelled.txt" labels ||
     { show_log; fail "printing with Beschriftung failed"; }
 wait_queue_empty || { lpstat -o "$queue"; show_log; fail "the labelled job did not leave the queue"; }
-pdf=""
-for i in $(seq 300); do
-    pdf=$(find "$outdir" -maxdepth 1 -name '*.pdf' -newer "$work/stamp-labels" 2>/dev/null | head -n 1)
-    [ -n "$pdf" ] && break
-    sleep 0.1
-done
+pdf=$(new_pdf "$work/stamp-labels")
 [ -n "$pdf" ] || { show_log; fail "cups-pdf wrote no PDF of the labelled job"; }
-for i in $(seq 100); do pdfinfo "$pdf" >/dev/null 2>&1 && break; sleep 0.1; done
 labels=$(pdftotext -enc UTF-8 "$pdf" - | grep -o '+100' | wc -l)
 [ "$labels" -eq 2 ] || { pdftotext -enc UTF-8 "$pdf" -; fail "the page holds $labels labels \"+100\", not 2"; }
 pdftoppm -r 300 -png -singlefile "$pdf" "$work/page-labelled"

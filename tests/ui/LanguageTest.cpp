@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "FormFixture.h"
+#include "NamedCase.h"
 #include "ProbeProcess.h"
 #include "InterfaceLanguage.h"
 #include "IntroImage.h"
@@ -21,14 +22,11 @@
 namespace brovantik {
 namespace {
 
-struct TLocaleCase {
-    const char* Name;
+struct TLocaleCase : testkit::TNamedCase {
     const char* Lang;  // null: no LANG at all
     const char* LcAll;
     bool English;
 };
-
-void PrintTo(const TLocaleCase& c, std::ostream* os) { *os << c.Name; }
 
 class LocaleTest : public ::testing::TestWithParam<TLocaleCase> {};
 

@@ -22,6 +22,7 @@
 
 #include "FormFixture.h"
 #include "InterfaceLanguage.h"
+#include "NamedCase.h"
 #include "PhysicsOverlays.h"
 #include "PointChargeRoom.h"
 #include "FieldProbe.h"
@@ -229,12 +230,9 @@ void StartOff(TMainWindow& form)
     form.SetPolarity(sdLeft, cpNeutral);
 }
 
-struct TStateCase {
-    const char* Name;
+struct TStateCase : testkit::TNamedCase {
     void (*Bring)(TMainWindow&);  // null: as started, the intro shown
 };
-
-void PrintTo(const TStateCase& c, std::ostream* os) { *os << c.Name; }
 
 std::unique_ptr<TMainWindow> WindowIn(const TStateCase& state)
 {

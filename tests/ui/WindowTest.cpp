@@ -113,6 +113,8 @@ TEST_P(StartOptionTable, LeftSide)
     EXPECT_EQ(form->LeftChargePanel->isVisibleTo(w), c.chargeShown);
 }
 
+// Mirrors the left side above on the right's own controls: each side names
+// its own failure.
 TEST_P(StartOptionTable, RightSide)
 {
     const TSideCase c = GetParam();

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include "BitwiseCrc.h"
 #include "EquipotentialOverlay.h"
 #include "Examples.h"
 #include "FileDialogChoice.h"
@@ -181,16 +182,6 @@ std::optional<QString> RunTool(const QString& program, const QStringList& args)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-uint32_t Crc32(const QByteArray& bytes)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= static_cast<uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A well-formed PNG chunk, inserted right after the header.
 QByteArray WithChunk(QByteArray png, const QByteArray& type, const QByteArray& data)
 {
@@ -198,7 +189,7 @@ QByteArray WithChunk(QByteArray png, const QByteArray& type, const QByteArray& d
     qToBigEndian<uint32_t>(static_cast<uint32_t>(data.size()), chunk.data());
     chunk += type + data;
     QByteArray crc(4, '\0');
-    qToBigEndian<uint32_t>(Crc32(type + data), crc.data());
+    qToBigEndian<uint32_t>(testkit::BitwiseCrc32(type + data), crc.data());
     png.insert(8 + 25, chunk + crc);
     return png;
 }
