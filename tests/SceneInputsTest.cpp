@@ -372,6 +372,31 @@ TEST_P(SceneInputs, is_listed_in_the_renderers_help)
     }
 }
 
+// The options the help names, in its order, from the first line of a
+// given option to the end of the options.
+std::vector<std::string> HelpOptionsFrom(const std::string& help, const std::string& first)
+{
+    std::vector<std::string> options;
+    const std::size_t end = help.find("\n\n", help.find("      --version "));
+    for (std::size_t at = help.find("      --" + first + " "); at < end; at = help.find('\n', at) + 1) {
+        if (help.compare(at, 8, "      --") != 0 && help.compare(at, 8, "  -h, --") != 0) continue;
+        const std::size_t name = at + 8;
+        options.push_back(help.substr(name, help.find_first_of(" \n", name) - name));
+    }
+    return options;
+}
+
+// The renderer's own options keep their place after the scene's, and a
+// view of the written picture alone stands among them where it always
+// stood, whatever the declaration's order.
+TEST(RendererHelp, lists_its_own_options_in_their_order)
+{
+    const std::vector<std::string> expected = {"scene",   "out",     "svg",  "labels", "preview",
+                                               "stats",   "threads", "help", "version"};
+    for (const THelpLanguage language : {hlGerman, hlEnglish})
+        EXPECT_EQ(HelpOptionsFrom(RenderHelp(language), "scene"), expected) << RenderHelp(language);
+}
+
 // What the physics says, whatever the declaration says: the potential and
 // the field the tracer sums at a few points off every charge.
 constexpr double SamplePoints[][2] = {{-250.5, 120.5}, {37.5, -75.5}, {180.5, 260.5}, {0.5, -300.5}, {-90.5, 0.5}};
