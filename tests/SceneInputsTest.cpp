@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the declaration of the scene's inputs: every entry round-trips
-// through the file's text form, the renderer's options and an undo step,
-// and moves exactly the keys it declares. A new entry is covered here
-// without a new line of this test.
+// through the file's text form (or, without a key, stays out of it), the
+// renderer's options and an undo step, and moves exactly the keys it
+// declares. A new entry is covered here without a new line of this test.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -268,12 +268,13 @@ TEST_P(SceneInputs, stays_out_of_the_file_without_a_key)
     const TRenderRequest without = RequestFor(input, input.Default);
     const std::string text = SceneText(RecordOfScene(with.Scene));
     EXPECT_EQ(text, SceneText(RecordOfScene(without.Scene))) << input.Name;
+    const char* named = ValueName(input, OtherValue(input, Base()));
+    const std::string value = named ? named : std::to_string(OtherValue(input, Base()));
     for (const std::string& key : {std::string(input.Option), std::string(input.Name)}) {
         EXPECT_EQ(text.find("\n" + key + "="), std::string::npos) << text;
         TSceneRecord read;
         std::string error;
-        EXPECT_FALSE(ParseSceneText(text + key + "=" + ValueName(input, OtherValue(input, Base())) + "\n", read, error))
-            << key << " is read from a file";
+        EXPECT_FALSE(ParseSceneText(text + key + "=" + value + "\n", read, error)) << key << " is read from a file";
         EXPECT_NE(error.find("'" + key + "'"), std::string::npos) << error;
     }
 }
