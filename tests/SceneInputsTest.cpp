@@ -242,7 +242,8 @@ TEST_P(SceneInputs, is_taken_from_the_renderers_options)
     EXPECT_EQ(input.FromViews(plain.Views), input.Default) << input.Name;
     for (const TSceneInput& other : brovantik::SceneInputs())
         if (&other != &input && other.FromViews) {
-            EXPECT_EQ(other.FromViews(request.Views), other.FromViews(plain.Views)) << input.Name << " sets " << other.Name;
+            EXPECT_EQ(other.FromViews(request.Views), other.FromViews(plain.Views))
+                << input.Name << " sets " << other.Name;
         }
     EXPECT_EQ(RecordOfScene(request.Scene), RecordOfScene(plain.Scene)) << input.Name;
 }
