@@ -74,13 +74,14 @@ bool InRange(const char* key, int32_t value, int32_t low, int32_t high, TFileMes
 }
 
 // The inputs in the order the text form writes them: those of format 1,
-// then those format 2 added, each group in the declaration's order.
+// then those format 2 added, each group in the declaration's order. An
+// input without a key is no part of the file.
 std::vector<const TSceneInput*> InFileOrder()
 {
     std::vector<const TSceneInput*> order;
     for (int32_t version = 1; version <= SceneFormatVersion; ++version)
         for (const TSceneInput& input : SceneInputs())
-            if (input.SinceVersion == version) order.push_back(&input);
+            if (InFile(input) && input.SinceVersion == version) order.push_back(&input);
     return order;
 }
 
@@ -97,7 +98,7 @@ int32_t VersionNeeded(const TSceneRecord& r)
 {
     int32_t version = 1;
     for (const TSceneInput& input : SceneInputs()) {
-        if (!GroupOn(input.Group, r)) continue;
+        if (!InFile(input) || !GroupOn(input.Group, r)) continue;
         const bool set =
             input.Type == itPointCharges ? r.PointChargeCount > 0 : input.FromRecord(r) != input.Default;
         if (set) version = std::max(version, input.SinceVersion);
@@ -151,7 +152,7 @@ TSceneRecord RecordOfScene(const TScene& s)
     // An optional group's inputs only while the scene has the group, so a
     // scene of the point-charge model keeps the record it always had.
     for (const TSceneInput& input : SceneInputs())
-        if (input.Get && input.ToRecord && GroupOn(input.Group, s)) input.ToRecord(r, input.Get(s));
+        if (InFile(input) && input.Get && input.ToRecord && GroupOn(input.Group, s)) input.ToRecord(r, input.Get(s));
     r.PointChargeCount = s.PointChargeCount;
     for (int32_t i = 0; i < s.PointChargeCount; ++i) {
         const TPointCharge& c = s.PointCharges[i];
@@ -164,7 +165,7 @@ TSceneRecord RecordOfScene(const TScene& s)
 void ApplyRecordToScene(const TSceneRecord& r, TScene& s)
 {
     for (const TSceneInput& input : SceneInputs())
-        if (input.Set && input.FromRecord) input.Set(s, input.FromRecord(r));
+        if (InFile(input) && input.Set && input.FromRecord) input.Set(s, input.FromRecord(r));
     s.PointChargeCount = r.PointChargeCount;
     for (int32_t i = 0; i < MaxPointCharges; ++i) {
         const TRecordCharge& c = r.PointCharges[i];
@@ -197,7 +198,7 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
         return false;
     }
     for (const TSceneInput& input : SceneInputs()) {
-        if (input.Type != itChoice || ValueName(input, input.FromRecord(r))) continue;
+        if (!InFile(input) || input.Type != itChoice || ValueName(input, input.FromRecord(r))) continue;
         error = FileText(QT_TRANSLATE_NOOP("FileMessages", "Die Szene in der Datei ist ungültig: unbekannte Auswahl."));
         return false;
     }
@@ -218,7 +219,7 @@ bool CheckSceneRecord(const TSceneRecord& r, TFileMessage& error)
             return false;
     }
     for (const TSceneInput& input : SceneInputs()) {
-        if (input.Type != itInteger) continue;
+        if (!InFile(input) || input.Type != itInteger) continue;
         const TInputRange range = RangeOf(input, r.LeftKind, r.RightKind);
         if (!InRange(input.Key, input.FromRecord(r), range.Low, range.High, error)) return false;
     }

@@ -129,13 +129,24 @@ constexpr TSceneInput CylinderRadius(const char* name, const char* key, TBilingu
             .Reading = RadiusReading<Radius>, .Group = igConductors};
 }
 
-// The view flags are in the record only.
-template <auto Field>
-constexpr TSceneInput ViewFlag(const char* name, const char* key, TBilingual help)
+// The view flags are not in the scene: the record keeps those saved with
+// a picture; Beschriftung, which no file keeps, has no key and no field
+// of the record.
+template <auto View, auto RecordField = nullptr>
+constexpr TSceneInput ViewFlag(const char* name, const char* key, const char* option, TBilingual help,
+                               THelpPlace place = hpSceneOptions)
 {
-    return {.Name = name, .Type = itSwitch, .ValueNames = SwitchNames, .RangeRule = rrFixed, .Range = {0, 1},
-            .Default = 0, .Key = key, .Option = key, .BareOption = true, .SinceVersion = 1, .Uses = 0,
-            .Help = help, .Argument = {}, .UndoName = nullptr, .Get = nullptr, .Set = nullptr, .FromRecord = Read<Field>, .ToRecord = Write<Field>, .Reading = nullptr, .Group = igEvery};
+    TSceneInput flag{.Name = name, .Type = itSwitch, .ValueNames = SwitchNames, .RangeRule = rrFixed,
+                     .Range = {0, 1}, .Default = 0, .Key = key, .Option = option, .BareOption = true,
+                     .SinceVersion = 1, .Uses = 0, .Help = help, .Argument = {}, .UndoName = nullptr,
+                     .Get = nullptr, .Set = nullptr, .FromRecord = nullptr, .ToRecord = nullptr,
+                     .Reading = nullptr, .Group = igEvery, .FromViews = Read<View>, .ToViews = Write<View>,
+                     .HelpPlace = place};
+    if constexpr (RecordField != nullptr) {
+        flag.FromRecord = Read<RecordField>;
+        flag.ToRecord = Write<RecordField>;
+    }
+    return flag;
 }
 
 template <auto Field, auto RecordField>
@@ -264,10 +275,19 @@ const TSceneInput Inputs[] = {
      .Get = Read<&TScene::LinesFromEveryPositive>, .Set = Write<&TScene::LinesFromEveryPositive>,
      .FromRecord = Read<&TSceneRecord::AllPositive>, .ToRecord = Write<&TSceneRecord::AllPositive>,
      .Reading = nullptr, .Group = igEvery},
-    ViewFlag<&TSceneRecord::Equipotentials>("Equipotentials", "equipotentials",
-                                            {"Äquipotentiallinien über dem Bild", "equipotential lines over the picture"}),
-    ViewFlag<&TSceneRecord::Arrows>("Arrows", "arrows",
-                                    {"Richtungspfeile entlang der Linien", "direction arrows along the lines"}),
+    ViewFlag<&TPictureViews::Equipotentials, &TSceneRecord::Equipotentials>(
+        "Equipotentials", "equipotentials", "equipotentials",
+        {"Äquipotentiallinien über dem Bild", "equipotential lines over the picture"}),
+    ViewFlag<&TPictureViews::Arrows, &TSceneRecord::Arrows>(
+        "Arrows", "arrows", "arrows", {"Richtungspfeile entlang der Linien", "direction arrows along the lines"}),
+    // Beschriftung is drawn over the written picture only, as the window
+    // saves it while shown; a labelled and an unlabelled picture of one
+    // scene store the same record. Its help stands after the written files.
+    ViewFlag<&TPictureViews::Labels>("Labels", nullptr, "labels",
+                                     {"Beschriftung: jede geladene Elektrode und Ladung\n"
+                                      "mit Vorzeichen und Ladungseinheiten (\"+50\")",
+                                      "Beschriftung: every charged body with its sign\nand charge units (\"+50\")"},
+                                     hpAfterOutputs),
     // The second field model. Its switch leads its group: a scene of the
     // point-charge model has none of the three keys.
     {.Name = "FieldModel", .Type = itChoice, .ValueNames = ModelNames, .RangeRule = rrFixed, .Range = {0, 1},
@@ -318,7 +338,7 @@ std::span<const TSceneInput> SceneInputs()
 const TSceneInput* SceneInputWithKey(const char* key)
 {
     for (const TSceneInput& input : Inputs)
-        if (std::strcmp(input.Key, key) == 0) return &input;
+        if (InFile(input) && std::strcmp(input.Key, key) == 0) return &input;
     return nullptr;
 }
 

@@ -12,7 +12,9 @@
 // enum value, a switch 0 or 1, a position the model coordinate its slider
 // stands for (SliderCoordinates.h), units and the density their control's
 // position. The point charges are the one list; their entry has no scalar
-// value and the loops treat it on its own.
+// value and the loops treat it on its own. A view drawn over a picture
+// but never stored with it (Beschriftung) has no key: no loop of the file
+// sees it.
 #pragma once
 
 #include <array>
@@ -64,6 +66,20 @@ struct TInputRange {
     int32_t High = 0;
 };
 
+// Where an input's lines stand in the renderer's --help: among the
+// scene's options, or after the options naming the files written, beside
+// the renderer's own options (a view drawn over the written picture only).
+enum THelpPlace { hpSceneOptions, hpAfterOutputs };
+
+// The views a request for a picture asks to be drawn over it. The record
+// also keeps the first two with a saved picture; the labels it never
+// keeps.
+struct TPictureViews {
+    bool Equipotentials = false;
+    bool Arrows = false;
+    bool Labels = false;
+};
+
 // A text in both languages of the command line.
 struct TBilingual {
     const char* German = nullptr;
@@ -79,7 +95,8 @@ struct TSceneInput {
     TRangeRule RangeRule;
     TInputRange Range;  // an integer's (rrFixed); a point charge's centre
     int32_t Default;
-    const char* Key;     // "key=value" in the file
+    // "key=value" in the file; null for a view the file never holds.
+    const char* Key;
     const char* Option;  // --option on the renderer's command line
     // A switch given on the command line by its option alone.
     bool BareOption;
@@ -95,7 +112,7 @@ struct TSceneInput {
     // window translates; null where the undo step names it by its value.
     const char* UndoName;
     // The value as the user set it; null for a view flag, which the
-    // record holds but the scene does not.
+    // record (if it keeps the view) holds but the scene does not.
     int32_t (*Get)(const TScene&);
     void (*Set)(TScene&, int32_t);
     int32_t (*FromRecord)(const TSceneRecord&);
@@ -104,15 +121,26 @@ struct TSceneInput {
     // placed position, the units or charge a run took. Null: the value.
     long double (*Reading)(const TScene&, TInputUse);
     TInputGroup Group;
+    // A view flag as a request for a picture holds it; null for the rest.
+    int32_t (*FromViews)(const TPictureViews&) = nullptr;
+    void (*ToViews)(TPictureViews&, int32_t) = nullptr;
+    THelpPlace HelpPlace = hpSceneOptions;
 };
+
+// Whether the file (its text form and the record) holds the input.
+inline bool InFile(const TSceneInput& input)
+{
+    return input.Key != nullptr;
+}
 
 // The translation context of the undo steps' names.
 constexpr const char* UndoContext = "brovantik::SceneSteps";
 
 // The inputs in the order of the text form's keys within one format and
-// of the renderer's --help.
+// of the renderer's --help within one place (HelpPlace).
 std::span<const TSceneInput> SceneInputs();
-// The entry with this key; null if none has it.
+// The entry with this key; null if none has it (an entry without a key is
+// never found).
 const TSceneInput* SceneInputWithKey(const char* key);
 
 // Whether a scene or a record has the group's inputs: always for

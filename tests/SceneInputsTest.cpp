@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks the declaration of the scene's inputs: every entry round-trips
-// through the file's text form, the renderer's options and an undo step,
-// and moves exactly the keys it declares. A new entry is covered here
-// without a new line of this test.
+// through the file's text form (or, without a key, stays out of it), the
+// renderer's options and an undo step, and moves exactly the keys it
+// declares. A new entry is covered here without a new line of this test.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -152,6 +152,16 @@ std::vector<std::string> OptionsFor(const TSceneInput& input, int32_t value)
     return args;
 }
 
+// What the renderer makes of one value of an input given on its command
+// line.
+TRenderRequest RequestFor(const TSceneInput& input, int32_t value)
+{
+    TRenderRequest request;
+    std::string error;
+    EXPECT_TRUE(ParseRenderOptions(OptionsFor(input, value), request, error)) << input.Name << ": " << error;
+    return request;
+}
+
 class SceneInputs : public ::testing::TestWithParam<int> {
 protected:
     const TSceneInput& Input() const { return brovantik::SceneInputs()[GetParam()]; }
@@ -160,6 +170,7 @@ protected:
 TEST_P(SceneInputs, round_trips_through_the_text_form)
 {
     const TSceneInput& input = Input();
+    if (!InFile(input)) return;  // stays_out_of_the_file_without_a_key
     TSceneRecord record;
     if (input.Get) {
         record = RecordOfScene(Changed(input)[0]);
@@ -184,6 +195,7 @@ TEST_P(SceneInputs, round_trips_through_the_text_form)
 TEST_P(SceneInputs, is_refused_in_the_text_form_when_missing)
 {
     const TSceneInput& input = Input();
+    if (!InFile(input)) return;  // stays_out_of_the_file_without_a_key
     TSceneRecord record = RecordOfScene(WithGroup(Base(), input.Group));
     record.Version = SceneFormatVersion;
     std::string text = SceneText(record);
@@ -214,11 +226,57 @@ TEST_P(SceneInputs, is_taken_from_the_renderers_options)
     ASSERT_TRUE(ParseRenderOptions(OptionsFor(input, value), request, error)) << error;
     if (input.Get) {
         EXPECT_EQ(input.Get(request.Scene), value) << input.Name;
-    } else {
+        return;
+    }
+    ASSERT_NE(input.FromViews, nullptr) << input.Name << " is neither in the scene nor a view";
+    EXPECT_EQ(input.FromViews(request.Views), value) << input.Name;
+    if (input.FromRecord) {
         TSceneRecord views;
-        views.Equipotentials = request.Equipotentials;
-        views.Arrows = request.Arrows;
+        views.Equipotentials = request.Views.Equipotentials;
+        views.Arrows = request.Views.Arrows;
         EXPECT_EQ(input.FromRecord(views), value) << input.Name;
+    }
+    // Without its option the view is off; with it no other view is on and
+    // the scene is the one without it.
+    const TRenderRequest plain = RequestFor(input, input.Default);
+    EXPECT_EQ(input.FromViews(plain.Views), input.Default) << input.Name;
+    for (const TSceneInput& other : brovantik::SceneInputs())
+        if (&other != &input && other.FromViews) {
+            EXPECT_EQ(other.FromViews(request.Views), other.FromViews(plain.Views))
+                << input.Name << " sets " << other.Name;
+        }
+    EXPECT_EQ(RecordOfScene(request.Scene), RecordOfScene(plain.Scene)) << input.Name;
+}
+
+// A view that no file keeps: it has no key, no field of the record or the
+// scene, and no undo step; a file naming it is refused, and the renderer's
+// scene with it is saved as the one without it.
+TEST_P(SceneInputs, stays_out_of_the_file_without_a_key)
+{
+    const TSceneInput& input = Input();
+    if (InFile(input)) {
+        const std::string text = SceneText(RecordOfScene(WithGroup(Base(), input.Group)));
+        EXPECT_NE(text.find(std::string("\n") + input.Key + "="), std::string::npos) << input.Name;
+        return;
+    }
+    EXPECT_EQ(input.FromRecord, nullptr) << input.Name << " reaches the record";
+    EXPECT_EQ(input.ToRecord, nullptr) << input.Name << " reaches the record";
+    EXPECT_EQ(input.Get, nullptr) << input.Name << " is in the scene";
+    EXPECT_EQ(input.Set, nullptr) << input.Name << " is in the scene";
+    EXPECT_EQ(input.UndoName, nullptr) << input.Name;
+    EXPECT_EQ(SceneInputWithKey(input.Option), nullptr) << input.Name;
+    const TRenderRequest with = RequestFor(input, OtherValue(input, Base()));
+    const TRenderRequest without = RequestFor(input, input.Default);
+    const std::string text = SceneText(RecordOfScene(with.Scene));
+    EXPECT_EQ(text, SceneText(RecordOfScene(without.Scene))) << input.Name;
+    const char* named = ValueName(input, OtherValue(input, Base()));
+    const std::string value = named ? named : std::to_string(OtherValue(input, Base()));
+    for (const std::string& key : {std::string(input.Option), std::string(input.Name)}) {
+        EXPECT_EQ(text.find("\n" + key + "="), std::string::npos) << text;
+        TSceneRecord read;
+        std::string error;
+        EXPECT_FALSE(ParseSceneText(text + key + "=" + value + "\n", read, error)) << key << " is read from a file";
+        EXPECT_NE(error.find("'" + key + "'"), std::string::npos) << error;
     }
 }
 
@@ -226,6 +284,13 @@ TEST_P(SceneInputs, is_named_in_an_undo_step_when_undo_follows_it)
 {
     const TSceneInput& input = Input();
     if (!(input.Uses & iuUndo)) {
+        if (!input.ToRecord) {
+            // Not in the record at all, which is what undo compares.
+            const TSceneRecord with = RecordOfScene(RequestFor(input, OtherValue(input, Base())).Scene);
+            const TSceneRecord without = RecordOfScene(RequestFor(input, input.Default).Scene);
+            EXPECT_EQ(SceneOf(with), SceneOf(without)) << input.Name << " is a view, not the scene";
+            return;
+        }
         TSceneRecord after;
         input.ToRecord(after, OtherValue(input, Base()));
         EXPECT_EQ(SceneOf(after), SceneOf(TSceneRecord{})) << input.Name << " is a view, not the scene";
@@ -256,6 +321,12 @@ TEST_P(SceneInputs, moves_exactly_the_keys_it_declares)
     const std::vector<TScene> changes = Changed(input);
     if (!input.Set && input.Type != itPointCharges) {
         EXPECT_EQ(input.Uses, 0u) << input.Name << " is not in the scene, so nothing can follow it";
+        // A view asked for on the renderer's command line leaves every key.
+        const TScene with = Settled(RequestFor(input, OtherValue(input, base)).Scene);
+        const TScene without = Settled(RequestFor(input, input.Default).Scene);
+        for (const TInputUse use : AllUses)
+            EXPECT_TRUE(InputKeyOf(with, use) == InputKeyOf(without, use)) << input.Name << ", " << UseName(use);
+        EXPECT_TRUE(PotentialKeyOf(with) == PotentialKeyOf(without)) << input.Name;
         return;
     }
     ASSERT_FALSE(changes.empty());
@@ -285,10 +356,47 @@ TEST_P(SceneInputs, is_listed_in_the_renderers_help)
         const std::string firstLine(text.substr(0, text.find('\n')));
         const std::size_t at = help.find(std::string("      --") + input.Option + " ");
         ASSERT_NE(at, std::string::npos) << input.Option;
+        // The options end with the help's own; the examples follow.
+        const std::size_t optionsEnd = help.find("\n\n", help.find("      --version "));
+        EXPECT_GT(help.find(std::string("      --") + input.Option + " ", at + 1), optionsEnd)
+            << input.Option << " is listed twice";
+        // The scene's options stand before the renderer's own; a view of the
+        // written picture only after the files it is written to.
+        if (input.HelpPlace == hpSceneOptions) {
+            EXPECT_LT(at, help.find("      --scene ")) << input.Option;
+        } else {
+            EXPECT_GT(at, help.find("      --svg ")) << input.Option;
+            EXPECT_LT(at, help.find("      --preview ")) << input.Option;
+        }
         // An option too long for the column has its text on the next line.
         const std::size_t column = help[at + 28] == ' ' ? at + 29 : help.find('\n', at) + 1 + 29;
         EXPECT_EQ(help.substr(column, firstLine.size()), firstLine) << input.Option;
     }
+}
+
+// The options the help names, in its order, from the first line of a
+// given option to the end of the options.
+std::vector<std::string> HelpOptionsFrom(const std::string& help, const std::string& first)
+{
+    std::vector<std::string> options;
+    const std::size_t end = help.find("\n\n", help.find("      --version "));
+    for (std::size_t at = help.find("      --" + first + " "); at < end; at = help.find('\n', at) + 1) {
+        if (help.compare(at, 8, "      --") != 0 && help.compare(at, 8, "  -h, --") != 0) continue;
+        const std::size_t name = at + 8;
+        options.push_back(help.substr(name, help.find_first_of(" \n", name) - name));
+    }
+    return options;
+}
+
+// The renderer's own options keep their place after the scene's, and a
+// view of the written picture alone stands among them where it always
+// stood, whatever the declaration's order.
+TEST(RendererHelp, lists_its_own_options_in_their_order)
+{
+    const std::vector<std::string> expected = {"scene",   "out",     "svg",  "labels", "preview",
+                                               "stats",   "threads", "help", "version"};
+    for (const THelpLanguage language : {hlGerman, hlEnglish})
+        EXPECT_EQ(HelpOptionsFrom(RenderHelp(language), "scene"), expected) << RenderHelp(language);
 }
 
 // What the physics says, whatever the declaration says: the potential and

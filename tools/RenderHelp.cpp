@@ -12,12 +12,14 @@ namespace {
 // Where the options' descriptions begin.
 constexpr std::size_t HelpColumn = 29;
 
-// The scene's options, one entry of the declaration after the other.
-std::string OptionLines(THelpLanguage language)
+// The declared options of one place in the help, one entry of the
+// declaration after the other.
+std::string OptionLines(THelpLanguage language, THelpPlace place)
 {
     const bool german = language == hlGerman;
     std::string lines;
     for (const TSceneInput& input : SceneInputs()) {
+        if (input.HelpPlace != place) continue;
         std::string option = std::string("      --") + input.Option;
         const char* argument = german ? input.Argument.German : input.Argument.English;
         if (argument) {
@@ -66,14 +68,13 @@ std::string RenderHelp(THelpLanguage language)
                "Programms (in Klammern).\n"
                "\n"
                "Optionen:\n"
-               + OptionLines(hlGerman) +
+               + OptionLines(hlGerman, hpSceneOptions) +
                "      --scene DATEI          von der Szene eines gespeicherten Bildes\n"
                "                             (PNG oder SVG) ausgehen; die anderen Optionen\n"
                "                             ändern sie\n"
                "      --out DATEI.png        das Bild als PNG schreiben\n"
                "      --svg DATEI.svg        das Bild als SVG schreiben\n"
-               "      --labels               Beschriftung: jede geladene Elektrode und Ladung\n"
-               "                             mit Vorzeichen und Ladungseinheiten (\"+50\")\n"
+               + OptionLines(hlGerman, hpAfterOutputs) +
                "      --preview              die Linien der schnellen Vorschau statt des\n"
                "                             genauen Laufs\n"
                "      --stats                Linien, Schritte und Zeit auf die Fehlerausgabe\n"
@@ -117,13 +118,12 @@ std::string RenderHelp(THelpLanguage language)
            "program's initial scene.\n"
            "\n"
            "Options:\n"
-           + OptionLines(hlEnglish) +
+           + OptionLines(hlEnglish, hpSceneOptions) +
            "      --scene FILE           start from the scene stored in a saved picture\n"
            "                             (PNG or SVG); the other options change it\n"
            "      --out FILE.png         write the picture as PNG\n"
            "      --svg FILE.svg         write the picture as SVG\n"
-           "      --labels               Beschriftung: every charged body with its sign\n"
-           "                             and charge units (\"+50\")\n"
+           + OptionLines(hlEnglish, hpAfterOutputs) +
            "      --preview              the fast preview's lines instead of the exact run\n"
            "      --stats                lines, steps and time on standard error\n"
            "      --threads N            cores tracing the exact run, 1..1024 (all);\n"

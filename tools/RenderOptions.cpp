@@ -5,7 +5,6 @@
 #include <charconv>
 #include <climits>
 #include <map>
-#include <string_view>
 #include <optional>
 
 #include <QString>
@@ -94,22 +93,14 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             (name == "--stats" ? request.Stats : request.Preview) = true;
             continue;
         }
-        if (name == "--labels") {
-            request.Labels = true;
-            continue;
-        }
         const TSceneInput* input = InputOfOption(name);
         if (input && input->BareOption) {
             // A view flag is the request's; a switch of the scene is set at
             // once, so a stored scene read later has the last word.
-            if (input->Set) {
+            if (input->Set)
                 input->Set(s, 1);
-            } else {
-                TSceneRecord views;
-                input->ToRecord(views, 1);
-                request.Equipotentials = request.Equipotentials || views.Equipotentials;
-                request.Arrows = request.Arrows || views.Arrows;
-            }
+            else
+                input->ToViews(request.Views, 1);
             continue;
         }
         if (input && input->Type == itPointCharges) {
@@ -171,9 +162,9 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
         return true;
     };
     // The start is offered or not only once the rest is known; see below.
+    const TSceneInput* const startInput = SceneInputWithKey("start");
     for (const TSceneInput& input : SceneInputs())
-        if (!input.ValueNames.empty() && !input.BareOption && input.Key != std::string_view("start") && !choice(input))
-            return false;
+        if (!input.ValueNames.empty() && !input.BareOption && &input != startInput && !choice(input)) return false;
 
     // Numbers in model units, each within what its slider can reach.
     auto number = [&](const std::string& name, TInputRange range, auto assign) {
@@ -240,7 +231,7 @@ bool ParseRenderOptions(const std::vector<std::string>& args, TRenderRequest& re
             return false;
         }
     } else {
-        if (!choice(*SceneInputWithKey("start"))) return false;
+        if (!choice(*startInput)) return false;
         if (!StartOptionOffered(s, s.StartOption)) {
             error = say("der Start " + start->second + " wird nicht angeboten: Linien beginnen nur an der Innenseite "
                         "einer positiven Elektrode oder an der Außenseite einer positiven Platte",

@@ -9,6 +9,7 @@
 
 #include "HelpLanguage.h"
 #include "Scene.h"
+#include "SceneInputs.h"
 #include "SceneRecord.h"
 
 class QTranslator;
@@ -28,13 +29,11 @@ struct TRenderRequest {
     int Threads = 0;
     // --preview: the live preview's picture instead of the exact run's.
     bool Preview = false;
-    // --labels: Beschriftung over the written picture, as the window saves
-    // it with Beschriftung shown (not a part of the stored scene).
-    bool Labels = false;
     // --equipotentials, --arrows: overlays painted over the written picture
-    // (the traced raster itself stays as it is).
-    bool Equipotentials = false;
-    bool Arrows = false;
+    // (the traced raster itself stays as it is); --labels: Beschriftung
+    // over it, as the window saves it with Beschriftung shown (not a part
+    // of the stored scene).
+    TPictureViews Views;
     // --scene: the record read from a saved picture, before the other
     // options changed the scene; the overlay flags come from here.
     std::optional<TSceneRecord> StoredScene;

@@ -104,12 +104,12 @@ int main(int argc, char** argv)
     // Overlays asked for, or shown with the stored picture.
     const bool storedEquipotentials = request.StoredScene && request.StoredScene->Equipotentials;
     const bool storedArrows = request.StoredScene && request.StoredScene->Arrows;
-    const TRenderOverlays overlays{request.Equipotentials || storedEquipotentials, request.Arrows || storedArrows,
-                                   request.Labels};
+    const TRenderOverlays overlays{request.Views.Equipotentials || storedEquipotentials,
+                                   request.Views.Arrows || storedArrows, request.Views.Labels};
     // The labels' letters come from the font database, which needs an
     // application object; without a display, as the renderer runs.
     std::unique_ptr<QGuiApplication> fonts;
-    if (request.Labels) {
+    if (request.Views.Labels) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int qtArgc = 1;
         fonts = std::make_unique<QGuiApplication>(qtArgc, argv);

@@ -107,7 +107,10 @@ std::string SceneInputsJson()
     }
     json += "],\"inputs\":[";
     bool first = true;
+    // The page keeps a scene as its record text: an input the file never
+    // holds (Beschriftung) is not the page's.
     for (const TSceneInput& input : SceneInputs()) {
+        if (!InFile(input)) continue;
         json += (first ? "" : ",") + InputJson(input);
         first = false;
     }
