@@ -247,8 +247,11 @@ public:
     // true. Steps come in every PublishEvery steps: a few spins find the
     // next ones when steps are cheap; otherwise the run sleeps until the
     // worker is well ahead, so that one wake-up applies many steps. False
-    // when the worker has published nothing for TakeOverAfter.
-    static constexpr uint64_t FollowBehind = 256;
+    // when the worker has published nothing for TakeOverAfter. Every
+    // wake-up costs the worker a system call and the run a few
+    // microseconds, and 256 two-sphere steps take about 20: so the run
+    // waits for thousands, and on slower steps until MaxWait has passed.
+    static constexpr uint64_t FollowBehind = 4096;
     bool Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
     {
         for (int spins = 0; spins < 64 && !p.Finished && p.Steps < n; ++spins) {
