@@ -60,12 +60,13 @@ template <TTraceMode Mode, bool WithGray>
     return {m, h, x, y, shade, gray};
 }
 
-// The faults of the move alone, once a step's status word showed one: the
-// same move again on clean flags.
+// The faults of the step without its grey level, once the step's status
+// word showed one: the same field and move again on clean flags.
 template <TTraceMode Mode>
 uint16_t MoveFaultsAlone(TScene& s)
 {
     ClearFaults();
+    EvaluateField(s, Mode);
     const TStepMove move = MoveOfStep<Mode, false>(s);
     return FaultsOfMove(move.M, move.X, move.Y);
 }
