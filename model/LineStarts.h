@@ -37,6 +37,45 @@ inline void SetUpRun(TScene& s, TTraceMode mode)
     }
 }
 
+// The lines of the start option, one step each, for the exact run (its
+// mode fixed when it is compiled) and the preview (the mode it is handed):
+// both must seed the same points through the same calls in the same order.
+// plateStart and sphereStart are the scene's start flags as the run fixed
+// them; theta is the sphere angle the run carries from line to line.
+inline void FixPlateTop(TScene& s, TTraceMode mode, bool plateStart)
+{
+    if (mode != tmPlates && !plateStart) return;
+    if (s.StartLeftPlate) s.PlateTopY = static_cast<Real>(s.LeftY + 200);
+    if (s.StartRightPlate) s.PlateTopY = static_cast<Real>(s.RightY + 200);
+    s.Probe.Y = s.PlateTopY;
+}
+
+inline void PlaceStartOptionLine(TScene& s, TTraceMode mode, bool plateStart, double theta)
+{
+    if (mode == tmPlates) {
+        PlacePlateStart(s);
+    } else if (mode == tmSpheres) {
+        const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
+        PlaceSphereStart(s, theta, left ? s.LeftX : s.RightX, s.StartLeftSphere ? s.LeftY : s.RightY);
+    } else {
+        if (plateStart) PlacePlateStart(s);
+        if (s.StartLeftSphere) PlaceSphereStart(s, theta, s.LeftX, s.LeftY);
+        if (s.StartRightSphere) PlaceSphereStart(s, theta, s.RightX, s.RightY);
+    }
+}
+
+inline void AdvanceStartOptionLine(TScene& s, TTraceMode mode, bool plateStart, bool sphereStart, double& theta)
+{
+    if (mode == tmPlates) {
+        AdvancePlateStart(s);
+    } else if (mode == tmSpheres) {
+        theta = NextSphereAngle(s);
+    } else {
+        if (sphereStart) theta = NextSphereAngle(s);
+        if (plateStart) AdvancePlateStart(s);
+    }
+}
+
 template <TTraceMode Mode>
 class TLineStarts {
 public:
@@ -56,11 +95,7 @@ public:
         source_ = 0;
         groupLine_ = 0;
         const bool electrodeGroup = sources_.Items[0].Kind == lsStartOption;
-        if (electrodeGroup && (Mode == tmPlates || plateStart_)) {
-            if (s.StartLeftPlate) s.PlateTopY = static_cast<Real>(s.LeftY + 200);
-            if (s.StartRightPlate) s.PlateTopY = static_cast<Real>(s.RightY + 200);
-            s.Probe.Y = s.PlateTopY;
-        }
+        if (electrodeGroup) FixPlateTop(s, Mode, plateStart_);
         s.LineIndex = 0;
     }
 
@@ -70,15 +105,8 @@ public:
         s.LineIndex = s.LineIndex + 1;
         if (group.Kind != lsStartOption) {
             PlaceSourceStart(s, group, groupLine_);
-        } else if constexpr (Mode == tmPlates) {
-            PlacePlateStart(s);
-        } else if constexpr (Mode == tmSpheres) {
-            const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
-            PlaceSphereStart(s, theta_, left ? s.LeftX : s.RightX, s.StartLeftSphere ? s.LeftY : s.RightY);
         } else {
-            if (plateStart_) PlacePlateStart(s);
-            if (s.StartLeftSphere) PlaceSphereStart(s, theta_, s.LeftX, s.LeftY);
-            if (s.StartRightSphere) PlaceSphereStart(s, theta_, s.RightX, s.RightY);
+            PlaceStartOptionLine(s, Mode, plateStart_, theta_);
         }
         s.PathSum = 0.0_r;
     }
@@ -92,13 +120,8 @@ public:
     {
         if (sources_.Items[source_].Kind != lsStartOption) {
             // Its next start follows from groupLine_ alone.
-        } else if constexpr (Mode == tmPlates) {
-            AdvancePlateStart(s);
-        } else if constexpr (Mode == tmSpheres) {
-            theta_ = NextSphereAngle(s);
         } else {
-            if (sphereStart_) theta_ = NextSphereAngle(s);
-            if (plateStart_) AdvancePlateStart(s);
+            AdvanceStartOptionLine(s, Mode, plateStart_, sphereStart_, theta_);
         }
     }
 

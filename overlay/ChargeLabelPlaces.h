@@ -32,6 +32,7 @@ struct TChargeLabel {
     double Top = 0.0;
     double Width = 0.0;
     double Height = 0.0;
+    // Plain fields, as a shape picture's are; the two describe other things.
     // The centre of the body, where its sign stands inside it.
     double BodyX = 0.0;
     double BodyY = 0.0;

@@ -5,18 +5,29 @@
 
 namespace brovantik {
 
+namespace {
+
+// A label's own text, or a mark's sign, in the label's colour on its halo.
+TSvgText HaloedText(const TChargeLabel& label, double size)
+{
+    TSvgText text;
+    text.Text = label.Text;
+    text.Size = size;
+    text.Rgb = ChargeLabelRgb(label.Polarity);
+    text.HaloRgb = ChargeLabelHaloRgb;
+    text.HaloWidth = 2 * ChargeLabelHalo;
+    return text;
+}
+
+}  // namespace
+
 std::vector<TSvgText> SvgTextsOf(const std::vector<TChargeLabel>& labels)
 {
     std::vector<TSvgText> texts;
     for (const TChargeLabel& label : labels) {
         if (label.Mark) {
-            TSvgText mark;
-            mark.Text = label.Text;
+            TSvgText mark = HaloedText(label, ChargeMarkPixelSize);
             ChargeSignOrigin(label, mark.X, mark.Y);
-            mark.Size = ChargeMarkPixelSize;
-            mark.Rgb = ChargeLabelRgb(label.Polarity);
-            mark.HaloRgb = ChargeLabelHaloRgb;
-            mark.HaloWidth = 2 * ChargeLabelHalo;
             texts.push_back(mark);
             continue;
         }
@@ -27,13 +38,8 @@ std::vector<TSvgText> SvgTextsOf(const std::vector<TChargeLabel>& labels)
         sign.Rgb = ChargeSignRgb;
         sign.HaloWidth = 0.0;
         texts.push_back(sign);
-        TSvgText text;
-        text.Text = label.Text;
+        TSvgText text = HaloedText(label, ChargeLabelPixelSize);
         ChargeLabelOrigin(label, text.X, text.Y);
-        text.Size = ChargeLabelPixelSize;
-        text.Rgb = ChargeLabelRgb(label.Polarity);
-        text.HaloRgb = ChargeLabelHaloRgb;
-        text.HaloWidth = 2 * ChargeLabelHalo;
         texts.push_back(text);
     }
     return texts;

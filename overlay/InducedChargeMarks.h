@@ -21,6 +21,7 @@
 
 namespace brovantik {
 
+// The marks' own measures; only the header's frame is like the tracer's.
 constexpr double MarkUnits = 5.0;
 constexpr double MinMarkSpacing = 10.0;
 constexpr double MarkOffset = 6.0;

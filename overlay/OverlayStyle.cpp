@@ -14,6 +14,7 @@ TOverlayStyle OverlayStyleFor(TBackground background)
         style.ArrowFill = RgbOf(20, 20, 20);
         style.ArrowOutline = RgbOf(255, 255, 255);
         break;
+    // One palette per background, chosen by eye for each: a table of values.
     case bgMedium:
         style.PositiveLine = RgbOf(150, 60, 0);
         style.NegativeLine = RgbOf(0, 110, 90);

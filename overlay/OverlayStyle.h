@@ -15,6 +15,7 @@
 
 namespace brovantik {
 
+// Colours only, one field each: alike in shape to other plain records.
 struct TOverlayStyle {
     TRgb PositiveLine = 0;
     TRgb NegativeLine = 0;

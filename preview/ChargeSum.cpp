@@ -105,6 +105,8 @@ __attribute__((target("avx2,fma"))) TChargeSum SumAvx2(const TChargeList& c, dou
     return {AddLanes(fx), AddLanes(fy), _mm256_movemask_pd(hit) != 0};
 }
 
+// The loop of SumAvx2 at half the width: the two differ in every intrinsic
+// (and SSE2 has no fused multiply-add), so each is written out.
 TChargeSum SumSse2(const TChargeList& c, double px, double py)
 {
     const __m128d vpx = _mm_set1_pd(px);

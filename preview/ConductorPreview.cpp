@@ -18,6 +18,8 @@ namespace brovantik {
 
 namespace {
 
+// The preview's own panels and steps: coarser than the exact solve's
+// (ConductorBodies.cpp), which is why they are not shared.
 constexpr double CornerPanel = 0.25;
 constexpr double Growth = 2.0;
 constexpr double LongestPanel = 16.0;
@@ -191,15 +193,10 @@ TVec2 PreviewConductorField(const TConductorSolution& s, TVec2 p)
 
 double PreviewConductorPotential(const TConductorSolution& s, TVec2 p)
 {
-    const int32_t body = BodyAt(s, p);
-    if (body >= 0) return s.BodyPotential[body];
-    double phi = 0.0;
-    for (std::size_t j = 0; j < s.Panels.size(); ++j) phi += -2.0 * s.Density[j] * PanelLogIntegral(s.Panels[j], p);
-    for (const TLineCharge& l : s.Problem.Lines) {
-        const TVec2 d = p - l.At;
-        phi += -l.Lambda * std::log(Dot(d, d));
-    }
-    return phi;
+    // A preview solve holds panels only, and the exact potential of a
+    // solution of panels only is their log integrals and the line charges',
+    // summed in that order: what the preview wants, far or near.
+    return ConductorPotential(s, p);
 }
 
 TConductorSolution PreviewConductorSolve(const TConductorProblem& problem)

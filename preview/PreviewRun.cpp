@@ -52,33 +52,13 @@ void AddStartOptionLines(TScene& s, TPreviewRun& run)
     const bool sphereStart = s.StartLeftSphere || s.StartRightSphere;
     const int32_t lines = s.LineCount > 1 ? s.LineCount : 1;
     double theta = 0.0;
-    if (run.Mode == tmPlates || plateStart) {
-        if (s.StartLeftPlate) s.PlateTopY = static_cast<Real>(s.LeftY + 200);
-        if (s.StartRightPlate) s.PlateTopY = static_cast<Real>(s.RightY + 200);
-        s.Probe.Y = s.PlateTopY;
-    }
+    FixPlateTop(s, run.Mode, plateStart);
     for (int32_t line = 1; line <= lines; ++line) {
         s.LineIndex = line;
-        if (run.Mode == tmPlates) {
-            PlacePlateStart(s);
-        } else if (run.Mode == tmSpheres) {
-            const bool left = s.StartOption == soLeftInner || s.StartOption == soLeftOuter;
-            PlaceSphereStart(s, theta, left ? s.LeftX : s.RightX, s.StartLeftSphere ? s.LeftY : s.RightY);
-        } else {
-            if (plateStart) PlacePlateStart(s);
-            if (s.StartLeftSphere) PlaceSphereStart(s, theta, s.LeftX, s.LeftY);
-            if (s.StartRightSphere) PlaceSphereStart(s, theta, s.RightX, s.RightY);
-        }
+        PlaceStartOptionLine(s, run.Mode, plateStart, theta);
         run.Starts.push_back({static_cast<double>(s.Probe.X), static_cast<double>(s.Probe.Y)});
         if (line == lines) break;
-        if (run.Mode == tmPlates) {
-            AdvancePlateStart(s);
-        } else if (run.Mode == tmSpheres) {
-            theta = NextSphereAngle(s);
-        } else {
-            if (sphereStart) theta = NextSphereAngle(s);
-            if (plateStart) AdvancePlateStart(s);
-        }
+        AdvanceStartOptionLine(s, run.Mode, plateStart, sphereStart, theta);
     }
 }
 

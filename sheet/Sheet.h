@@ -23,6 +23,7 @@ namespace brovantik {
 
 constexpr int32_t SheetSize = 680;
 
+// The raster's own plain records; only their shape is the model's.
 // A box of pixels, right and bottom exclusive.
 struct TPixelRect {
     int32_t Left = 0;

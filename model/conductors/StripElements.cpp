@@ -479,6 +479,30 @@ void PieceDensity(const TStripElement& e, const TSolvedElement& s, double a, dou
     Monomials(sigma, coeff);
 }
 
+// What a solved corner element adds at p when p is near its corner: each
+// straight piece in closed form, pieceTerm(segment, sigma, coeff), with the
+// density the piece carries; the rest by its Gauss rule, restTerm(t, w),
+// with the point's parameter and weight. Summed term by term in that order.
+template <class TValue, class PieceTerm, class RestTerm>
+TValue NearCornerSum(const TStripElement& e, const TSolvedElement& s, TVec2 p, PieceTerm&& pieceTerm,
+                     RestTerm&& restTerm)
+{
+    TValue sum{};
+    CornerPieces(
+        e, p,
+        [&](double a, double b) {
+            double sigma[P], coeff[P];
+            PieceDensity(e, s, a, b, sigma, coeff);
+            sum = sum + pieceTerm(SegmentOf(e.A + a * e.Tangent, e.A + b * e.Tangent), sigma, coeff);
+        },
+        [&](double tEnd) {
+            double t[P], w[P];
+            RestRule(tEnd, t, w);
+            for (int32_t j = 0; j < P; ++j) sum = sum + restTerm(t[j], w[j]);
+        });
+    return sum;
+}
+
 }  // namespace
 
 TVec2 ElementField(const TStripElement& e, const TSolvedElement& s, TVec2 p)
@@ -492,22 +516,15 @@ TVec2 ElementField(const TStripElement& e, const TSolvedElement& s, TVec2 p)
         }
         return field;
     }
-    CornerPieces(
-        e, p,
-        [&](double a, double b) {
-            double sigma[P], coeff[P];
-            PieceDensity(e, s, a, b, sigma, coeff);
-            field = field + SegmentField(SegmentOf(e.A + a * e.Tangent, e.A + b * e.Tangent), sigma, coeff, p);
+    return NearCornerSum<TVec2>(
+        e, s, p,
+        [&](const TSegment& piece, const double* sigma, const double* coeff) {
+            return SegmentField(piece, sigma, coeff, p);
         },
-        [&](double tEnd) {
-            double t[P], w[P];
-            RestRule(tEnd, t, w);
-            for (int32_t j = 0; j < P; ++j) {
-                const TVec2 d = p - ElementPointAt(e, t[j]);
-                field = field + (2.0 * w[j] * Polynomial(s.Coefficient, t[j]) / Dot(d, d)) * d;
-            }
+        [&](double t, double w) {
+            const TVec2 d = p - ElementPointAt(e, t);
+            return (2.0 * w * Polynomial(s.Coefficient, t) / Dot(d, d)) * d;
         });
-    return field;
 }
 
 double ElementPotential(const TStripElement& e, const TSolvedElement& s, TVec2 p)
@@ -518,20 +535,12 @@ double ElementPotential(const TStripElement& e, const TSolvedElement& s, TVec2 p
         for (int32_t k = 0; k < P; ++k) phi += -2.0 * e.ChargeWeight[k] * s.Density[k] * LogDistance(p - e.Point[k]);
         return phi;
     }
-    CornerPieces(
-        e, p,
-        [&](double a, double b) {
-            double sigma[P], coeff[P];
-            PieceDensity(e, s, a, b, sigma, coeff);
-            phi += SegmentPotential(SegmentOf(e.A + a * e.Tangent, e.A + b * e.Tangent), sigma, coeff, p);
+    return NearCornerSum<double>(
+        e, s, p,
+        [&](const TSegment& piece, const double* sigma, const double* coeff) {
+            return SegmentPotential(piece, sigma, coeff, p);
         },
-        [&](double tEnd) {
-            double t[P], w[P];
-            RestRule(tEnd, t, w);
-            for (int32_t j = 0; j < P; ++j)
-                phi += -2.0 * w[j] * Polynomial(s.Coefficient, t[j]) * LogDistance(p - ElementPointAt(e, t[j]));
-        });
-    return phi;
+        [&](double t, double w) { return -2.0 * w * Polynomial(s.Coefficient, t) * LogDistance(p - ElementPointAt(e, t)); });
 }
 
 double ElementCharge(const TStripElement& e, const TSolvedElement& s, double t0, double t1)

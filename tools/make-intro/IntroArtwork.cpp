@@ -19,6 +19,8 @@ namespace brovantik {
 
 namespace {
 
+// The intro's palette, one colour a line; the icon takes a few of them
+// (IconArtwork.cpp), named after what it draws.
 // Colours.
 const QColor BandDark(38, 6, 44);
 const QColor BandLight(78, 20, 86);

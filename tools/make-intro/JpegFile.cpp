@@ -10,6 +10,8 @@ namespace brovantik {
 
 namespace {
 
+// The encoder's side of the decoder's TDecodeState (resources/): libjpeg's
+// structs differ, the setjmp rule is the same.
 struct TEncodeState {
     jpeg_compress_struct Info{};
     jpeg_error_mgr Errors{};

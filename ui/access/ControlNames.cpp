@@ -30,6 +30,8 @@ void Name(QWidget* w, const QString& name, const QString& description = QString(
 
 void NameControls(TMainWindow& form)
 {
+    // One call per control, in the order of the layout: the lines are alike,
+    // but each holds its own control and its own words.
     Name(&form, QCoreApplication::translate("ControlNames", "elektrische Brovantik"));
     Name(form.Control(crSheet), QCoreApplication::translate("ControlNames", "Zeichenfläche"));
     Name(form.Control(crLeftHeight), QCoreApplication::translate("ControlNames", "Höhe links"));

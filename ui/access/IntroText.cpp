@@ -30,6 +30,7 @@ QString IntroText()
         QCoreApplication::translate("IntroText", "Mit den Schiebereglern verändern Sie die Lage der geladenen Körper zueinander."),
         QCoreApplication::translate("IntroText", "Linien lassen sich nur am positiv geladenen Körper starten. Sie verlaufen von Plus nach "
                        "Minus, so wie die Richtung der Feldlinien festgelegt ist."),
+        // The intro's paragraphs, one text each, as the picture shows them.
         QCoreApplication::translate("IntroText", "Die Linien können in Graustufen gezeichnet werden, die die Feldstärke sichtbar machen."),
         QCoreApplication::translate("IntroText", "Die Platte ist als Reihe, die Kugel als Ballung in ihrem Mittelpunkt aus je 400 "
                        "Punktladungen modelliert. Die Influenz in realen leitenden Körpern bildet das Modell daher "

@@ -63,6 +63,7 @@ private:
     // A cell's note (why it shows another value than the one typed), kept
     // while the cell shows that value.
     std::map<std::pair<int, int>, std::pair<QString, int>> notes_;
+    // The widgets the dialog made and reaches again; a list like every room's.
     TElectrodeTable* electrodes_ = nullptr;
     QLabel* electrodesLabel_ = nullptr;
     QLabel* chargesLabel_ = nullptr;

@@ -109,6 +109,7 @@ private:
     std::unique_ptr<TSelectionRing> ring_;
     TPointChargeDialog* dialog_ = nullptr;
     QList<QAction*> dialogShortcuts_;
+    // The entries the room added to the menus, each reached again by name.
     QAction* addAction_ = nullptr;
     QAction* tableAction_ = nullptr;
     QAction* everyPositiveAction_ = nullptr;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LiveFieldLines.h"
 
-#include "TranslatedText.h"
+#include "ToggleAction.h"
 
 #include <QCoreApplication>
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QTimer>
 
@@ -48,14 +49,9 @@ TLiveFieldLines::~TLiveFieldLines() = default;
 
 void TLiveFieldLines::AddToMenus()
 {
-    action_ = new QAction(this);
-    SetTranslated(action_, ttText, "LiveFieldLines", QT_TRANSLATE_NOOP("LiveFieldLines", "Live-Feldlinien"));
-    action_->setCheckable(true);
-    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    action_->setShortcutContext(Qt::WindowShortcut);
-    const char* tip = QT_TRANSLATE_NOOP("LiveFieldLines", "Die Feldlinien folgen jeder Änderung sofort");
-    SetTranslated(action_, ttStatusTip, "LiveFieldLines", tip);
-    SetTranslated(action_, ttToolTip, "LiveFieldLines", tip);
+    action_ = MakeToggleAction(this, "LiveFieldLines", QT_TRANSLATE_NOOP("LiveFieldLines", "Live-Feldlinien"),
+                               QT_TRANSLATE_NOOP("LiveFieldLines", "Die Feldlinien folgen jeder Änderung sofort"),
+                               QKeySequence(Qt::CTRL | Qt::Key_I));
     connect(action_, &QAction::toggled, this, [this](bool on) { Toggled(on); });
     form_.addAction(action_);
 

@@ -22,6 +22,7 @@ QString KindText(TElectrodeKind kind)
     return {};
 }
 
+// One switch per type, every value named, so -Wswitch finds a new one.
 QString PolarityText(TPolarity polarity)
 {
     switch (polarity) {

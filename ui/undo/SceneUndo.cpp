@@ -209,6 +209,7 @@ void TSceneUndo::Perform(TRequest request)
         announced = Text(QT_TRANSLATE_NOOP("brovantik::TSceneUndo", "Rückgängig: %1")).arg(step.Kind.Name());
         break;
     }
+    // Redo mirrors undo; spelled out, each reads as the step it takes.
     case rqRedo: {
         if (!history_.CanRedo()) return;
         const TSceneStep& step = history_.Redo();

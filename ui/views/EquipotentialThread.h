@@ -30,6 +30,8 @@ struct TLinePicture {
     QImage Image;
 };
 
+// A thin face over TNewestJobThread, as TPreviewThread is: the job differs,
+// so each room keeps its own few lines of it.
 class TEquipotentialThread {
 public:
     // finished is called on the thread after each picture.

@@ -29,6 +29,7 @@ namespace brovantik {
 
 namespace {
 
+// The probe's marks, in sheet pixels, and its arrow keys' steps.
 constexpr double ArrowLength = 18.0;
 constexpr double HeadLength = 6.0;
 constexpr double HeadHalfWidth = 3.0;

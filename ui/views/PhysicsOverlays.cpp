@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PhysicsOverlays.h"
 
+#include "ToggleAction.h"
 #include "TranslatedText.h"
 
 #include <QCoreApplication>
@@ -72,13 +73,7 @@ TPhysicsOverlays::~TPhysicsOverlays() = default;
 void TPhysicsOverlays::CreateActions()
 {
     auto make = [this](const char* caption, const char* description, QKeySequence keys, auto apply) {
-        auto* action = new QAction(this);
-        SetTranslated(action, ttText, "PhysicsOverlays", caption);
-        action->setCheckable(true);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        SetTranslated(action, ttStatusTip, "PhysicsOverlays", description);
-        SetTranslated(action, ttToolTip, "PhysicsOverlays", description);
+        QAction* action = MakeToggleAction(this, "PhysicsOverlays", caption, description, keys);
         connect(action, &QAction::toggled, this, apply);
         form_.OptionsMenu->addAction(action);
         // The shortcut works while the window is active, menu open or not.
@@ -109,14 +104,10 @@ void TPhysicsOverlays::CreateActions()
 
 void TPhysicsOverlays::CreateStrongLineActions()
 {
-    strongLinesAction_ = new QAction(this);
-    SetTranslated(strongLinesAction_, ttText, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Kräftige Linien"));
-    strongLinesAction_->setCheckable(true);
-    strongLinesAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    strongLinesAction_->setShortcutContext(Qt::WindowShortcut);
-    const char* strongTip = QT_TRANSLATE_NOOP("PhysicsOverlays", "Feldlinien breit und glatt zeichnen, für Beamer und Druck");
-    SetTranslated(strongLinesAction_, ttStatusTip, "PhysicsOverlays", strongTip);
-    SetTranslated(strongLinesAction_, ttToolTip, "PhysicsOverlays", strongTip);
+    strongLinesAction_ =
+        MakeToggleAction(this, "PhysicsOverlays", QT_TRANSLATE_NOOP("PhysicsOverlays", "Kräftige Linien"),
+                         QT_TRANSLATE_NOOP("PhysicsOverlays", "Feldlinien breit und glatt zeichnen, für Beamer und Druck"),
+                         QKeySequence(Qt::CTRL | Qt::Key_K));
     connect(strongLinesAction_, &QAction::toggled, this, [this](bool on) { strongLines_->SetShown(on); });
     form_.OptionsMenu->addAction(strongLinesAction_);
     form_.addAction(strongLinesAction_);

@@ -89,6 +89,7 @@ private:
     std::unique_ptr<TFieldProbe> probe_;
     std::unique_ptr<TSlowMotion> slowMotion_;
     std::unique_ptr<TStrongLines> strongLines_;
+    // The entries the views added to the menus, each reached again by name.
     QAction* equipotentialsAction_ = nullptr;
     QAction* arrowsAction_ = nullptr;
     QAction* probeAction_ = nullptr;

@@ -90,6 +90,8 @@ TControlRole KindRole(TSide side, TElectrodeKind kind)
     return crLeftPlate;
 }
 
+// Each of these switches names every value of its type and no default, so
+// a new kind, polarity or option is a -Wswitch warning here.
 TControlRole PolarityRole(TSide side, TPolarity polarity)
 {
     switch (polarity) {

@@ -94,6 +94,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, int x, int y, int 
     return button;
 }
 
+// An event filter as FormKeyboard.cpp's: the frame is Qt's, the keys differ.
 // Qt's horizontal scroll bars move against their arrow keys; these move the
 // handle the way the arrow points, and the wheel keeps its usual direction.
 class TNaturalArrowKeys final : public QObject {
@@ -163,6 +164,8 @@ void TMainWindow::BuildControls()
     ClipboardButton = MakeButton(this, QString(), 617, 691, 75, 21, 11);
 
     ElectrodePanel = MakePanel(this, 738, 0, 282, 337);
+    // Left and right panels are spelled out: they are mirror images but for
+    // a few widths, and the table must stay readable control by control.
     LeftKindPanel = MakePanel(ElectrodePanel, 24, 16, 105, 100);
     LeftKindLabel = MakeLabel(LeftKindPanel, QString(), 24, 8, 37, 16);
     LeftPlateRadio = MakeRadio(LeftKindPanel, QString(), 16, 40, 65, 17);

@@ -433,6 +433,8 @@ void TMainWindow::LeftSphereRadioClick()
     // map must always show the charges where they are.
 }
 
+// The kind handlers stay one per radio: they differ in their steps (the
+// left plate's take another order, only a sphere hides its outer start).
 void TMainWindow::RightPlateRadioClick()
 {
     sheet_.RepaintSheet();

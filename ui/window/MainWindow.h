@@ -197,6 +197,8 @@ public:
     // ended): "Weiter" shows the sheet as it is now, not the picture of
     // the moment Info was pressed.
     void KeepSheetForWeiter();
+    // One operation per input, as a click on its control: the roles of
+    // FormControls.h follow the same inputs, so the lists look alike.
     void SetKind(TSide side, TElectrodeKind kind);
     void SetPolarity(TSide side, TPolarity polarity);
     // A slider position, not a coordinate (see SliderCoordinates.h).

@@ -20,6 +20,7 @@ namespace brovantik {
 
 namespace {
 
+// The dynamic properties each control keeps its layout values in.
 const char* const LayoutRect = "brovantikLayoutRect";
 const char* const LayoutFontPixels = "brovantikLayoutFontPixels";
 const char* const LayoutFitCaption = "brovantikLayoutFitCaption";
