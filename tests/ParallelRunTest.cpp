@@ -651,32 +651,16 @@ const TTakeOverCase TakeOverCases[] = {
 
 class ParallelTakeOverTest : public ::testing::TestWithParam<TTakeOverCase> {};
 
-// The case's line in the one-thread run: that run, and how many steps the
-// line has there.
-struct TTakeOverLine {
-    std::unique_ptr<TRun> One;
-    uint64_t Steps = 0;
-};
-
-TTakeOverLine OneThreadTakeOverLine(const TTakeOverCase& c)
-{
-    std::shared_ptr<std::map<int32_t, uint64_t>> steps;
-    TTakeOverLine line;
-    line.One = RunWith(1, c.SetUp, [&](TScriptedPump& pump, TStandInSheet& sheet) {
-        if (c.Script) c.Script(pump, sheet);
-        steps = CountStepsPerLine(pump);
-    });
-    if (steps->count(c.Line)) line.Steps = steps->at(c.Line);
-    return line;
-}
-
 TEST_P(ParallelTakeOverTest, TheRunGoesOnByItselfAsTheOneThreadRun)
 {
     const TTakeOverCase& c = GetParam();
-    const TTakeOverLine line = OneThreadTakeOverLine(c);
-    ASSERT_GT(line.Steps, 0u) << "the one-thread run never reaches line " << c.Line;
-    const auto& one = line.One;
-    const uint64_t lineSteps = line.Steps;
+    std::shared_ptr<std::map<int32_t, uint64_t>> steps;
+    const auto one = RunWith(1, c.SetUp, [&](TScriptedPump& pump, TStandInSheet& sheet) {
+        if (c.Script) c.Script(pump, sheet);
+        steps = CountStepsPerLine(pump);
+    });
+    ASSERT_TRUE(steps->count(c.Line)) << "the one-thread run never reaches line " << c.Line;
+    const uint64_t lineSteps = steps->at(c.Line);
     const uint64_t step = c.Step(lineSteps);
     ASSERT_GE(step, 1u);
     ASSERT_LE(step, lineSteps) << "line " << c.Line << " has " << lineSteps << " steps";
@@ -708,9 +692,13 @@ TEST_P(ParallelTakeOverTest, TheRunGoesOnByItselfAsTheOneThreadRun)
 TEST_P(ParallelTakeOverTest, TheRunTakesOverAtItsStepWhenThePumpPassesOverSteps)
 {
     const TTakeOverCase& c = GetParam();
-    const TTakeOverLine line = OneThreadTakeOverLine(c);
-    ASSERT_GT(line.Steps, 0u) << "the one-thread run never reaches line " << c.Line;
-    const uint64_t step = c.Step(line.Steps);
+    std::shared_ptr<std::map<int32_t, uint64_t>> steps;
+    const auto one = RunWith(1, c.SetUp, [&](TScriptedPump& pump, TStandInSheet& sheet) {
+        if (c.Script) c.Script(pump, sheet);
+        steps = CountStepsPerLine(pump);
+    });
+    ASSERT_TRUE(steps->count(c.Line)) << "the one-thread run never reaches line " << c.Line;
+    const uint64_t step = c.Step(steps->at(c.Line));
     ASSERT_GE(step, 1u);
     const auto quietOne = RunWith(1, c.SetUp, c.Script, 0, QuietEvery);
     for (const int threads : {2, 5}) {
