@@ -10,9 +10,6 @@
 // 1.05 / N + 0.08) is marked; the exit status says only whether every
 // picture was the one-thread run's.
 //
-// The machine's own floor, but for --quick: N one-thread runs side by
-// side, the slowest against one alone (shared caches, clock and host).
-//
 // Where the time goes, for the most threads on their own: how much of the
 // run the run's own thread was busy (applying records, painting, waiting
 // for the workers in the kernel, tracing the lines it took over from a
@@ -179,7 +176,6 @@ struct TOptions {
     int Reps = 3;
     std::string Only;
     int Loops = 2;
-    bool Quick = false;
 };
 
 int Usage()
@@ -252,43 +248,13 @@ bool Table(const TOptions& o, const std::vector<int>& counts, bool ownCores)
     return allSame;
 }
 
-// The machine's own floor: N one-thread runs side by side, each on a
-// thread of its own, against one run alone. The slowest of them bounds
-// what N workers can reach on these cores, whatever the run does.
-double SideBySide(const TBenchScene& b, int n)
-{
-    std::vector<double> seconds(static_cast<std::size_t>(n));
-    std::vector<std::thread> runs;
-    for (int i = 0; i < n; ++i)
-        runs.emplace_back([&b, &seconds, i] { seconds[static_cast<std::size_t>(i)] = TimedRun(b, 1).Seconds; });
-    for (std::thread& t : runs) t.join();
-    return *std::max_element(seconds.begin(), seconds.end());
-}
-
-void MachineTable(const TOptions& o, const std::vector<int>& counts)
-{
-    std::printf("the machine: N one-thread runs side by side, the slowest against one alone:\n");
-    for (const TBenchScene& b : Scenes) {
-        if (b.Slack < 0 || (!o.Only.empty() && o.Only != b.Name)) continue;
-        std::vector<double> best(counts.size(), 1e30);
-        for (int r = 0; r < o.Reps; ++r)
-            for (std::size_t c = 0; c < counts.size(); ++c) best[c] = std::min(best[c], SideBySide(b, counts[c]));
-        std::printf("%-18s %6s %7s %9.3f", b.Name, "", "", best[0]);
-        for (std::size_t c = 1; c < counts.size(); ++c) std::printf("   %6.3f ", best[c] / best[0]);
-        std::printf("\n");
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     TOptions o;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--quick") == 0) {
-            o.Reps = 1;
-            o.Quick = true;
-        }
+        if (std::strcmp(argv[i], "--quick") == 0) o.Reps = 1;
         else if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc) o.Reps = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) o.Only = argv[++i];
         else if (std::strcmp(argv[i], "--loops") == 0 && i + 1 < argc) o.Loops = std::max(0, std::atoi(argv[++i]));
@@ -307,7 +273,6 @@ int main(int argc, char** argv)
                 o.Reps, BENCH_BUILD_TYPE, all, usable, load[0], load[1], load[2]);
     std::printf("on their own:\n");
     bool allSame = Table(o, counts, true);
-    if (!o.Quick) MachineTable(o, counts);
     if (o.Loops > 0) {
         std::printf("beside %d busy loop%s on the same cores:\n", o.Loops, o.Loops == 1 ? "" : "s");
         TBusyLoops loops(o.Loops);

@@ -28,19 +28,14 @@ void SetState(TScene& s, const TLineState& state)
 namespace {
 
 // A step's move from the field just evaluated, in TraceLine's operations
-// and order: the half field kept on the scene, its size, (the grey level
-// before shading and background,) the step's parameter and the new place.
+// and order: the half field kept on the scene, its size, the step's
+// parameter and the new place.
 struct TStepMove {
     Real M, H, X, Y;
-    Real Shade = 0.0_r;
-    int64_t Gray = 0;
 };
 
-// Inlined: a call in a two-sphere step costs a fifth of the step. The grey
-// level comes where the run rounds it, so that its rounding overlaps the
-// move's roots and division as in the run.
-template <TTraceMode Mode, bool WithGray>
-[[gnu::always_inline]] inline TStepMove MoveOfStep(TScene& s)
+template <TTraceMode Mode>
+TStepMove MoveOfStep(TScene& s)
 {
     constexpr TModeConstants k = ModeConstants(Mode);
     const Real hx = s.Field.X / 2.0_r;
@@ -48,27 +43,10 @@ template <TTraceMode Mode, bool WithGray>
     s.HalfField.X = hx;
     s.HalfField.Y = hy;
     const Real m = Sqrt(hy * hy + hx * hx);
-    Real shade = 0.0_r;
-    int64_t gray = 0;
-    if constexpr (WithGray) {
-        shade = 255.0_r - m * 160.0_r;
-        gray = RoundToInt64(shade);
-    }
     const Real h = k.StepConstant / Sqrt(m);
     const Real x = ((hx * 0.5_r) * h) * h + s.Probe.X;
     const Real y = ((hy * 0.5_r) * h) * h + s.Probe.Y;
-    return {m, h, x, y, shade, gray};
-}
-
-// The faults of the step without its grey level, once the step's status
-// word showed one: the same field and move again on clean flags.
-template <TTraceMode Mode>
-uint16_t MoveFaultsAlone(TScene& s)
-{
-    ClearFaults();
-    EvaluateField(s, Mode);
-    const TStepMove move = MoveOfStep<Mode, false>(s);
-    return FaultsOfMove(move.M, move.X, move.Y);
+    return {m, h, x, y};
 }
 
 // The run's step without the user: the same operations in the same order,
@@ -98,17 +76,13 @@ void TraceRecord(TScene s, bool carries, const TStopPixels& stops, TLineRecord& 
             finish(reFieldFault, n);
             return;
         }
-        const TStepMove move = MoveOfStep<Mode, true>(s);
-        const Real h = move.H;
-        const Real x = move.X;
-        const Real y = move.Y;
-        int64_t gray = move.Gray;
-        // One look at the status word for the whole step, as the run takes
-        // it: each look waits for all the arithmetic before it, and the
-        // step is short. Only a step that faults is moved again to tell the
-        // move's faults from the grey level's.
-        const uint16_t allFlags = FaultsOfStep(move.M, x, y, move.Shade, gray);
-        const uint16_t moveFlags = (allFlags & FaultMask) ? MoveFaultsAlone<Mode>(s) : 0;
+        const auto [m, h, x, y] = MoveOfStep<Mode>(s);
+        const uint16_t moveFlags = FaultsOfMove(m, x, y);
+        const Real shade = 255.0_r - m * 160.0_r;
+        int64_t gray = RoundToInt64(shade);
+        // The x87 status word is sticky, so there the move's flags are in
+        // the rounding's anyway.
+        const uint16_t allFlags = FaultsOfRounding(shade, gray) | moveFlags;
         if (moveFlags & FaultMask) {
             ClearFaults();
             r.MoveFlags = moveFlags & FaultMask;
@@ -182,10 +156,7 @@ TLineState Recover(TScene s, const TLineRecord& r, uint64_t steps, bool midStep)
     }
     for (; done < steps; ++done) {
         EvaluateField(s, Mode);
-        const TStepMove move = MoveOfStep<Mode, false>(s);
-        const Real h = move.H;
-        const Real x = move.X;
-        const Real y = move.Y;
+        const auto [m, h, x, y] = MoveOfStep<Mode>(s);
         s.StepParam = h;
         s.Probe.X = x;
         s.Probe.Y = y;

@@ -247,11 +247,8 @@ public:
     // true. Steps come in every PublishEvery steps: a few spins find the
     // next ones when steps are cheap; otherwise the run sleeps until the
     // worker is well ahead, so that one wake-up applies many steps. False
-    // when the worker has published nothing for TakeOverAfter. Every
-    // wake-up costs the worker a system call and the run a few
-    // microseconds, and 256 two-sphere steps take about 20: so the run
-    // waits for thousands, and on slower steps until MaxWait has passed.
-    static constexpr uint64_t FollowBehind = 4096;
+    // when the worker has published nothing for TakeOverAfter.
+    static constexpr uint64_t FollowBehind = 256;
     bool Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
     {
         for (int spins = 0; spins < 64 && !p.Finished && p.Steps < n; ++spins) {
@@ -416,28 +413,7 @@ bool ApplyLine(TScene& s, ITraceSurface& surface, IEventPump& pump, int32_t& pre
     auto finishedAt = [&p, &r](uint64_t n) { return p.Finished && r.EndStep == n; };
     fate = lfUsed;
     const bool forced = probe && probe->TakeOverLine == r.Line;
-    // The steps from n on in which the record holds nothing for the run to
-    // do (no pixel, no grey fault, not the end, not a forced take-over,
-    // all published): the run's only business in them is the pump.
-    auto quietStepsFrom = [&](uint64_t n) -> uint64_t {
-        uint64_t busy = p.Finished ? r.EndStep : p.Steps + 1;  // the first step from n on that is not
-        if (e < p.Events) busy = std::min(busy, r.Events[e].Step);
-        if (g < p.GrayFaults) busy = std::min(busy, r.GrayFaults[g].Step);
-        if (forced && probe->TakeOverStep >= n) busy = std::min(busy, probe->TakeOverStep);
-        return busy > n ? busy - n : 0;
-    };
     for (uint64_t n = 1;; ++n) {
-        if (n > 1) {
-            // Steps in which neither the record nor the pump has anything
-            // to do are only counted, in a run of them; those the pump
-            // looks at go through the whole step below.
-            const uint64_t skipped = std::min(quietStepsFrom(n), pump.CallsWithoutEvents());
-            if (skipped > 0) {
-                pump.SkipCalls(skipped);
-                outcome.Steps += skipped;
-                n += skipped;
-            }
-        }
         const bool stalled = !(forced && n == probe->TakeOverStep) && !p.Finished && p.Steps < n &&
                              !pool.Follow(r, n, p);
         if (stalled || (forced && n == probe->TakeOverStep)) {

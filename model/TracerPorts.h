@@ -26,22 +26,12 @@ public:
     // Handlers run here may change the scene under the run. Returns true if
     // any handler may have run.
     virtual bool PumpEvents() = 0;
-
-    // How many of the next PumpEvents() calls are certain to do nothing
-    // but count themselves and return false. A run that knows nothing else
-    // happens in those steps may let the pump count them with SkipCalls
-    // instead of making them: the pump then stands where the calls would
-    // have left it. 0 when the pump promises nothing.
-    virtual uint64_t CallsWithoutEvents() const { return 0; }
-    // Counts n such calls; n <= CallsWithoutEvents().
-    virtual void SkipCalls(uint64_t n) { static_cast<void>(n); }
 };
 
 // A pump for runs nobody watches.
 class TNoEvents final : public IEventPump {
 public:
     bool PumpEvents() override { return false; }
-    uint64_t CallsWithoutEvents() const override { return UINT64_MAX; }
 };
 
 }  // namespace brovantik

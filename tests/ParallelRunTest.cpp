@@ -42,46 +42,6 @@ struct TRun : testkit::TScriptedRun {
     TRun() { Log.KeepSteps = false; }
 };
 
-// Plays the user as the window's pump does: the user's turn comes only in
-// the first steps and in every `every`-th step after, and the pump says
-// which calls will do nothing, so that a run may count those with
-// SkipCalls instead of making them. The scripted pump sees the calls of
-// the user's turns with the step counts they have in a run that makes
-// every call.
-class TQuietPump final : public IEventPump {
-public:
-    TQuietPump(IEventPump& user, TRunLog& log, uint64_t every) : user_(user), log_(log), every_(every) {}
-
-    bool PumpEvents() override
-    {
-        ++Made;
-        if (UsersTurn(log_.Step + 1)) return user_.PumpEvents();
-        ++log_.Step;
-        return false;
-    }
-    uint64_t CallsWithoutEvents() const override
-    {
-        if (UsersTurn(log_.Step + 1)) return 0;
-        return every_ - 1 - log_.Step % every_;
-    }
-    void SkipCalls(uint64_t n) override
-    {
-        EXPECT_LE(n, CallsWithoutEvents()) << "skipped a call in which the user may act";
-        log_.Step += n;
-        Skipped += n;
-    }
-
-    uint64_t Made = 0;     // PumpEvents calls
-    uint64_t Skipped = 0;  // calls counted by SkipCalls
-
-private:
-    bool UsersTurn(uint64_t step) const { return step < every_ || step % every_ == 0; }
-
-    IEventPump& user_;
-    TRunLog& log_;
-    const uint64_t every_;
-};
-
 using TSetUp = std::function<void(TScene&)>;
 // The user's script; the sheet is there for Löschen.
 using TScript = std::function<void(TScriptedPump&, TStandInSheet&)>;
@@ -89,23 +49,15 @@ using TScript = std::function<void(TScriptedPump&, TStandInSheet&)>;
 // holdAhead > 0: at every line start the run waits until the workers have
 // finished that many lines (TParallelProbe), so records are there to be
 // used or dropped whatever the machine's load.
-//
-// quietEvery > 0: the user's turns come through a TQuietPump with that
-// interval; what it made and skipped lands in made and skipped.
-std::unique_ptr<TRun> RunWith(int threads, const TSetUp& setUp, const TScript& script, int holdAhead = 0,
-                              uint64_t quietEvery = 0, uint64_t* made = nullptr, uint64_t* skipped = nullptr)
+std::unique_ptr<TRun> RunWith(int threads, const TSetUp& setUp, const TScript& script, int holdAhead = 0)
 {
     auto run = std::make_unique<TRun>();
     setUp(run->Scene);
     PrepareRun(run->Scene);
     if (script) script(run->Pump, run->Sheet);
     run->Probe.HoldUntilAhead = holdAhead;
-    TQuietPump quiet(run->Pump, run->Log, quietEvery == 0 ? 1 : quietEvery);
-    IEventPump& pump = quietEvery > 0 ? static_cast<IEventPump&>(quiet) : run->Pump;
-    run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, pump, threads,
+    run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, run->Pump, threads,
                                  &run->Probe);
-    if (made) *made = quiet.Made;
-    if (skipped) *skipped = quiet.Skipped;
     return run;
 }
 
@@ -241,15 +193,6 @@ const TSceneCase SceneCases[] = {
          s.Controls.LeftChargeSliderPosition = 40;
      },
      rrCompleted, 4},
-    // Two like spheres of 100 and 81 units: line 1 runs into the point
-    // where their fields cancel and ends by its budget, with no pixel in
-    // its last step.
-    {"spheres_saddle_budget",
-     [](TScene& s) {
-         Scene(ekSphere, ekSphere, cpPositive, cpPositive, soLeftInner, 3, true, bgLight, 13, -14, 0, 0)(s);
-         s.Controls.RightChargeSliderPosition = 81;
-     },
-     rrCompleted, 40},
     // Two like spheres: the first line starts where their fields cancel.
     {"spheres_zero_field",
      [](TScene& s) {
@@ -274,30 +217,6 @@ TEST_P(ParallelSceneTest, EveryThreadCountGivesTheOneThreadRun)
         // Nobody changes anything: every line is drawn from its record.
         EXPECT_EQ(many->Probe.Used, static_cast<uint64_t>(c.LastLine)) << NameOf(t);
         EXPECT_EQ(many->Probe.Dropped, 0u) << NameOf(t);
-    }
-}
-
-// The user's turn every 8th step, as the window's pump looks at the clock
-// only in every 16th: the run counts the steps between in runs of them,
-// and what it draws and leaves is the one-thread run's with the same pump.
-constexpr uint64_t QuietEvery = 8;
-
-TEST_P(ParallelSceneTest, StepsThePumpPassesOverAreOnlyCounted)
-{
-    const TSceneCase& c = GetParam();
-    uint64_t oneMade = 0;
-    const auto one = RunWith(1, c.SetUp, {}, 0, QuietEvery, &oneMade);
-    ASSERT_EQ(one->Outcome.Result, c.Result);
-    ASSERT_EQ(oneMade, one->Log.Step) << "the one-thread run makes every call";
-    for (const TThreading& t : Threadings) {
-        uint64_t made = 0;
-        uint64_t skipped = 0;
-        const auto many = RunWith(t.Threads, c.SetUp, {}, t.HoldAhead, QuietEvery, &made, &skipped);
-        ExpectSameRun(*one, *many, NameOf(t));
-        EXPECT_EQ(made + skipped, one->Log.Step) << NameOf(t);
-        if (t.HoldAhead == 0 || one->Outcome.Steps < 1000) continue;
-        // With every record there, most steps are only counted.
-        EXPECT_GT(skipped, one->Log.Step / 2) << NameOf(t) << ": " << made << " calls made";
     }
 }
 
@@ -518,34 +437,6 @@ TEST_P(ParallelScriptTest, EveryThreadCountGivesTheOneThreadRunWithTheSameUser)
     }
 }
 
-// The same users through a pump that gives them every 8th step (and the
-// first few): the steps between are counted without a call, and every
-// change the user makes still comes in the one-thread run's step.
-TEST_P(ParallelScriptTest, StepsThePumpPassesOverAreOnlyCountedWithTheSameUser)
-{
-    const TScriptCase& c = GetParam();
-    const auto one = RunWith(1, c.SetUp, c.Script, 0, QuietEvery);
-    ASSERT_GE(one->Log.Step, c.LastScriptedStep) << "the run ended before the script did";
-    for (const TThreading& t : Threadings) {
-        uint64_t made = 0;
-        uint64_t skipped = 0;
-        const auto many = RunWith(t.Threads, c.SetUp, c.Script, t.HoldAhead, QuietEvery, &made, &skipped);
-        ExpectSameRun(*one, *many, NameOf(t));
-        EXPECT_EQ(made + skipped, one->Log.Step) << NameOf(t);
-        if (t.HoldAhead == 0) continue;
-        // Lines the run traces itself after a change make every call.
-        if (one->Log.Step > 1000) {
-            EXPECT_GT(skipped, 0u) << NameOf(t) << ": " << made << " calls made";
-        }
-        EXPECT_GT(many->Probe.Used, 0u) << NameOf(t);
-        if (c.Drops == drAlways) {
-            EXPECT_GT(many->Probe.Dropped, 0u) << NameOf(t) << ": no record was dropped";
-        } else if (c.Drops == drNever) {
-            EXPECT_EQ(many->Probe.Dropped, 0u) << NameOf(t);
-        }
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Scripts, ParallelScriptTest, ::testing::ValuesIn(ScriptCases),
                          [](const ::testing::TestParamInfo<TScriptCase>& info) { return std::string(info.param.Name); });
 
@@ -684,39 +575,6 @@ TEST_P(ParallelTakeOverTest, TheRunGoesOnByItselfAsTheOneThreadRun)
         } else {
             EXPECT_GT(run->Probe.Dropped, 0u) << name << ": the records ahead were kept after the move";
         }
-    }
-}
-
-// The same take-overs while the pump passes over most steps: the step the
-// run takes over at is one it makes, wherever it falls.
-TEST_P(ParallelTakeOverTest, TheRunTakesOverAtItsStepWhenThePumpPassesOverSteps)
-{
-    const TTakeOverCase& c = GetParam();
-    std::shared_ptr<std::map<int32_t, uint64_t>> steps;
-    const auto one = RunWith(1, c.SetUp, [&](TScriptedPump& pump, TStandInSheet& sheet) {
-        if (c.Script) c.Script(pump, sheet);
-        steps = CountStepsPerLine(pump);
-    });
-    ASSERT_TRUE(steps->count(c.Line)) << "the one-thread run never reaches line " << c.Line;
-    const uint64_t step = c.Step(steps->at(c.Line));
-    ASSERT_GE(step, 1u);
-    const auto quietOne = RunWith(1, c.SetUp, c.Script, 0, QuietEvery);
-    for (const int threads : {2, 5}) {
-        auto run = std::make_unique<TRun>();
-        c.SetUp(run->Scene);
-        PrepareRun(run->Scene);
-        if (c.Script) c.Script(run->Pump, run->Sheet);
-        TQuietPump quiet(run->Pump, run->Log, QuietEvery);
-        run->Probe.HoldUntilAhead = 3;
-        run->Probe.TakeOverLine = c.Line;
-        run->Probe.TakeOverStep = step;
-        run->Outcome = TraceParallel(ModeForKinds(run->Scene), run->Scene, run->Surface, run->Sheet, quiet, threads,
-                                     &run->Probe);
-        const std::string name = std::to_string(threads) + " threads, line " + std::to_string(c.Line) + " step " +
-                                 std::to_string(step);
-        ExpectSameRun(*quietOne, *run, name);
-        EXPECT_EQ(run->Probe.TakenOver, 1u) << name;
-        EXPECT_GT(quiet.Skipped, 0u) << name;
     }
 }
 

@@ -12,8 +12,6 @@ namespace brovantik {
 namespace {
 constexpr auto PumpInterval = std::chrono::milliseconds(1);
 constexpr auto RepaintInterval = std::chrono::milliseconds(16);
-// The pump looks at the clock in every ClockEvery-th step.
-constexpr uint32_t ClockEvery = 16;
 }  // namespace
 
 TWindowPump::TWindowPump(std::function<void()> showChanges, std::function<bool()> pacer)
@@ -22,16 +20,10 @@ TWindowPump::TWindowPump(std::function<void()> showChanges, std::function<bool()
 {
 }
 
-uint64_t TWindowPump::CallsWithoutEvents() const
-{
-    if (pacer_) return 0;
-    return ClockEvery - 1 - (steps_ & (ClockEvery - 1));
-}
-
 bool TWindowPump::PumpEvents()
 {
     const bool paced = pacer_ && pacer_();
-    if ((++steps_ & (ClockEvery - 1)) != 0) return paced;
+    if ((++steps_ & 15u) != 0) return paced;
     const Clock::time_point now = PaceClock().Now();
     if (now < nextPump_) return paced;
     if (now >= nextRepaint_) {

@@ -24,9 +24,6 @@ public:
     // events (slow motion).
     explicit TWindowPump(std::function<void()> showChanges, std::function<bool()> pacer = {});
     bool PumpEvents() override;
-    // Without a pacer, the calls up to the next look at the clock.
-    uint64_t CallsWithoutEvents() const override;
-    void SkipCalls(uint64_t n) override { steps_ += static_cast<uint32_t>(n); }
 
     uint64_t Pumps() const { return pumps_; }
     uint64_t Repaints() const { return repaints_; }
