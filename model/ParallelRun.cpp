@@ -244,17 +244,16 @@ public:
     }
 
     // Until record r (being applied at step n) has step n, or has ended:
-    // true. Steps come in every PublishEvery steps: a few spins find the
-    // next ones when steps are cheap; otherwise the run sleeps until the
-    // worker is well ahead, so that one wake-up applies many steps. False
-    // when the worker has published nothing for TakeOverAfter.
-    static constexpr uint64_t FollowBehind = 256;
+    // true. False when the worker has published nothing for TakeOverAfter.
+    // The run never spins for the next steps: where steps are cheap (two
+    // spheres) it would find some at every look and follow the worker a
+    // few steps behind, busy, on a core the workers need once there are as
+    // many as cores. It sleeps until the worker is thousands of steps ahead
+    // (or MaxWait has passed), so that one wake-up, which costs the worker a
+    // system call, applies many steps.
+    static constexpr uint64_t FollowBehind = 4096;
     bool Follow(const TLineRecord& r, uint64_t n, TLineRecord::TProgress& p)
     {
-        for (int spins = 0; spins < 64 && !p.Finished && p.Steps < n; ++spins) {
-            Pause();
-            p = r.Progress();
-        }
         uint64_t seen = p.Steps;
         TRunClock::time_point moved = TRunClock::now();
         while (!p.Finished && p.Steps < n) {
